@@ -1,0 +1,29 @@
+#pragma once
+// What differs between the headless run and a real window: time, input delivery,
+// presentation and audio. Game code never sees a backend, only ScreenServices.
+#include <string>
+
+namespace garmentia {
+
+class ScreenServices;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Monotonic seconds since the backend started (sound scheduling runs on it).
+    virtual double ElapsedSeconds() = 0;
+    // The wall clock: seconds since midnight, and texts mm-dd-yyyy and hh:mm:ss.
+    virtual double SecondsSinceMidnight() = 0;
+    virtual std::string DateText() = 0;
+    virtual std::string TimeText() = 0;
+    // Between two readings of a wait, or after a poll found no input: deliver due input,
+    // present the visible page if it changed, then sleep briefly (real time) or move the
+    // virtual clock on. Never burns a core.
+    virtual void Yield(ScreenServices& services) = 0;
+    // Deliver due input without sleeping (the mouse driver polls hundreds of times).
+    virtual void PollInput(ScreenServices& services) = 0;
+    // Whether a palette can be set (an adapter without one makes set-palette fail).
+    virtual bool SupportsPalette() const { return true; }
+};
+
+} // namespace garmentia

@@ -1,0 +1,35 @@
+#pragma once
+// Whole-file access to the current directory. Names match without regard to letter case.
+// Writes are atomic: the data goes to a file beside the target, which is renamed into place
+// only when it was written completely, so a failure never loses what was there.
+// Tests substitute a layer that fails on demand.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace garmentia {
+
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+    // 0 and the file's bytes, or an error number (FileNotFound, BadFileName, ...).
+    virtual int ReadWhole(std::string_view name, std::string& contents) = 0;
+    virtual int WriteWholeAtomically(std::string_view name, std::string_view contents) = 0;
+    virtual int Remove(std::string_view name) = 0;
+};
+
+// The real directory (the current one unless a folder is given).
+class DirectoryFileLayer final : public FileLayer {
+public:
+    explicit DirectoryFileLayer(std::string folder = ".");
+    int ReadWhole(std::string_view name, std::string& contents) override;
+    int WriteWholeAtomically(std::string_view name, std::string_view contents) override;
+    int Remove(std::string_view name) override;
+    // The existing entry whose name equals `name` ignoring case, if any.
+    std::optional<std::string> FindEntry(std::string_view name) const;
+
+private:
+    std::string folder_;
+};
+
+} // namespace garmentia

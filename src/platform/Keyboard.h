@@ -1,0 +1,36 @@
+#pragma once
+// The key buffer: one-byte keys, and two-byte keys (NUL plus the PC scan code) for the
+// arrows, Home, End, PgUp, PgDn and their Ctrl forms. Backends push; the game reads.
+#include <deque>
+#include <string>
+
+namespace garmentia {
+
+// Scan codes of the two-byte keys the game knows.
+namespace ScanCode {
+inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
+                     Down = 80, PgDn = 81, CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117,
+                     CtrlPgDn = 118, CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141,
+                     CtrlDown = 145;
+}
+
+class Keyboard {
+public:
+    static constexpr std::size_t Capacity = 15; // as the PC's buffer; extra keys are dropped
+
+    void PushCharacter(char character);
+    void PushScanCode(int scanCode); // queued as NUL + scan code
+    // The next key: "", one character, or two characters (NUL, scan code).
+    std::string Read();
+    bool Empty() const { return keys_.empty(); }
+    void Clear() { keys_.clear(); }
+
+    // BIOS-style shift flags (bit 0 right shift, 1 left shift, 2 ctrl, 3 alt, 4 scroll,
+    // 5 num, 6 caps, 7 insert), kept up to date by the backend.
+    int ShiftFlags = 0;
+
+private:
+    std::deque<std::string> keys_;
+};
+
+} // namespace garmentia

@@ -1,0 +1,85 @@
+#pragma once
+// The platform as the game sees it: the display half (Screen, used directly) and the
+// machine services (sound, music and its event, keys, line input, clock, random numbers,
+// command line, files). Operations that can fail return an error number; the game's error
+// trap decides what follows.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/Backend.h"
+#include "platform/Display.h"
+#include "platform/Keyboard.h"
+#include "platform/MouseHardware.h"
+#include "platform/SequentialFiles.h"
+#include "platform/SoundServices.h"
+
+namespace garmentia {
+
+class ScreenServices {
+public:
+    ScreenServices(Backend& backend, FileLayer& files, std::string commandLine = "");
+
+    Display Screen;
+    SequentialFiles Files;
+    Keyboard Keys;
+    MouseHardware Mouse;
+    SoundServices Audio;
+
+    // --- sound and music ---
+    int Sound(double frequencyHz, double ticks);
+    int Music(std::string_view commands);
+    // The music-low event: the handler runs at a platform call (never inside another
+    // step, never re-entered) whenever fewer background notes than the threshold remain.
+    int SetMusicEvent(int thresholdNotes, std::function<void()> handler);
+    void MusicEventOn();
+    void MusicEventOff();
+
+    // --- keyboard ---
+    std::string ReadKey(); // "", one character, or NUL + scan code; never waits
+    // Prints "? ", echoes typing (Backspace edits) until Enter; the line comes back.
+    int LineInput(std::string& line);
+
+    // --- clock, random numbers, command line ---
+    double Clock(); // seconds since midnight
+    std::string DateText();
+    std::string TimeText();
+    void Randomize(double seed);
+    double Random(); // 0 <= r < 1
+    const std::string& CommandLine() const { return commandLine_; }
+
+    // --- waiting ---
+    void Yield();     // between readings of a wait
+    void PollInput(); // deliver input without waiting
+    double Elapsed(); // monotonic backend seconds
+
+    // --- bit-image load ---
+    int LoadBitImage(std::string_view name, ImageBlock& block);
+
+    // --- services only the library's helpers use (answered by this layer) ---
+    int DosVersion() const { return 0x1E03; } // AL major 3, AH minor 30, as AX
+    int VideoMode() const; // 3 colour text, 16 the 640x350 graphics mode
+    // The keyboard controller's data port: accepts the typematic command F3h and its
+    // rate byte; returns an error number when the backend cannot set key repeat.
+    int KeyboardControllerWrite(int byte);
+
+    Backend& GetBackend() { return backend_; }
+
+private:
+    void RunMusicEventIfDue();
+    void WaitUntilElapsed(double until);
+
+    Backend& backend_;
+    std::string commandLine_;
+    std::mt19937 random_{1};
+    std::function<void()> musicHandler_;
+    int musicThreshold_ = 0;
+    bool musicEventOn_ = false;
+    bool inMusicHandler_ = false;
+    int typematicState_ = 0;
+};
+
+} // namespace garmentia

@@ -1,0 +1,14 @@
+#include "shell/ErrorTrap.h"
+
+#include "platform/Errors.h"
+
+namespace garmentia {
+
+int Guard(GameState& state, int errorNumber) {
+    if (errorNumber == NoError) return NoError;
+    if (!state.ErrorTrapOn) throw GameEnded(1, ErrorReport(errorNumber));
+    state.ErrorCode = errorNumber;
+    return errorNumber;
+}
+
+} // namespace garmentia
