@@ -96,6 +96,22 @@ struct GameState {
     int CurrentTile = 0;
     DrawingState Drawing;
 
+    // --- memory the mouse driver layer keeps between calls ---
+    struct MouseDriverMemory {
+        int CursorShown = 0;       // the driver's own cursor; the game never shows it
+        bool VectorTested = false; // the vector test runs on the first MouseInit only
+        bool ButtonsArmed = false; // a press is reported once, then re-armed on release
+        int AccumulatedButtons = 0;
+    } MouseDriver;
+
+    // --- memory the library helpers keep between calls ---
+    struct LibraryMemory {
+        bool TuneStarted = false;
+        int PreviousNote = 0;
+        std::int64_t PaceWaitLastReading = 0; // ten-thousandths of a second
+        std::int64_t ShowClockLastSecond = -1;
+    } Library;
+
     // --- error trap ---
     bool ErrorTrapOn = false;
 };
