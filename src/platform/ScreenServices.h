@@ -20,7 +20,7 @@
 namespace garmentia {
 
 class ScreenServices {
-public:
+  public:
     ScreenServices(Backend& backend, FileLayer& files, std::string commandLine = "");
 
     Display Screen;
@@ -48,6 +48,8 @@ public:
     std::string DateText();
     std::string TimeText();
     void Randomize(double seed);
+    // Mixed into every seed, so a run can be varied (or repeated) from the command line.
+    void SetSeedSalt(std::uint32_t salt) { seedSalt_ = salt; }
     double Random(); // 0 <= r < 1
     const std::string& CommandLine() const { return commandLine_; }
 
@@ -61,16 +63,17 @@ public:
 
     // --- services only the library's helpers use (answered by this layer) ---
     int DosVersion() const { return 0x1E03; } // AL major 3, AH minor 30, as AX
-    int VideoMode() const; // 3 colour text, 16 the 640x350 graphics mode
+    int VideoMode() const;                    // 3 colour text, 16 the 640x350 graphics mode
     // The keyboard controller's data port: accepts the typematic command F3h and its
     // rate byte; returns an error number when the backend cannot set key repeat.
     int KeyboardControllerWrite(int byte);
 
     Backend& GetBackend() { return backend_; }
 
-private:
+  private:
     void RunMusicEventIfDue();
     void WaitUntilElapsed(double until);
+    void EraseEchoedCharacter();
 
     Backend& backend_;
     std::string commandLine_;
@@ -79,7 +82,8 @@ private:
     int musicThreshold_ = 0;
     bool musicEventOn_ = false;
     bool inMusicHandler_ = false;
-    int typematicState_ = 0;
+    std::uint32_t seedSalt_ = 0;
+    bool typematicCommandPending_ = false;
 };
 
 } // namespace garmentia

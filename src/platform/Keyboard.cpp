@@ -1,0 +1,22 @@
+#include "platform/Keyboard.h"
+
+namespace garmentia {
+
+void Keyboard::PushCharacter(char character) {
+    if (keys_.size() >= Capacity) return;
+    keys_.emplace_back(1, character);
+}
+
+void Keyboard::PushScanCode(int scanCode) {
+    if (keys_.size() >= Capacity) return;
+    keys_.push_back(std::string{'\0', static_cast<char>(scanCode)});
+}
+
+std::string Keyboard::Read() {
+    if (keys_.empty()) return {};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+}
+
+} // namespace garmentia
