@@ -10,23 +10,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/MusicLanguage.h"
+#include "platform/ToneRecord.h"
+
 namespace garmentia {
 
-// One sounded (or silent) step of the timeline, as the log records it.
-struct ToneRecord {
-    double StartSeconds = 0.0;    // monotonic backend time
-    double FrequencyHz = 0.0;     // 0 for a rest; 32000 and above are silent pauses
-    double LengthSeconds = 0.0;   // the time the step occupies
-    double SoundingSeconds = 0.0; // the part of it that sounds (articulation)
-    bool FromMusic = false;       // a note of a music string, not a plain tone
-    int NoteNumber = 0;           // music notes: 0 rest, 37 middle C
-    bool Background = false;
-};
-
 class SoundServices {
-public:
+  public:
     static constexpr int QueueCapacityNotes = 32;
     static constexpr double TicksPerSecond = 18.2;
+    static constexpr double LowestFrequencyHz = 37.0;
+    static constexpr double LongestTicks = 65535.0;
 
     // A square-wave tone; ticks may be fractional. Returns an error number for a
     // frequency or duration the platform cannot take. waitUntil is set to the time the
@@ -50,13 +44,23 @@ public:
     bool WriteWav(const std::string& path, int sampleRate, double untilSeconds) const;
     double EndOfTimeline() const;
 
-private:
+  private:
+    // Puts parsed steps on the timeline behind what is already there; returns the time a
+    // caller must wait until.
+    double ScheduleLocked(double now, std::vector<ToneRecord>& steps);
+    double RoomInQueueLocked(double now) const;
+    std::size_t FirstUnfinishedLocked(double now) const;
+
     mutable std::mutex mutex_;
     std::vector<ToneRecord> timeline_;
-    bool background_ = false;
-    int tempo_ = 120;
-    int noteLength_ = 4;
-    double articulation_ = 7.0 / 8.0;
+    // Background steps among timeline_[0..i), one entry per step plus the leading 0, so the
+    // pending count is a subtraction.
+    std::vector<int> backgroundBefore_{0};
+    // Steps before this index are finished: the platform asks for the pending count at every
+    // call, so the search resumes where the last one stopped.
+    mutable std::size_t firstUnfinished_ = 0;
+    std::size_t logStart_ = 0;
+    MusicSettings music_;
     friend struct SoundServicesAccess;
 };
 

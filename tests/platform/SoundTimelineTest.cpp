@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/Errors.h"
+#include "platform/SoundServices.h"
+
+using namespace garmentia;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+struct ToneCase {
+    double FrequencyHz;
+    double Ticks;
+};
+
+class RefusedTones : public testing::TestWithParam<ToneCase> {};
+
+TEST_P(RefusedTones, ScheduleNothing) {
+    SoundServices sound;
+    double waitUntil = -1.0;
+    EXPECT_EQ(sound.Sound(3.0, GetParam().FrequencyHz, GetParam().Ticks, waitUntil),
+              IllegalFunctionCall);
+    EXPECT_EQ(waitUntil, 3.0);
+    EXPECT_TRUE(sound.Log().empty());
+    EXPECT_EQ(sound.EndOfTimeline(), 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SoundTimeline, RefusedTones,
+                         testing::Values(ToneCase{36.9, 1.0}, ToneCase{0.0, 1.0},
+                                         ToneCase{-440.0, 1.0}, ToneCase{NaN, 1.0},
+                                         ToneCase{440.0, -0.1}, ToneCase{440.0, NaN},
+                                         ToneCase{440.0, 65535.01}, ToneCase{0.0, 0.0}));
+
+TEST(SoundTimeline, EdgesOfTheAcceptedRange) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    EXPECT_EQ(sound.Sound(0.0, 440.0, 0.0, waitUntil), NoError);
+    EXPECT_TRUE(sound.Log().empty()) << "a tone of 0 ticks schedules nothing";
+    EXPECT_EQ(sound.Sound(0.0, 37.0, 0.5, waitUntil), NoError);
+    EXPECT_EQ(sound.Sound(0.0, 32000.0, 0.5, waitUntil), NoError);
+    EXPECT_EQ(sound.Sound(0.0, 20000.0, 0.5, waitUntil), NoError);
+    EXPECT_EQ(sound.Sound(0.0, 19999.0, 65535.0, waitUntil), NoError);
+    const auto log = sound.Log();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_TRUE(log[0].Audible());
+    EXPECT_FALSE(log[1].Audible()) << "32000 Hz is a pause";
+    EXPECT_FALSE(log[2].Audible()) << "20000 Hz and above are pauses";
+    EXPECT_TRUE(log[3].Audible());
+    EXPECT_DOUBLE_EQ(log[3].LengthSeconds, 65535.0 / 18.2);
+}
+
+TEST(SoundTimeline, ForegroundStepsFollowTheTimelineAndTheLogKeepsStarts) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    ASSERT_EQ(sound.Sound(1.0, 2000.0, 9.1, waitUntil), NoError); // 0.5 s
+    EXPECT_DOUBLE_EQ(waitUntil, 1.5);
+    ASSERT_EQ(sound.Sound(1.2, 2500.0, 1.82, waitUntil), NoError); // behind the first
+    EXPECT_DOUBLE_EQ(waitUntil, 1.6);
+    ASSERT_EQ(sound.Music(4.0, "T120 L4 N37 N0", waitUntil), NoError); // after a silence
+    EXPECT_DOUBLE_EQ(waitUntil, 5.0);
+
+    const auto log = sound.Log();
+    ASSERT_EQ(log.size(), 4u);
+    const double starts[] = {1.0, 1.5, 4.0, 4.5};
+    for (std::size_t i = 0; i < log.size(); ++i)
+        EXPECT_DOUBLE_EQ(log[i].StartSeconds, starts[i]) << "step " << i;
+    EXPECT_FALSE(log[1].FromMusic);
+    EXPECT_EQ(log[2].NoteNumber, 37);
+    EXPECT_DOUBLE_EQ(sound.EndOfTimeline(), 5.0);
+    EXPECT_EQ(sound.NotesPending(1.0), 0) << "foreground steps are not queued notes";
+
+    sound.ClearLog();
+    EXPECT_TRUE(sound.Log().empty());
+    EXPECT_DOUBLE_EQ(sound.EndOfTimeline(), 5.0) << "clearing the log keeps what still plays";
+}
+
+TEST(SoundTimeline, BackgroundQueueHoldsThirtyTwoNotes) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    // 32 quarter notes of 0.5 s fit: the call returns at once.
+    std::string phrase = "MB";
+    for (int i = 0; i < 32; ++i)
+        phrase += "N40";
+    ASSERT_EQ(sound.Music(10.0, phrase, waitUntil), NoError);
+    EXPECT_DOUBLE_EQ(waitUntil, 10.0);
+    EXPECT_EQ(sound.NotesPending(10.0), 32);
+
+    // Eight more: the caller waits until eight have played, and no longer.
+    ASSERT_EQ(sound.Music(10.0, "N41N41N41N41N41N41N41N41", waitUntil), NoError);
+    EXPECT_DOUBLE_EQ(waitUntil, 14.0);
+    EXPECT_EQ(sound.NotesPending(10.0), 40);
+    EXPECT_EQ(sound.NotesPending(waitUntil), 32);
+    EXPECT_EQ(sound.NotesPending(10.25), 40) << "a sounding note is still pending";
+    EXPECT_EQ(sound.NotesPending(29.9), 1);
+    EXPECT_EQ(sound.NotesPending(30.0), 0);
+    EXPECT_EQ(sound.NotesPending(12.0), 36) << "an earlier reading is answered too";
+
+    // A foreground tone waits behind the whole queue.
+    ASSERT_EQ(sound.Music(12.0, "MF", waitUntil), NoError);
+    ASSERT_EQ(sound.Sound(12.0, 1000.0, 18.2, waitUntil), NoError);
+    EXPECT_DOUBLE_EQ(sound.Log().back().StartSeconds, 30.0);
+    EXPECT_DOUBLE_EQ(waitUntil, 31.0);
+}
+
+TEST(SoundTimeline, BackgroundAfterSilenceStartsNow) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    ASSERT_EQ(sound.Music(0.0, "MB N37", waitUntil), NoError);
+    ASSERT_EQ(sound.Sound(100.0, 440.0, 18.2, waitUntil), NoError);
+    EXPECT_DOUBLE_EQ(sound.Log().back().StartSeconds, 100.0);
+    EXPECT_DOUBLE_EQ(waitUntil, 100.0);
+    EXPECT_EQ(sound.NotesPending(100.5), 1);
+}
+
+} // namespace
