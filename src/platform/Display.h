@@ -39,7 +39,7 @@ enum class RasterOp { Pset = 3, Xor = 4, And = 1, Or = 2, Preset = 5 };
 enum class ScreenMode { Text, Graphics };
 
 class Display {
-public:
+  public:
     static constexpr int Width = 640;
     static constexpr int Height = 350;
     static constexpr int PageCount = 2;
@@ -85,35 +85,74 @@ public:
     int SetViewport(Point topLeft, Point bottomRight, int fillAttribute = -1,
                     int borderAttribute = -1);
     void ResetViewport();
+    // A negative drawing attribute means the current text foreground.
     void Line(Point from, Point to, int attribute, std::uint16_t style = 0xFFFF);
     void Box(Point from, Point to, int attribute, std::uint16_t style = 0xFFFF);
     void FilledBox(Point from, Point to, int attribute);
     void SetPoint(Point at, int attribute);
     int ReadPoint(Point at) const; // -1 outside the screen (or viewport)
     // radius in pixels along the axis the aspect leaves unscaled; aspect <= 0 means the
-    // default 4/3 * 350/640; angles in radians, counter-clockwise; start == end == 0 with
-    // fullCircle draws the whole outline.
+    // default 4/3 * 350/640; angles in radians, counter-clockwise from start to end (a
+    // negative angle also draws the radius to that end); fullCircle ignores the angles and
+    // draws the whole outline.
     void Ellipse(Point centre, double radius, int attribute, double startAngle = 0.0,
                  double endAngle = 0.0, double aspect = 0.0, bool fullCircle = true);
-    void Fill(Point seed, int fillAttribute, int borderAttribute);
-    // tile: up to 64 bytes, 4 per 8-pixel row (planes 0-3), rows repeat downwards.
+    // Fills paint the 4-connected area around the seed that is not the border attribute;
+    // a seed on the border (or outside the viewport) paints nothing.
+    int Fill(Point seed, int fillAttribute, int borderAttribute);
+    // tile: up to 64 bytes, 4 per 8-pixel row (planes 0-3), rows repeat downwards; a row
+    // with fewer than 4 bytes has its missing planes clear.
     int TileFill(Point seed, std::string_view tile, int borderAttribute);
+    // Pixels outside the viewport (or screen) read as colour 0; a put clips to it.
     int GetImage(Point from, Point to, ImageBlock& block) const;
     int PutImage(Point at, const ImageBlock& block, RasterOp op);
-    void CopyPage(int source, int destination);
+    int CopyPage(int source, int destination);
 
     // --- for backends, screenshots and tests ---
-    const std::uint8_t* PageData(int page) const { return pages_[static_cast<std::size_t>(page)].data(); }
-    std::uint8_t* MutablePageData(int page) { return pages_[static_cast<std::size_t>(page)].data(); }
+    const std::uint8_t* PageData(int page) const {
+        return pages_[static_cast<std::size_t>(page)].data();
+    }
+    std::uint8_t* MutablePageData(int page) {
+        return pages_[static_cast<std::size_t>(page)].data();
+    }
     // Counts every change to any page, the palette or the visible-page choice, so a
     // presenter redraws only when something changed.
     std::uint64_t ChangeCount() const { return changeCount_; }
     // The visible page as 0xRRGGBB pixels (640x350).
     void RenderVisibleRgb(std::vector<std::uint32_t>& rgb) const;
 
-private:
-    // implementation state; the .cpp files own the rules
+  private:
     using Page = std::array<std::uint8_t, Width * Height>;
+
+    void ResetScreen(ScreenMode mode, int columns, int rows);
+    void MarkChanged() { ++changeCount_; }
+    std::uint8_t* ActivePixels() { return pages_[static_cast<std::size_t>(activePage_)].data(); }
+    const std::uint8_t* ActivePixels() const {
+        return pages_[static_cast<std::size_t>(activePage_)].data();
+    }
+    int DrawingAttribute(int attribute) const {
+        return attribute < 0 ? foreground_ : attribute & 15;
+    }
+    // Viewport-relative point, dropped outside the clip rectangle.
+    void Plot(int x, int y, int attribute) {
+        x += clipOriginX_;
+        y += clipOriginY_;
+        if (x < clipLeft_ || x > clipRight_ || y < clipTop_ || y > clipBottom_) return;
+        ActivePixels()[y * Width + x] = static_cast<std::uint8_t>(attribute);
+    }
+    void DrawLine(Point from, Point to, int attribute, std::uint16_t style);
+    void DrawBoxOutline(Point from, Point to, int attribute, std::uint16_t style);
+    int FillSpans(Point seed, int borderAttribute, const std::array<std::uint8_t, 8 * 16>& tile,
+                  int tileRows);
+
+    // text cells
+    int CellWidth() const;
+    int CellHeight() const;
+    void DrawCell(int row, int column, unsigned char code);
+    void FillTextRows(int topRow, int bottomRow, int attribute);
+    void AdvanceLine();
+
+    // implementation state; the .cpp files own the rules
     std::array<Page, PageCount> pages_{};
     std::array<int, 16> palette_{};
     ScreenMode mode_ = ScreenMode::Text;
@@ -123,10 +162,11 @@ private:
     int foreground_ = 7, background_ = 0;
     int cursorRow_ = 1, cursorColumn_ = 1;
     bool cursorVisible_ = false;
+    bool wrapPending_ = false; // the last column was printed; the next character wraps
     bool viewportSet_ = false;
     int clipLeft_ = 0, clipTop_ = 0, clipRight_ = Width - 1, clipBottom_ = Height - 1;
+    int clipOriginX_ = 0, clipOriginY_ = 0;
     std::uint64_t changeCount_ = 0;
-    friend class DisplayAccess; // implementation helpers in the .cpp files
 };
 
 } // namespace garmentia
