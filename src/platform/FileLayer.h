@@ -10,7 +10,7 @@
 namespace garmentia {
 
 class FileLayer {
-public:
+  public:
     virtual ~FileLayer() = default;
     // 0 and the file's bytes, or an error number (FileNotFound, BadFileName, ...).
     virtual int ReadWhole(std::string_view name, std::string& contents) = 0;
@@ -18,17 +18,26 @@ public:
     virtual int Remove(std::string_view name) = 0;
 };
 
-// The real directory (the current one unless a folder is given).
+// File names as the game compares them: ASCII letters without regard to case.
+std::string FoldedFileName(std::string_view name);
+bool SameFileName(std::string_view first, std::string_view second);
+
+// The real directory (the current one unless a folder is given). A name holding a path
+// separator or ".." is taken as given, relative to the folder, without a case search.
 class DirectoryFileLayer final : public FileLayer {
-public:
+  public:
     explicit DirectoryFileLayer(std::string folder = ".");
     int ReadWhole(std::string_view name, std::string& contents) override;
     int WriteWholeAtomically(std::string_view name, std::string_view contents) override;
     int Remove(std::string_view name) override;
-    // The existing entry whose name equals `name` ignoring case, if any.
+    // The existing entry whose name equals `name` ignoring case, if any; an exact match
+    // wins over others, then the first in name order.
     std::optional<std::string> FindEntry(std::string_view name) const;
 
-private:
+  private:
+    // The path a name stands for, or an error number for a name that cannot be a file.
+    int ResolvePath(std::string_view name, std::string& path) const;
+
     std::string folder_;
 };
 
