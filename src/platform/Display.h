@@ -142,8 +142,8 @@ class Display {
     }
     void DrawLine(Point from, Point to, int attribute, std::uint16_t style);
     void DrawBoxOutline(Point from, Point to, int attribute, std::uint16_t style);
-    int FillSpans(Point seed, int borderAttribute, const std::array<std::uint8_t, 8 * 16>& tile,
-                  int tileRows);
+    // Paints with solidAttribute when it is 0-15, else with the tile.
+    int FillArea(Point seed, std::string_view tile, int borderAttribute, int solidAttribute);
 
     // text cells
     int CellWidth() const;
