@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cctype>
+#include <vector>
 
 #include "platform/Errors.h"
 
@@ -31,6 +32,26 @@ class FlagScope {
   private:
     bool& flag_;
 };
+
+struct Cell {
+    int Row = 1, Column = 1;
+};
+
+// Prints one character and tells where it landed: on the last column the cursor stays put
+// until the next character wraps, so the cursor alone cannot say.
+Cell EchoCharacter(Display& screen, char character) {
+    const Cell before{screen.CursorRow(), screen.CursorColumn()};
+    screen.Print(std::string_view(&character, 1), false);
+    const Cell after{screen.CursorRow(), screen.CursorColumn()};
+    if (after.Row == before.Row && after.Column == before.Column) return before;
+    return {after.Row, after.Column - 1};
+}
+
+void EraseCell(Display& screen, Cell cell) {
+    screen.Locate(cell.Row, cell.Column);
+    screen.Print(" ", false);
+    screen.Locate(cell.Row, cell.Column);
+}
 
 } // namespace
 
@@ -101,6 +122,7 @@ int ScreenServices::LineInput(std::string& line) {
     RunMusicEventIfDue();
     Screen.Print("? ", false);
     std::string typed;
+    std::vector<Cell> echoes;
     for (;;) {
         backend_.PollInput(*this);
         const std::string key = Keys.Read();
@@ -112,31 +134,18 @@ int ScreenServices::LineInput(std::string& line) {
         const char character = key[0];
         if (character == EnterKey) break;
         if (character == BackspaceKey) {
-            if (!typed.empty()) {
-                typed.pop_back();
-                EraseEchoedCharacter();
-            }
+            if (typed.empty()) continue;
+            typed.pop_back();
+            EraseCell(Screen, echoes.back());
+            echoes.pop_back();
         } else if (static_cast<unsigned char>(character) >= ' ') {
             typed.push_back(character);
-            Screen.Print(key, false);
+            echoes.push_back(EchoCharacter(Screen, character));
         }
     }
     Screen.Print("", true);
     line = typed;
     return NoError;
-}
-
-void ScreenServices::EraseEchoedCharacter() {
-    int row = Screen.CursorRow();
-    int column = Screen.CursorColumn() - 1;
-    if (column < 1) { // the echo wrapped onto this row
-        if (row <= 1) return;
-        --row;
-        column = Screen.TextColumns();
-    }
-    Screen.Locate(row, column);
-    Screen.Print(" ", false);
-    Screen.Locate(row, column);
 }
 
 // --- clock, random numbers ---

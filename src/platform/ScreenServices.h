@@ -73,7 +73,6 @@ class ScreenServices {
   private:
     void RunMusicEventIfDue();
     void WaitUntilElapsed(double until);
-    void EraseEchoedCharacter();
 
     Backend& backend_;
     std::string commandLine_;

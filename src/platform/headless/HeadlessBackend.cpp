@@ -1,0 +1,109 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include <cstdio>
+
+#include "platform/Errors.h"
+#include "platform/PngWriter.h"
+#include "platform/ScreenServices.h"
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
+constexpr std::int64_t MicrosecondsPerDay = 86'400 * MicrosecondsPerSecond;
+
+std::string TwoDigits(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+} // namespace
+
+HeadlessBackend::HeadlessBackend(Script script, HeadlessSettings settings)
+    : script_(std::move(script)), settings_(std::move(settings)) {}
+
+void HeadlessBackend::Connect(ScreenServices& services) const {
+    services.Mouse.Installed = settings_.MouseInstalled;
+}
+
+double HeadlessBackend::ElapsedSeconds() {
+    return static_cast<double>(elapsedMicroseconds_) / MicrosecondsPerSecond;
+}
+
+std::int64_t HeadlessBackend::MicrosecondsSinceStartOfDay() const {
+    return settings_.StartSecondOfDay * MicrosecondsPerSecond + elapsedMicroseconds_;
+}
+
+double HeadlessBackend::SecondsSinceMidnight() {
+    const std::int64_t ofDay = MicrosecondsSinceStartOfDay() % MicrosecondsPerDay;
+    return static_cast<double>(ofDay) / MicrosecondsPerSecond;
+}
+
+std::string HeadlessBackend::DateText() {
+    const std::chrono::days daysGone{MicrosecondsSinceStartOfDay() / MicrosecondsPerDay};
+    const std::chrono::year_month_day date{std::chrono::sys_days{settings_.StartDate} + daysGone};
+    return TwoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +
+           TwoDigits(static_cast<int>(static_cast<unsigned>(date.day()))) + "-" +
+           std::to_string(static_cast<int>(date.year()));
+}
+
+std::string HeadlessBackend::TimeText() {
+    const auto second = static_cast<int>(SecondsSinceMidnight());
+    return TwoDigits(second / 3600) + ":" + TwoDigits(second / 60 % 60) + ":" +
+           TwoDigits(second % 60);
+}
+
+void HeadlessBackend::Yield(ScreenServices& services) {
+    DeliverDueEvent(services);
+    Advance(YieldMicroseconds);
+}
+
+void HeadlessBackend::PollInput(ScreenServices& services) {
+    DeliverDueEvent(services);
+    Advance(PollMicroseconds);
+}
+
+// One event per call: a key burst then reaches the buffer one key at a time, and a press
+// and its release always fall on different polls, so the mouse driver sees both.
+void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
+    if (nextEvent_ >= script_.Events.size()) return;
+    const ScriptEvent& event = script_.Events[nextEvent_];
+    if (event.AtMicroseconds > elapsedMicroseconds_) return;
+    ++nextEvent_;
+    switch (event.Kind) {
+    case ScriptEventKind::Key:
+        if (event.Key.size() == 2)
+            services.Keys.PushScanCode(static_cast<unsigned char>(event.Key[1]));
+        else
+            services.Keys.PushCharacter(event.Key[0]);
+        break;
+    case ScriptEventKind::MouseMove:
+        services.Mouse.X = event.X;
+        services.Mouse.Y = event.Y;
+        break;
+    case ScriptEventKind::Buttons:
+        services.Mouse.ButtonMask = event.ButtonMask;
+        break;
+    case ScriptEventKind::Shot:
+        TakeShot(services, event.ShotName);
+        break;
+    }
+}
+
+void HeadlessBackend::TakeShot(ScreenServices& services, const std::string& name) const {
+    std::error_code ignored;
+    std::filesystem::create_directories(settings_.ShotsFolder, ignored);
+    const std::filesystem::path path = settings_.ShotsFolder / name;
+    if (WriteVisiblePagePng(path.string(), services.Screen) != NoError)
+        throw GameEnded(1, "cannot write the screenshot " + path.string());
+}
+
+void HeadlessBackend::Advance(std::int64_t microseconds) {
+    elapsedMicroseconds_ += microseconds;
+    if (elapsedMicroseconds_ >= script_.EndMicroseconds + IdleLimitMicroseconds)
+        throw GameEnded(0, "the script ended and the game stayed idle for a minute");
+}
+
+} // namespace garmentia

@@ -1,0 +1,73 @@
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "platform/Keyboard.h"
+#include "platform/headless/Script.h"
+
+namespace garmentia {
+namespace {
+
+struct NamedKey {
+    std::string_view Name;
+    std::string Plain;
+    std::string WithCtrl; // empty: the key has no Ctrl form
+};
+
+std::string TwoByte(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+const std::array<NamedKey, 13>& NamedKeys() {
+    static const std::array<NamedKey, 13> keys{{
+        {"Enter", "\r", "\n"},
+        {"Esc", "\x1b", "\x1b"},
+        {"Tab", "\t", TwoByte(148)},
+        {"Backspace", "\b", "\x7f"},
+        {"Space", " ", ""},
+        {"Up", TwoByte(ScanCode::Up), TwoByte(ScanCode::CtrlUp)},
+        {"Down", TwoByte(ScanCode::Down), TwoByte(ScanCode::CtrlDown)},
+        {"Left", TwoByte(ScanCode::Left), TwoByte(ScanCode::CtrlLeft)},
+        {"Right", TwoByte(ScanCode::Right), TwoByte(ScanCode::CtrlRight)},
+        {"Home", TwoByte(ScanCode::Home), TwoByte(ScanCode::CtrlHome)},
+        {"End", TwoByte(ScanCode::End), TwoByte(ScanCode::CtrlEnd)},
+        {"PgUp", TwoByte(ScanCode::PgUp), TwoByte(ScanCode::CtrlPgUp)},
+        {"PgDn", TwoByte(ScanCode::PgDn), TwoByte(ScanCode::CtrlPgDn)},
+    }};
+    return keys;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+std::optional<std::string> CharacterKey(char character, bool ctrl) {
+    const auto code = static_cast<unsigned char>(character);
+    if (code <= ' ' || code > '~') return std::nullopt;
+    if (!ctrl) return std::string(1, character);
+    // Ctrl with a letter types the control character of the same number (Ctrl+A is 1).
+    if (!std::isalpha(code)) return std::nullopt;
+    return std::string(1, static_cast<char>(std::toupper(code) - '@'));
+}
+
+} // namespace
+
+std::optional<std::string> KeyFromName(std::string_view name) {
+    constexpr std::string_view CtrlPrefix = "Ctrl+";
+    const bool ctrl =
+        name.size() > CtrlPrefix.size() && SameIgnoringCase(name.substr(0, 5), CtrlPrefix);
+    if (ctrl) name.remove_prefix(CtrlPrefix.size());
+    if (name.size() == 1) return CharacterKey(name[0], ctrl);
+    for (const NamedKey& key : NamedKeys()) {
+        if (!SameIgnoringCase(key.Name, name)) continue;
+        const std::string& text = ctrl ? key.WithCtrl : key.Plain;
+        if (text.empty()) return std::nullopt;
+        return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace garmentia

@@ -1,0 +1,76 @@
+#include "shell/Game.h"
+
+#include <memory>
+#include <ostream>
+
+#include "platform/FileLayer.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int WavSampleRate = 44100;
+constexpr int TitleForeground = 14, TitleBackground = 1;
+constexpr int TitleRow = 5, TitleColumn = 5;
+constexpr std::string_view EscKey = "\x1b";
+
+Script LoadScript(const Options& options) {
+    if (options.ScriptPath.empty()) return {};
+    return ReadScriptFile(options.ScriptPath);
+}
+
+int PlayUntilEnd(ScreenServices& services, std::ostream& errors) {
+    auto state = std::make_unique<GameState>();
+    try {
+        RunGame(*state, services);
+    } catch (const GameEnded& ended) {
+        if (ended.ExitStatus != 0 && *ended.what() != '\0') errors << ended.what() << '\n';
+        return ended.ExitStatus;
+    }
+    return 0;
+}
+
+} // namespace
+
+// The title on the text screen until Esc: what there is of the game so far.
+void RunGame(GameState& state, ScreenServices& services) {
+    Guard(state, services.Screen.SetTextMode(80, 0, 0));
+    services.Screen.SetColour(TitleForeground, TitleBackground);
+    Guard(state, services.Screen.Locate(TitleRow, TitleColumn));
+    services.Screen.Print("  " + state.TitleText + "  ", false);
+    while (services.ReadKey() != EscKey) {
+    }
+}
+
+int RunProgram(const Options& options, std::ostream& errors) {
+    Script script;
+    try {
+        script = LoadScript(options);
+    } catch (const ScriptError& error) {
+        errors << error.what() << '\n';
+        return 2;
+    }
+    HeadlessSettings settings;
+    settings.MouseInstalled = !options.NoMouse;
+    settings.ShotsFolder = options.ShotsFolder;
+    HeadlessBackend backend(std::move(script), settings);
+    DirectoryFileLayer files;
+    ScreenServices services(backend, files, options.CommandLine());
+    backend.Connect(services);
+    if (options.Seed) {
+        services.SetSeedSalt(*options.Seed);
+        services.Randomize(0.0); // draws before the game's own seeding vary too
+    }
+
+    int status = PlayUntilEnd(services, errors);
+    services.Files.CloseAll();
+    if (!options.WavPath.empty() &&
+        !services.Audio.WriteWav(options.WavPath, WavSampleRate, services.Elapsed())) {
+        errors << "cannot write the sound file " << options.WavPath << '\n';
+        if (status == 0) status = 1;
+    }
+    return status;
+}
+
+} // namespace garmentia

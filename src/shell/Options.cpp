@@ -1,0 +1,101 @@
+#include "shell/Options.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace garmentia {
+namespace {
+
+struct OptionSpec {
+    std::string_view Name;
+    std::string_view ValueName; // empty: the option takes no value
+    std::string_view Help;
+    std::function<void(Options&, const std::string&)> Apply;
+};
+
+std::uint32_t ParseSeed(const std::string& text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw OptionsError("--seed needs a whole number 0-4294967295, not '" + text + "'");
+    return seed;
+}
+
+const std::vector<OptionSpec>& OptionSpecs() {
+    static const std::vector<OptionSpec> specs{
+        {"--headless", "", "run without a window, on a virtual clock",
+         [](Options& o, const std::string&) { o.Headless = true; }},
+        {"--script", "FILE", "play the keys, mouse moves and screenshots of FILE",
+         [](Options& o, const std::string& v) { o.ScriptPath = v; }},
+        {"--shots", "DIR", "folder for the script's screenshots (default shots)",
+         [](Options& o, const std::string& v) { o.ShotsFolder = v; }},
+        {"--wav", "FILE", "write everything the run sounded to FILE (44100 Hz WAV)",
+         [](Options& o, const std::string& v) { o.WavPath = v; }},
+        {"--seed", "N", "vary the random numbers by N; the same N repeats a run",
+         [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }},
+        {"--no-mouse", "", "run as if no mouse driver were installed",
+         [](Options& o, const std::string&) { o.NoMouse = true; }},
+        {"--help", "", "show these options and stop",
+         [](Options& o, const std::string&) { o.Help = true; }},
+    };
+    return specs;
+}
+
+const OptionSpec* FindSpec(std::string_view name) {
+    const auto& specs = OptionSpecs();
+    const auto found = std::ranges::find(specs, name, &OptionSpec::Name);
+    return found == specs.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+std::string Options::CommandLine() const {
+    std::string line;
+    for (const std::string& word : Words) {
+        if (!line.empty()) line += ' ';
+        line += word;
+    }
+    std::ranges::transform(line, line.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return line;
+}
+
+Options ParseOptions(const std::vector<std::string>& arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!argument.starts_with("--")) {
+            options.Words.push_back(argument);
+            continue;
+        }
+        const OptionSpec* spec = FindSpec(argument);
+        if (spec == nullptr) throw OptionsError("unknown option " + argument);
+        std::string value;
+        if (!spec->ValueName.empty()) {
+            if (i + 1 >= arguments.size())
+                throw OptionsError(argument + " needs " + std::string(spec->ValueName));
+            value = arguments[++i];
+        }
+        spec->Apply(options, value);
+    }
+    return options;
+}
+
+std::string OptionsHelp() {
+    std::string help = "usage: garmentia [options] [words...]\n"
+                       "Words that are not options form the game's command line "
+                       "(QUIET starts it silent).\n";
+    for (const OptionSpec& spec : OptionSpecs()) {
+        std::string left = "  " + std::string(spec.Name);
+        if (!spec.ValueName.empty()) left += " " + std::string(spec.ValueName);
+        left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+        help += left + std::string(spec.Help) + "\n";
+    }
+    return help;
+}
+
+} // namespace garmentia

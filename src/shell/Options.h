@@ -1,0 +1,38 @@
+#pragma once
+// The command line of the program: options for how it runs, and the words that form the
+// game's own command line.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace garmentia {
+
+struct Options {
+    bool Headless = false;
+    std::string ScriptPath;
+    std::string ShotsFolder = "shots";
+    std::string WavPath;
+    std::optional<std::uint32_t> Seed;
+    bool NoMouse = false;
+    bool Help = false;
+    std::vector<std::string> Words;
+
+    // The words joined by blanks, in capitals, as the game reads its command line.
+    std::string CommandLine() const;
+};
+
+class OptionsError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments after the program name. Throws OptionsError for an unknown option or a
+// missing or bad value.
+Options ParseOptions(const std::vector<std::string>& arguments);
+
+// One line per option, for --help.
+std::string OptionsHelp();
+
+} // namespace garmentia

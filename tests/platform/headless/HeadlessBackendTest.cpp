@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "platform/ScreenServices.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/ErrorTrap.h"
+#include "support/FailingFileLayer.h"
+
+namespace garmentia {
+namespace {
+
+struct Headless {
+    explicit Headless(std::string_view script, HeadlessSettings settings = {})
+        : Backend(ParseScript(script), std::move(settings)) {
+        Backend.Connect(Services);
+    }
+    HeadlessBackend Backend;
+    FailingFileLayer Files;
+    ScreenServices Services{Backend, Files};
+};
+
+TEST(HeadlessBackendTest, VirtualClockStartsAtTenOnTheFifteenthOfJune) {
+    Headless run("");
+    EXPECT_EQ(run.Services.Clock(), 36000.0);
+    EXPECT_EQ(run.Services.DateText(), "06-15-2027");
+    EXPECT_EQ(run.Services.TimeText(), "10:00:00");
+    for (int i = 0; i < 200; ++i)
+        run.Services.PollInput(); // 200 mouse polls: 4 ms
+    for (int i = 0; i < 3; ++i)
+        run.Services.Yield(); // 1 ms each
+    EXPECT_EQ(run.Backend.ElapsedMicroseconds(), 7000);
+    EXPECT_DOUBLE_EQ(run.Services.Elapsed(), 0.007);
+    EXPECT_DOUBLE_EQ(run.Services.Clock(), 36000.007);
+}
+
+TEST(HeadlessBackendTest, MidnightTurnsTheDateAndTheYear) {
+    HeadlessSettings settings;
+    settings.StartSecondOfDay = 86399;
+    settings.StartDate = std::chrono::year{2027} / 12 / 31;
+    Headless run("wait 100", settings);
+    EXPECT_EQ(run.Services.TimeText(), "23:59:59");
+    for (int i = 0; i < 1500; ++i)
+        run.Services.Yield();
+    EXPECT_DOUBLE_EQ(run.Services.Clock(), 0.5);
+    EXPECT_EQ(run.Services.TimeText(), "00:00:00");
+    EXPECT_EQ(run.Services.DateText(), "01-01-2028");
+    EXPECT_EQ(run.Services.Elapsed(), 1.5); // the monotonic clock does not wrap
+}
+
+TEST(HeadlessBackendTest, DeliversOneDueEventPerCall) {
+    Headless run("key a\nkey Ctrl+Up\nwait 0.01\nmouse 5 6\npress right\n");
+    EXPECT_EQ(run.Services.ReadKey(), "a");
+    EXPECT_EQ(run.Services.ReadKey(), (std::string{'\0', static_cast<char>(141)}));
+    // The mouse moves at 10 ms, not before.
+    while (run.Services.Elapsed() < 0.0095)
+        run.Services.Yield();
+    EXPECT_EQ(run.Services.Mouse.X, 0);
+    run.Services.PollInput();
+    EXPECT_EQ(run.Services.Mouse.X, 5);
+    EXPECT_EQ(run.Services.Mouse.Y, 6);
+    EXPECT_EQ(run.Services.Mouse.ButtonMask, 0);
+    run.Services.PollInput();
+    EXPECT_EQ(run.Services.Mouse.ButtonMask, 2);
+    while (run.Services.Elapsed() < 0.0599)
+        run.Services.Yield();
+    EXPECT_EQ(run.Services.Mouse.ButtonMask, 2); // held 50 ms
+    run.Services.Yield();
+    EXPECT_EQ(run.Services.Mouse.ButtonMask, 0);
+}
+
+TEST(HeadlessBackendTest, RunEndsAVirtualMinuteAfterTheScript) {
+    Headless run("wait 1.5\nend\n");
+    try {
+        for (;;)
+            run.Services.Yield();
+    } catch (const GameEnded& ended) {
+        EXPECT_EQ(ended.ExitStatus, 0);
+    }
+    EXPECT_EQ(run.Backend.ElapsedMicroseconds(), 61'500'000);
+}
+
+TEST(HeadlessBackendTest, MouseIsInstalledUnlessLeftOut) {
+    EXPECT_TRUE(Headless("").Services.Mouse.Installed);
+    HeadlessSettings settings;
+    settings.MouseInstalled = false;
+    EXPECT_FALSE(Headless("", settings).Services.Mouse.Installed);
+}
+
+} // namespace
+} // namespace garmentia

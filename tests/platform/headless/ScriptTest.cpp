@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/Script.h"
+
+namespace garmentia {
+namespace {
+
+std::string TwoByte(int scanCode) {
+    return std::string{'\0', static_cast<char>(scanCode)};
+}
+
+struct KeyCase {
+    std::string Name;
+    std::string Key;
+    int KeyCode; // what PollKey makes of it: 255 + scan code for two-byte keys
+};
+
+TEST(ScriptKeysTest, EveryNamedKeyGivesItsBytesAndKeyCode) {
+    const KeyCase cases[] = {
+        {"Up", TwoByte(72), 327},
+        {"Down", TwoByte(80), 335},
+        {"Left", TwoByte(75), 330},
+        {"Right", TwoByte(77), 332},
+        {"Home", TwoByte(71), 326},
+        {"PgUp", TwoByte(73), 328},
+        {"End", TwoByte(79), 334},
+        {"PgDn", TwoByte(81), 336},
+        {"Ctrl+Up", TwoByte(141), 396},
+        {"Ctrl+Down", TwoByte(145), 400},
+        {"Ctrl+Left", TwoByte(115), 370},
+        {"Ctrl+Right", TwoByte(116), 371},
+        {"Ctrl+Home", TwoByte(119), 374},
+        {"Ctrl+PgUp", TwoByte(132), 387},
+        {"Ctrl+End", TwoByte(117), 372},
+        {"Ctrl+PgDn", TwoByte(118), 373},
+        {"Enter", "\r", 13},
+        {"Esc", "\x1b", 27},
+        {"Tab", "\t", 9},
+        {"Backspace", "\b", 8},
+        {"a", "a", 97},
+        {"Ctrl+a", "\x01", 1},
+        {"ctrl+enter", "\n", 10},
+        {"space", " ", 32},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto key = KeyFromName(c.Name);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_EQ(*key, c.Key);
+        const int code = key->size() == 2 ? 255 + static_cast<unsigned char>((*key)[1])
+                                          : static_cast<unsigned char>((*key)[0]);
+        EXPECT_EQ(code, c.KeyCode);
+    }
+}
+
+TEST(ScriptKeysTest, RejectsNamesThatAreNoKey) {
+    for (const char* name : {"", "Jump", "Ctrl+", "Ctrl+5", "Ctrl+Space", "ab"})
+        EXPECT_FALSE(KeyFromName(name).has_value()) << name;
+}
+
+TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
+    const Script script = ParseScript("# a comment\n"
+                                      "\n"
+                                      "key Ctrl+Up\n"
+                                      "wait 1.5\n"
+                                      "type a b\n"
+                                      "mouse 639 349\r\n"
+                                      "press both\n"
+                                      "  shot closet.png  \n"
+                                      "wait 2\n"
+                                      "end\n"
+                                      "# comments may follow\n");
+    const std::vector<std::pair<std::int64_t, ScriptEvent>> expected = {
+        {0, ScriptEvent::KeyPress(TwoByte(141))},      {1'500'000, ScriptEvent::KeyPress("a")},
+        {1'500'000, ScriptEvent::KeyPress(" ")},       {1'500'000, ScriptEvent::KeyPress("b")},
+        {1'500'000, ScriptEvent::MouseMove(639, 349)}, {1'500'000, ScriptEvent::Buttons(3)},
+        {1'550'000, ScriptEvent::Buttons(0)},          {1'550'000, ScriptEvent::Shot("closet.png")},
+    };
+    ASSERT_EQ(script.Events.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ScriptEvent want = expected[i].second;
+        want.AtMicroseconds = expected[i].first;
+        EXPECT_EQ(script.Events[i], want);
+    }
+    EXPECT_EQ(script.EndMicroseconds, 3'550'000);
+}
+
+TEST(ScriptTest, WithoutEndInputStopsAfterTheLastLine) {
+    EXPECT_EQ(ParseScript("wait 2\nkey a\nwait 0.25\n").EndMicroseconds, 2'250'000);
+    EXPECT_EQ(ParseScript("").EndMicroseconds, 0);
+}
+
+TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"key a\n\n# x\nwait 1\nkey b\nkey c\njump 3\n", "script line 7: unknown event 'jump 3'"},
+        {"key F1", "script line 1: unknown key 'F1'"},
+        {"key", "script line 1: unknown key ''"},
+        {"wait -1", "script line 1: wait needs a number of seconds, 0 to 86400"},
+        {"wait soon", "script line 1: wait needs a number of seconds, 0 to 86400"},
+        {"type", "script line 1: type needs a text"},
+        {"mouse 640 0", "script line 1: mouse needs X 0-639 and Y 0-349"},
+        {"mouse 10", "script line 1: mouse needs X 0-639 and Y 0-349"},
+        {"press up", "script line 1: press needs left, right, middle or both"},
+        {"shot ../x.png", "script line 1: shot needs a plain file name ending in .png"},
+        {"shot x.bmp", "script line 1: shot needs a plain file name ending in .png"},
+        {"end\nkey a", "script line 2: nothing may follow 'end'"},
+        {"end now", "script line 1: unknown event 'end now'"},
+        {"Key a", "script line 1: unknown event 'Key a'"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ParseScript(text);
+            ADD_FAILURE() << "accepted: " << text;
+        } catch (const ScriptError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(ScriptTest, MissingFileIsAScriptError) {
+    EXPECT_THROW(ReadScriptFile("/nonexistent/garmentia.script"), ScriptError);
+}
+
+} // namespace
+} // namespace garmentia
