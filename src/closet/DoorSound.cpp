@@ -1,0 +1,36 @@
+#include "closet/DoorSound.h"
+
+#include <cmath>
+
+#include "library/MusicToneSteps.h"
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+// A tone within 50 Hz either side of `centreHz`, on whole hertz; the random number is
+// drawn just before the tone sounds.
+void PlayRattleTone(GameState& state, ScreenServices& services, double centreHz) {
+    const double frequencyHz = std::floor(100.0 * services.Random() - 50.0) + centreHz;
+    Guard(state, services.Sound(frequencyHz, 0.1));
+}
+
+void PlayRattle(GameState& state, ScreenServices& services) {
+    PlayRattleTone(state, services, 200.0);
+    PlayRattleTone(state, services, 400.0);
+    Guard(state, services.Sound(PauseHz, 0.1));
+    PlayRattleTone(state, services, 200.0);
+    Guard(state, services.Sound(PauseHz, 0.1));
+    PlayRattleTone(state, services, 600.0);
+    Guard(state, services.Sound(PauseHz, services.Random() + 0.5));
+}
+
+} // namespace
+
+void DoorSound(GameState& state, ScreenServices& services, float level, float count) {
+    if (level <= 0.0f || count <= 0.0f) return;
+    for (float i = 1.0f; i <= 2.0f * count; i += 1.0f)
+        PlayRattle(state, services);
+}
+
+} // namespace garmentia

@@ -1,0 +1,75 @@
+#include "library/MusicTune.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int LowestTempo = 32;
+constexpr int HighestTempo = 255;
+constexpr int WidestLeap = 5;
+constexpr int LowestNote = 23;
+
+// round(r * spread + base), drawn again while above `highest`; halves round to even.
+int DrawUpTo(ScreenServices& services, double spread, double base, int highest) {
+    int value = 0;
+    do {
+        value = static_cast<int>(std::nearbyint(services.Random() * spread + base));
+    } while (value > highest);
+    return value;
+}
+
+struct TunePlace {
+    int Note = 0;
+    int Length = 0;
+};
+
+// One note of the melody, kept within a leap of the previous one and above the bass range.
+TunePlace DrawPlace(ScreenServices& services, int previous) {
+    TunePlace place;
+    place.Note = DrawUpTo(services, 20.0, 27.0, 45);
+    place.Length = DrawUpTo(services, 18.0, 1.0, 16);
+    const int step = DrawUpTo(services, 6.0, 1.0, 5);
+    if (place.Note > previous + WidestLeap) place.Note = previous + step;
+    if (place.Note < previous - WidestLeap) place.Note = previous - step;
+    if (place.Note < LowestNote) place.Note = LowestNote + step;
+    return place;
+}
+
+void AppendNotes(GameState& state, ScreenServices& services, int noteCount, std::string& music) {
+    int& previous = state.Library.PreviousNote;
+    for (int i = 1; i <= noteCount; ++i) {
+        TunePlace place = DrawPlace(services, previous);
+        // The last two places may not rise: a rising note is played and its place again,
+        // so the tune ends on a whole note no higher than the one before it.
+        if (i > noteCount - 2) {
+            if (place.Note > previous) --i;
+            if (i == noteCount) place.Length = 1;
+        }
+        previous = place.Note;
+        if (i % 3 == 0) music += "L32N" + std::to_string(place.Note - 12);
+        music += "L" + std::to_string(place.Length) + "N" + std::to_string(place.Note);
+    }
+}
+
+} // namespace
+
+void PlayRandomTune(GameState& state, ScreenServices& services, float level, int& noteCount,
+                    std::string& musicString, int& tempo) {
+    if (level == 0.0f) return;
+    if (!state.Library.TuneStarted) {
+        state.Library.TuneStarted = true;
+        if (noteCount == 0) noteCount = 12;
+    }
+    const bool emptyOnEntry = musicString.empty();
+    tempo = std::clamp(tempo, LowestTempo, HighestTempo);
+    musicString += " MN L32N0T" + std::to_string(tempo);
+    AppendNotes(state, services, noteCount, musicString);
+    Guard(state, services.Music(musicString));
+    if (emptyOnEntry) musicString.clear();
+}
+
+} // namespace garmentia
