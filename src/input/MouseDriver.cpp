@@ -91,7 +91,9 @@ void MouseButtons(GameState& state, ScreenServices& services, int& left, int& mi
         right = (memory.AccumulatedButtons & 2) != 0 ? 1 : 0;
         middle = (memory.AccumulatedButtons & 4) != 0 ? 1 : 0;
         mask = memory.AccumulatedButtons;
-        memory.ButtonsArmed = false;
+        // Staying armed after finding no button keeps a press that shows first at the
+        // closing read below; disarming then would lose it until the next press.
+        memory.ButtonsArmed = memory.AccumulatedButtons == 0;
     } else {
         left = middle = right = mask = 0;
     }

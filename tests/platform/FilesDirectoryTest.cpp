@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/Errors.h"
+#include "platform/FileLayer.h"
+
+using namespace garmentia;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesDirectory : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("garmentia-files-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void Place(const std::string& name, const std::string& contents) {
+        std::ofstream(folder_ / name, std::ios::binary) << contents;
+    }
+    std::string Entries() const {
+        std::string names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names += entry.path().filename().string() + ";";
+        }
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FilesDirectory, NamesMatchIgnoringCaseAndPreferAnExactMatch) {
+    Place("Purses.dwg", "purses");
+    Place("a.txt", "lower");
+    Place("A.TXT", "upper");
+    DirectoryFileLayer layer(folder_.string());
+    std::string contents;
+    EXPECT_EQ(layer.ReadWhole("PURSES.DWG", contents), NoError);
+    EXPECT_EQ(contents, "purses");
+    EXPECT_EQ(layer.ReadWhole("a.txt", contents), NoError);
+    EXPECT_EQ(contents, "lower");
+    EXPECT_EQ(layer.ReadWhole("A.TXT", contents), NoError);
+    EXPECT_EQ(contents, "upper");
+    EXPECT_EQ(layer.ReadWhole("HATS.DWG", contents), FileNotFound);
+    EXPECT_EQ(layer.ReadWhole("", contents), BadFileName);
+}
+
+TEST_F(FilesDirectory, ANameWithAPathIsTakenAsGiven) {
+    fs::create_directories(folder_ / "sub");
+    Place("sub/file.txt", "inside");
+    DirectoryFileLayer layer(folder_.string());
+    std::string contents;
+    EXPECT_EQ(layer.ReadWhole("sub/file.txt", contents), NoError);
+    EXPECT_EQ(contents, "inside");
+    EXPECT_EQ(layer.ReadWhole("sub/FILE.TXT", contents), FileNotFound);
+    EXPECT_EQ(layer.ReadWhole("sub/../sub/file.txt", contents), NoError);
+}
+
+TEST_F(FilesDirectory, RewriteReplacesTheEntryWhateverItsCase) {
+    Place("purses.dwg", "old");
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_EQ(layer.WriteWholeAtomically("PURSES.DWG", "new"), NoError);
+    EXPECT_EQ(Entries(), "purses.dwg;");
+    std::string contents;
+    EXPECT_EQ(layer.ReadWhole("PURSES.DWG", contents), NoError);
+    EXPECT_EQ(contents, "new");
+    EXPECT_EQ(layer.WriteWholeAtomically("NEW.DWG", std::string(100000, 'x')), NoError);
+    EXPECT_EQ(fs::file_size(folder_ / "NEW.DWG"), 100000u);
+}
+
+TEST_F(FilesDirectory, AFailedRewriteLeavesNoTemporaryFileBehind) {
+    // A directory in the target's place makes the final rename fail after the data was
+    // written; the write must report it and clean up.
+    fs::create_directories(folder_ / "HATS.DWG" / "inner");
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_NE(layer.WriteWholeAtomically("HATS.DWG", "data"), NoError);
+    EXPECT_EQ(Entries(), "HATS.DWG;");
+    EXPECT_TRUE(fs::is_directory(folder_ / "HATS.DWG" / "inner"));
+
+    DirectoryFileLayer missingFolder((folder_ / "absent").string());
+    EXPECT_EQ(missingFolder.WriteWholeAtomically("HATS.DWG", "data"), PathNotFound);
+}
+
+TEST_F(FilesDirectory, RemoveIgnoresCaseAndReportsAMissingFile) {
+    Place("Hose__4A.dwg", "x");
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_EQ(layer.Remove("HOSE__4A.DWG"), NoError);
+    EXPECT_EQ(Entries(), "");
+    EXPECT_EQ(layer.Remove("HOSE__4A.DWG"), FileNotFound);
+}
+
+} // namespace
