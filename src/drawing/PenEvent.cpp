@@ -1,0 +1,123 @@
+#include "drawing/DrawingEngine.h"
+#include "drawing/LineDensity.h"
+#include "drawing/PenStrokes.h"
+#include "platform/ScreenServices.h"
+#include "shell/WaitSeconds.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int PenUp = 0, PenArmed = 8, PenDown = 15;
+
+bool IsAttribute(int value) {
+    return value >= 0 && value <= 15;
+}
+
+void ApplyLineDensity(DrawingState& pen) {
+    if (pen.LineDensity == pen.DensityApplied) return;
+    LookUpLineDensity(pen.LineDensity, pen.LineStyle, pen.StaggerStep);
+    pen.DensityApplied = pen.LineDensity;
+}
+
+void TogglePen(DrawingState& pen, Point at) {
+    if (pen.Pen != PenUp) {
+        pen.Pen = PenUp;
+        return;
+    }
+    pen.Pen = PenDown;
+    pen.AnchorX = at.X;
+    pen.AnchorY = at.Y;
+}
+
+void ToggleAnchoredLines(DrawingState& pen, Point at) {
+    pen.Pen = PenArmed;
+    pen.AnchoredLineMode = !pen.AnchoredLineMode;
+    if (!pen.AnchoredLineMode) return;
+    pen.AnchorX = at.X;
+    pen.AnchorY = at.Y;
+}
+
+// Colours the screen cannot take skip the fill rather than flood with a wrong border.
+void FillArea(GameState& state, Display& screen, Point at) {
+    const DrawingState& pen = state.Drawing;
+    if (IsAttribute(pen.FillColour) && IsAttribute(pen.BorderColour))
+        screen.Fill(at, pen.FillColour, pen.BorderColour);
+}
+
+void TileFillArea(GameState& state, Display& screen, Point at) {
+    const int tile = state.CurrentTile;
+    if (tile < 0 || tile >= static_cast<int>(state.TileStrings.size())) return;
+    const std::string& pattern = state.TileStrings[static_cast<std::size_t>(tile)];
+    if (pattern.empty() || !IsAttribute(state.Drawing.BorderColour)) return;
+    // A pattern the screen refuses leaves the area as it was; the drawing goes on.
+    static_cast<void>(screen.TileFill(at, pattern, state.Drawing.BorderColour));
+}
+
+void PickColour(DrawingState& pen, const Display& screen, Point at) {
+    const int attribute = screen.ReadPoint(at);
+    pen.Colour = IsAttribute(attribute) ? attribute : 0; // off the screen reads as background
+}
+
+// Step 2 of an event: what the code itself does.
+void CarryOutCode(GameState& state, ScreenServices& services, int& code, Point at) {
+    DrawingState& pen = state.Drawing;
+    Display& screen = services.Screen;
+    if ((code >= 48 && code <= 57) || (code >= 65 && code <= 70)) {
+        pen.Colour = code <= 57 ? code - 48 : code - 55;
+        return;
+    }
+    switch (static_cast<PenCode>(code)) {
+    case PenCode::Disc:
+        DrawDisc(state, screen, at);
+        break;
+    case PenCode::PenToggle:
+        TogglePen(pen, at);
+        break;
+    case PenCode::PickColour:
+        PickColour(pen, screen, at);
+        break;
+    case PenCode::AnchorToggle:
+        ToggleAnchoredLines(pen, at);
+        break;
+    case PenCode::AnchorLine:
+        if (pen.AnchoredLineMode)
+            pen.Pen = PenArmed;
+        else
+            code = static_cast<int>(PenCode::Move);
+        break;
+    case PenCode::EllipseStamp:
+        StampEllipse(state, screen, at);
+        break;
+    case PenCode::BoxStamp:
+        StampBox(state, screen, at);
+        break;
+    case PenCode::Fill:
+        FillArea(state, screen, at);
+        break;
+    case PenCode::TileFill:
+        TileFillArea(state, screen, at);
+        break;
+    case PenCode::Pause:
+        WaitSeconds(state, services, pen.PauseTenths / 10.0);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void PenEvent(GameState& state, ScreenServices& services, int& code, int& x, int& y) {
+    DrawingState& pen = state.Drawing;
+    ApplyLineDensity(pen);
+    const Point at{x, y};
+    CarryOutCode(state, services, code, at);
+    if (x == pen.AnchorX && y == pen.AnchorY) return;
+    if (pen.Pen == PenUp) return;
+    DrawStroke(state, services.Screen, {pen.AnchorX, pen.AnchorY}, at);
+    if (pen.Pen < PenDown) pen.Pen = PenUp;
+    pen.AnchorX = x;
+    pen.AnchorY = y;
+}
+
+} // namespace garmentia

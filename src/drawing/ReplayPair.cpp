@@ -1,0 +1,99 @@
+#include "drawing/DrawingEngine.h"
+
+#include <algorithm>
+
+namespace garmentia {
+
+void ResetDrawingState(GameState& state, int& errorCode) {
+    DrawingState& pen = state.Drawing;
+    pen.Colour = 15;
+    pen.Pen = 0;
+    pen.AnchoredLineMode = false;
+    pen.Shape = static_cast<int>(BrushShape::Square);
+    pen.LineDensity = 100;
+    pen.LineStyle = 0xFFFF;
+    pen.BoxWidth = state.ExtentX;
+    pen.BoxHeight = state.ExtentY;
+    pen.AspectNumerator = 46;
+    pen.AspectDenominator = 60;
+    errorCode = 0;
+}
+
+namespace {
+
+// Sets what a command pair carries. Returns false for the settings that raise no event.
+bool TakeArguments(GameState& state, int code, int argument, ExtraPairSource& extraPairs) {
+    DrawingState& pen = state.Drawing;
+    int ignored = 0;
+    switch (static_cast<PenCode>(code)) {
+    case PenCode::Disc:
+        pen.DiscSize = argument;
+        break;
+    case PenCode::PenToggle:
+    case PenCode::AnchorToggle:
+    case PenCode::AnchorLine:
+    case PenCode::BoxStamp:
+        pen.BrushSize = argument;
+        break;
+    case PenCode::EllipseStamp:
+        pen.BrushSize = argument;
+        extraPairs.TakePair(state, pen.EllipseRadius, ignored);
+        extraPairs.TakePair(state, pen.AspectNumerator, pen.AspectDenominator);
+        break;
+    case PenCode::PickColour:
+        pen.Colour = argument;
+        break;
+    case PenCode::Fill:
+        extraPairs.TakePair(state, pen.FillColour, pen.BorderColour);
+        break;
+    case PenCode::SetBoxWidth:
+        pen.BoxWidth = argument;
+        return false;
+    case PenCode::SetBoxHeight:
+        pen.BoxHeight = argument;
+        return false;
+    case PenCode::SetBrushShape:
+        pen.Shape = argument;
+        return false;
+    case PenCode::SetLineDensity:
+        pen.LineDensity = argument;
+        return false;
+    case PenCode::TileFill:
+        extraPairs.TakePair(state, state.CurrentTile, pen.BorderColour);
+        break;
+    case PenCode::Pause:
+        pen.PauseTenths = argument;
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+void ReplayPair(GameState& state, ScreenServices& services, int& x, int& y,
+                ExtraPairSource& extraPairs) {
+    int code = 0;
+    if (x >= 0) {
+        state.PointerX = state.FigureX + x;
+        state.PointerY = y;
+    } else {
+        code = -x;
+        if (!TakeArguments(state, code, y, extraPairs)) return;
+    }
+    int penX = state.PointerX, penY = state.PointerY;
+    PenEvent(state, services, code, penX, penY);
+}
+
+void ReplayStoredDrawing(GameState& state, ScreenServices& services, const DrawingSlot& slot) {
+    const int count = std::min<int>(slot[0][0], DrawingSlotEntries - 1);
+    for (int j = 1; j <= count; ++j) {
+        int x = slot[static_cast<std::size_t>(j)][0];
+        int y = slot[static_cast<std::size_t>(j)][1];
+        SlotExtraPairs extraPairs(slot, j);
+        ReplayPair(state, services, x, y, extraPairs);
+    }
+}
+
+} // namespace garmentia

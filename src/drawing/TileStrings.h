@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "shell/GameState.h"
+
+namespace garmentia {
+
+class ScreenServices;
+
+// Reads the start-up palette into PaletteMap 0-15 and up to eleven tile patterns into
+// TileStrings from folder + fileName; CurrentTile is left at the last tile read. A file
+// that cannot be read to its end leaves "< fileName not found or corrupt! >" and keeps
+// whatever was read before the failure.
+void LoadTileStrings(GameState& state, ScreenServices& services, std::string& folder,
+                     std::string& fileName);
+
+} // namespace garmentia
