@@ -1,0 +1,175 @@
+#include "drawing/LoadItemDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DrawingRig.h"
+
+namespace garmentia {
+namespace {
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(GARMENTIA_SOURCE_DIR) + "/tests/fixtures/drawing/" + name,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class ItemDrawingLoad : public DrawingRig {
+  protected:
+    int status = -1;
+
+    void SetUp() override {
+        DrawingRig::SetUp();
+        files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
+    }
+    void Load(int kind, int item) {
+        LoadItemDrawing(state, services, kind, item, state.TitleText, status);
+    }
+    const DrawingSlot& Slot(int index) const {
+        return state.DrawingStore[static_cast<std::size_t>(index)];
+    }
+};
+
+TEST_F(ItemDrawingLoad, FirstLoadMergesTheImportAndRewritesTheFile) {
+    files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+    Load(1, 4);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES_rewritten.DWG"));
+    EXPECT_FALSE(files.Has("PURSES4A.DWG"));
+    EXPECT_EQ(state.SlotNames[4], "PURSES4A.DWG");
+    EXPECT_EQ(Slot(2)[0][0], 12); // the first load fills every slot the file fills
+    EXPECT_TRUE(state.KindScanned[1]);
+    EXPECT_EQ(state.MessageText, "");
+    EXPECT_EQ(state.ExtentX, 500);
+
+    // The merge runs once per kind and run.
+    files.Files["PURSES5A.DWG"] = Fixture("PURSES4A.DWG");
+    Load(1, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(files.Has("PURSES5A.DWG"));
+    EXPECT_EQ(Slot(5)[0][0], 0);
+    EXPECT_EQ(Slot(2)[0][0], 0); // only the requested slot after the kind was scanned
+}
+
+TEST_F(ItemDrawingLoad, ImportNamesFollowTheTwelveCharacterTemplate) {
+    files.Files.clear();
+    files.Files["HOSE__7A.DWG"] = Fixture("PURSES4A.DWG");
+    Load(6, 7);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(state.SlotNames[7], "HOSE__7A.DWG");
+    EXPECT_TRUE(files.Has("HOSE.DWG"));
+    EXPECT_FALSE(files.Has("HOSE__7A.DWG"));
+}
+
+struct ScannedCase {
+    int Item;
+    int Status;
+    int SlotCount;
+    bool Message;
+};
+
+// After the scan, a load skips to the record by counting lines that hold "END".
+TEST_F(ItemDrawingLoad, ScannedKindsReadOnlyTheWantedRecord) {
+    state.KindScanned[1] = true;
+    for (const ScannedCase c : {ScannedCase{0, 0, 10, false}, ScannedCase{1, 2, 0, false},
+                                ScannedCase{2, 0, 12, false}, ScannedCase{5, 1, 0, false},
+                                // Record 2's name holds "END": the skip stops one line early
+                                // and reads a pair line as a record line.
+                                ScannedCase{3, 2, -52, true}}) {
+        state.MessageText.clear();
+        Load(1, c.Item);
+        EXPECT_EQ(status, c.Status) << c.Item;
+        EXPECT_EQ(Slot(c.Item)[0][0], c.SlotCount) << c.Item;
+        EXPECT_EQ(!state.MessageText.empty(), c.Message) << c.Item;
+        for (int other = 0; other < DrawingSlots; ++other) {
+            if (other == c.Item) continue;
+            EXPECT_EQ(Slot(other)[0][0], 0) << c.Item << " " << other;
+        }
+    }
+    EXPECT_EQ(files.WriteAttempts, 0);
+}
+
+TEST_F(ItemDrawingLoad, AMissingFileWithoutImportsGivesStatusOneAndNoMessage) {
+    files.Files.clear();
+    Load(9, 0);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(state.MessageText, "");
+    EXPECT_EQ(files.WriteAttempts, 0);
+    EXPECT_TRUE(state.KindScanned[9]);
+}
+
+TEST_F(ItemDrawingLoad, AFailedRewriteKeepsTheOldFileAndTheImport) {
+    files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+    files.FailEveryWrite();
+    Load(1, 4);
+    EXPECT_EQ(status, 0); // the merged drawing is in the store all the same
+    EXPECT_EQ(files.WriteAttempts, 1);
+    EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES.DWG"));
+    EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG"));
+    EXPECT_EQ(state.MessageText, "< Error finding or reading PURSES.DWG! >");
+}
+
+TEST_F(ItemDrawingLoad, AnImportCutShortIsWrittenButNotDeleted) {
+    files.Files["PURSES3A.DWG"] = "H\r\n3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,";
+    files.Files["PURSES6A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Noisy\"\r\n1,1,2,2,-30,-30,x,<END>";
+    files.Files["PURSES9A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Last\"\r\n1,1,2,2,-30,-30,y,<END>";
+    Load(1, 3);
+    EXPECT_EQ(status, 0); // count 3 was read before the file ran out
+    EXPECT_TRUE(files.Has("PURSES3A.DWG"));
+    EXPECT_FALSE(files.Has("PURSES6A.DWG"));
+    EXPECT_NE(files.Contents("PURSES.DWG")->find("3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,0,0,0,0,"),
+              std::string::npos);
+    // Each import starts a fresh error count, so only digit 9's stray item is reported.
+    EXPECT_EQ(state.MessageText, "< Error finding or reading PURSES.DWG! >");
+}
+
+struct BadRecordCase {
+    const char* Name;
+    std::string Record; // after the header line
+    int Status;
+    int SlotCount;
+    int LastEntry;  // an entry that must hold what was read ...
+    int LastEntryX; // ... with this x
+    bool Message;
+};
+
+std::string ManyPairs(int count) {
+    std::string text;
+    for (int pair = 1; pair <= count; ++pair)
+        text += std::to_string(pair) + ",0,";
+    return text;
+}
+
+TEST_F(ItemDrawingLoad, BadRecordsKeepWhatWasReadAndStayInsideTheSlot) {
+    const std::vector<BadRecordCase> cases = {
+        {"text for the count", "abc,2,1,1,\"S\",\"N\"\r\n1,1,-30,-30,<END>", 1, 0, 1, 0, false},
+        {"count too large for 16 bits", "99999,2,1,1,\"S\",\"N\"\r\n1,1,-30,-30,<END>", 1, 0, 1, 0,
+         false},
+        {"more than 1999 pairs", "2500,2,1,1,\"S\",\"N\"\r\n" + ManyPairs(2500) + "-30,-30,<END>",
+         1, 1999, 2000, 2000, false},
+        {"cut short", "5,2,1,1,\"S\",\"N\"\r\n1,1,2,2,3,3", 1, 5, 3, 3, false},
+        {"negative count", "-7,2,1,1,\"S\",\"N\"\r\n4,4,-30,-30,<END>", 2, -7, 1, 4, false},
+        {"missing terminator", "3,2,1,1,\"S\",\"N\"\r\n1,1,2,2,3,3,<END>", 1, 3, 3, 3, false},
+        {"items before the end marker", "2,2,1,1,\"S\",\"N\"\r\n1,1,2,2,-30,-30,x,y,<END>", 0, 2, 2,
+         2, true},
+    };
+    state.KindScanned[1] = true;
+    for (const BadRecordCase& c : cases) {
+        files.Files["PURSES.DWG"] = "Header\r\n" + c.Record;
+        state.MessageText.clear();
+        Load(1, 0);
+        EXPECT_EQ(status, c.Status) << c.Name;
+        EXPECT_EQ(Slot(0)[0][0], c.SlotCount) << c.Name;
+        EXPECT_EQ(Slot(0)[static_cast<std::size_t>(c.LastEntry)][0], c.LastEntryX) << c.Name;
+        EXPECT_EQ(!state.MessageText.empty(), c.Message) << c.Name;
+    }
+}
+
+} // namespace
+} // namespace garmentia
