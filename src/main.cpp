@@ -1,9 +1,32 @@
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlBackend.h"
 #include "shell/Game.h"
 #include "shell/Options.h"
+
+namespace {
+
+int RunInWindow(const garmentia::Options& options) {
+    using namespace garmentia;
+    std::string failure;
+    const std::unique_ptr<SdlBackend> backend = SdlBackend::Open(
+        {options.Fullscreen, options.Scale, !options.NoAudio, !options.NoMouse}, failure);
+    if (!backend) {
+        std::cerr << "garmentia: " << failure << "\n";
+        return 1;
+    }
+    const auto connect = [&backend](ScreenServices& services) {
+        const std::string note = backend->Connect(services);
+        if (!note.empty()) std::cerr << "garmentia: " << note << "\n";
+    };
+    return RunOnBackend(
+        *backend, connect, [&backend] { backend->Disconnect(); }, options, std::cerr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace garmentia;
@@ -19,6 +42,10 @@ int main(int argc, char** argv) {
         std::cout << OptionsHelp();
         return 0;
     }
-    // The window backend is not there yet: every run is headless for now.
-    return RunProgram(options, std::cerr);
+    if (options.Headless) return RunProgram(options, std::cerr);
+    if (!options.ScriptPath.empty()) {
+        std::cerr << "garmentia: --script plays only with --headless\n";
+        return 2;
+    }
+    return RunInWindow(options);
 }

@@ -55,15 +55,24 @@ int RunProgram(const Options& options, std::ostream& errors) {
     settings.MouseInstalled = !options.NoMouse;
     settings.ShotsFolder = options.ShotsFolder;
     HeadlessBackend backend(std::move(script), settings);
+    return RunOnBackend(
+        backend, [&backend](ScreenServices& services) { backend.Connect(services); }, [] {},
+        options, errors);
+}
+
+int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& connect,
+                 const std::function<void()>& disconnect, const Options& options,
+                 std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
-    backend.Connect(services);
+    connect(services);
     if (options.Seed) {
         services.SetSeedSalt(*options.Seed);
         services.Randomize(0.0); // draws before the game's own seeding vary too
     }
 
     int status = PlayUntilEnd(services, errors);
+    disconnect();
     services.Files.CloseAll();
     if (!options.WavPath.empty() &&
         !services.Audio.WriteWav(options.WavPath, WavSampleRate, services.Elapsed())) {

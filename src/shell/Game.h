@@ -1,6 +1,7 @@
 #pragma once
 // What the program runs: the platform is set up from the options, the game runs on it, and
 // however it ends, the exit status and the sound file come out here.
+#include <functional>
 #include <iosfwd>
 
 #include "platform/ScreenServices.h"
@@ -12,7 +13,15 @@ namespace garmentia {
 // The game on prepared services; it returns or throws GameEnded.
 void RunGame(GameState& state, ScreenServices& services);
 
-// A whole run; reports go to `errors`. Returns the exit status.
+// A whole headless run; reports go to `errors`. Returns the exit status.
 int RunProgram(const Options& options, std::ostream& errors);
+
+// A run on a backend the caller made (main makes the window one, which only the program
+// itself links). `connect` fits the backend's devices into the services before the game
+// starts; `disconnect` takes them out before the services end, since a sound device may
+// still be pulling samples from them.
+int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& connect,
+                 const std::function<void()>& disconnect, const Options& options,
+                 std::ostream& errors);
 
 } // namespace garmentia

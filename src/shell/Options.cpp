@@ -25,6 +25,14 @@ std::uint32_t ParseSeed(const std::string& text) {
     return seed;
 }
 
+int ParseScale(const std::string& text) {
+    int scale = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), scale);
+    if (error != std::errc{} || end != text.data() + text.size() || scale < 1 || scale > 8)
+        throw OptionsError("--scale needs a whole number 1-8, not '" + text + "'");
+    return scale;
+}
+
 const std::vector<OptionSpec>& OptionSpecs() {
     static const std::vector<OptionSpec> specs{
         {"--headless", "", "run without a window, on a virtual clock",
@@ -39,6 +47,12 @@ const std::vector<OptionSpec>& OptionSpecs() {
          [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }},
         {"--no-mouse", "", "run as if no mouse driver were installed",
          [](Options& o, const std::string&) { o.NoMouse = true; }},
+        {"--fullscreen", "", "start the window full screen (Alt+Enter or F11 switch)",
+         [](Options& o, const std::string&) { o.Fullscreen = true; }},
+        {"--scale", "N", "start the window at N times 640x480 (default: the largest that fits)",
+         [](Options& o, const std::string& v) { o.Scale = ParseScale(v); }},
+        {"--no-audio", "", "play without a sound device (silently)",
+         [](Options& o, const std::string&) { o.NoAudio = true; }},
         {"--help", "", "show these options and stop",
          [](Options& o, const std::string&) { o.Help = true; }},
     };
@@ -90,7 +104,8 @@ std::string OptionsHelp() {
                        "Words that are not options form the game's command line "
                        "(QUIET starts it silent).\n";
     for (const OptionSpec& spec : OptionSpecs()) {
-        std::string left = "  " + std::string(spec.Name);
+        std::string left(2, ' '); // built up by appends: GCC 12 misreads "  " + string
+        left += spec.Name;
         if (!spec.ValueName.empty()) left += " " + std::string(spec.ValueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(spec.Help) + "\n";

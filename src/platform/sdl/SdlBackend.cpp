@@ -1,0 +1,150 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "platform/ScreenServices.h"
+#include "platform/sdl/QuietStandardError.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace garmentia {
+
+namespace {
+
+constexpr Uint32 YieldSleepMilliseconds = 2;
+// The mouse driver polls hundreds of times in a row; asking the desktop once a
+// millisecond is fresh enough and keeps those polls cheap.
+constexpr double PumpIntervalSeconds = 0.001;
+
+using SteadyClock = std::chrono::steady_clock;
+
+bool DisplayNamed() {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::tm LocalTimeNow(double& secondsIntoMinute) {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const auto sinceWhole = now - std::chrono::system_clock::from_time_t(whole);
+    secondsIntoMinute = local.tm_sec + std::chrono::duration<double>(sinceWhole).count();
+    return local;
+}
+
+std::string FormatLocalTime(const char* format) {
+    double ignored = 0.0;
+    const std::tm local = LocalTimeNow(ignored);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+} // namespace
+
+struct SdlBackend::Devices {
+    SteadyClock::time_point Start = SteadyClock::now();
+    SdlWindow Window;
+    SdlInput Input{Window};
+    std::unique_ptr<SdlAudio> Audio;
+    double LastPumpSeconds = -1.0;
+
+    double Seconds() const {
+        return std::chrono::duration<double>(SteadyClock::now() - Start).count();
+    }
+};
+
+SdlBackend::SdlBackend(const SdlSettings& settings) : settings_(settings) {}
+
+SdlBackend::~SdlBackend() {
+    devices_.reset();
+    SDL_Quit();
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlSettings& settings, std::string& failure) {
+    if (!DisplayNamed()) {
+        failure = "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                  "use --headless to run without one";
+        return nullptr;
+    }
+    // Only a desktop will do: SDL would otherwise fall back to drawing off screen, and the
+    // game would run unseen. SDL_VIDEODRIVER in the environment still decides if set.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    bool started = false;
+    {
+        const QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
+        failure = std::string("cannot open a window on the desktop (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(settings));
+    backend->devices_ = std::make_unique<Devices>();
+    std::string reason;
+    if (!backend->devices_->Window.Open({settings.Fullscreen, settings.Scale}, reason)) {
+        failure = "cannot open a window: " + reason;
+        return nullptr;
+    }
+    return backend;
+}
+
+std::string SdlBackend::Connect(ScreenServices& services) {
+    services.Mouse.Installed = settings_.MouseInstalled;
+    if (!settings_.Audio) return "";
+    Devices& devices = *devices_;
+    devices.Audio =
+        std::make_unique<SdlAudio>(services.Audio, [&devices] { return devices.Seconds(); });
+    std::string reason;
+    if (devices.Audio->Start(reason)) return "";
+    devices.Audio.reset();
+    return "no sound device (" + reason + "); playing silently";
+}
+
+void SdlBackend::Disconnect() {
+    devices_->Audio.reset();
+}
+
+double SdlBackend::ElapsedSeconds() {
+    return devices_->Seconds();
+}
+
+double SdlBackend::SecondsSinceMidnight() {
+    double secondsIntoMinute = 0.0;
+    const std::tm local = LocalTimeNow(secondsIntoMinute);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + secondsIntoMinute;
+}
+
+std::string SdlBackend::DateText() {
+    return FormatLocalTime("%m-%d-%Y");
+}
+
+std::string SdlBackend::TimeText() {
+    return FormatLocalTime("%H:%M:%S");
+}
+
+void SdlBackend::Yield(ScreenServices& services) {
+    PollInput(services);
+    SDL_Delay(YieldSleepMilliseconds);
+}
+
+void SdlBackend::PollInput(ScreenServices& services) {
+    Devices& devices = *devices_;
+    const double now = devices.Seconds();
+    if (now - devices.LastPumpSeconds < PumpIntervalSeconds) return;
+    devices.Input.Pump(services);
+    devices.LastPumpSeconds = now;
+    devices.Window.PresentIfDue(services.Screen, now);
+}
+
+} // namespace garmentia

@@ -1,0 +1,46 @@
+#pragma once
+// The backend with a real window, real sound and real input, on the desktop's clock.
+// Callers see no SDL: the devices live behind this class.
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+
+namespace garmentia {
+
+struct SdlSettings {
+    bool Fullscreen = false;
+    int Scale = 0; // whole multiple of 640x480 to start at; 0 picks the largest that fits
+    bool Audio = true;
+    bool MouseInstalled = true;
+};
+
+class SdlBackend final : public Backend {
+  public:
+    // A window, or nothing with a one-line reason (no display, SDL cannot start).
+    static std::unique_ptr<SdlBackend> Open(const SdlSettings& settings, std::string& failure);
+    ~SdlBackend() override;
+
+    // Fits the devices into the services: the mouse (unless left out) and the sound
+    // device, which plays the services' timeline until Disconnect or destruction.
+    // Returns a note for the player when there is no sound device ("" when all is well).
+    std::string Connect(ScreenServices& services);
+    void Disconnect();
+
+    double ElapsedSeconds() override;
+    double SecondsSinceMidnight() override;
+    std::string DateText() override;
+    std::string TimeText() override;
+    // Both throw GameEnded (status 0) when the player closes the window.
+    void Yield(ScreenServices& services) override;
+    void PollInput(ScreenServices& services) override;
+
+  private:
+    struct Devices;
+    explicit SdlBackend(const SdlSettings& settings);
+
+    SdlSettings settings_;
+    std::unique_ptr<Devices> devices_;
+};
+
+} // namespace garmentia

@@ -1,0 +1,21 @@
+#pragma once
+// Desktop keys into the PC key buffer. Printable characters arrive as text (so the
+// desktop's layout and shift state decide them); the keys that have no character, or
+// whose PC code differs from the desktop's, go through one table.
+#include <SDL.h>
+
+#include "platform/Keyboard.h"
+
+namespace garmentia {
+
+// Queues the key a key-down event stands for; false when the key means nothing here
+// (its character, if any, comes with the text event).
+bool PushKeyDown(const SDL_Keysym& key, Keyboard& keys);
+
+// Queues the characters of a text event that the PC keyboard can type (plain ASCII).
+void PushTypedText(const char* utf8, Keyboard& keys);
+
+// The BIOS-style shift flags of the current modifier state; `insertOn` is bit 7.
+int ShiftFlagsOf(SDL_Keymod modifiers, bool insertOn);
+
+} // namespace garmentia

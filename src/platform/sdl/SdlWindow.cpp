@@ -1,0 +1,110 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace garmentia {
+
+namespace {
+
+// The PC's text cursor blinks about twice a second.
+constexpr double CursorBlinkSeconds = 0.27;
+
+int StartingScale(const WindowSettings& settings) {
+    if (settings.Scale > 0) return settings.Scale;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return LargestWholeScale(usable.w, usable.h);
+}
+
+} // namespace
+
+SdlWindow::~SdlWindow() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::Open(const WindowSettings& settings, std::string& failure) {
+    // Nearest-neighbour sampling keeps the pixels sharp at every size.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    const int scale = StartingScale(settings);
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (settings.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Garmentia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               PictureBaseWidth * scale, PictureBaseHeight * scale, flags);
+    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ != nullptr) {
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     Display::Width, Display::Height);
+    }
+    if (texture_ == nullptr) {
+        failure = SDL_GetError();
+        return false;
+    }
+    rgb_.resize(static_cast<std::size_t>(Display::Width) * Display::Height);
+    return true;
+}
+
+PictureRect SdlWindow::Picture() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return FitPicture(width, height);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    damaged_ = true;
+}
+
+void SdlWindow::PresentIfDue(const Display& screen, double nowSeconds) {
+    if (nowSeconds - lastPresentSeconds_ < FrameSeconds) return;
+    // Only the text screen has a hardware cursor; graphics screens never show one.
+    const bool cursorOn = screen.Mode() == ScreenMode::Text && screen.CursorVisible() &&
+                          std::fmod(nowSeconds, 2 * CursorBlinkSeconds) < CursorBlinkSeconds;
+    if (!damaged_ && screen.ChangeCount() == presentedChange_ && cursorOn == presentedCursorOn_)
+        return;
+    Present(screen, cursorOn);
+    presentedChange_ = screen.ChangeCount();
+    presentedCursorOn_ = cursorOn;
+    damaged_ = false;
+    lastPresentSeconds_ = nowSeconds;
+}
+
+void SdlWindow::Present(const Display& screen, bool cursorOn) {
+    screen.RenderVisibleRgb(rgb_);
+    if (cursorOn) DrawTextCursor(screen, rgb_);
+    SDL_UpdateTexture(texture_, nullptr, rgb_.data(),
+                      Display::Width * static_cast<int>(sizeof(std::uint32_t)));
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const PictureRect picture = FitPicture(width, height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!picture.Empty()) {
+        const SDL_Rect target{picture.X, picture.Y, picture.Width, picture.Height};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+    }
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::DrawTextCursor(const Display& screen, std::vector<std::uint32_t>& rgb) {
+    const int cellWidth = Display::Width / screen.TextColumns();
+    const int cellHeight = Display::Height / screen.TextRows();
+    const int left = (screen.CursorColumn() - 1) * cellWidth;
+    const int bottom = screen.CursorRow() * cellHeight - 1;
+    if (left < 0 || left + cellWidth > Display::Width || bottom < 2 || bottom >= Display::Height)
+        return;
+    const std::uint32_t colour =
+        Display::RgbOf(screen.Palette()[static_cast<std::size_t>(screen.Foreground() & 15)]);
+    // An underline on the cell's last lines but one, as the PC's text cursor.
+    for (int y = bottom - 2; y < bottom; ++y) {
+        const auto row = rgb.begin() + y * Display::Width + left;
+        std::fill(row, row + cellWidth, colour);
+    }
+}
+
+} // namespace garmentia

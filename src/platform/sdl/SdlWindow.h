@@ -1,0 +1,57 @@
+#pragma once
+// The game's window: shows the visible page through the palette, 4:3, sharp and
+// letterboxed, redrawn only when the picture changed and at most at the display's rate.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Display.h"
+#include "platform/sdl/PictureLayout.h"
+
+namespace garmentia {
+
+struct WindowSettings {
+    bool Fullscreen = false;
+    int Scale = 0; // whole multiple of 640x480 to start at; 0 picks the largest that fits
+};
+
+class SdlWindow {
+  public:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Needs the video subsystem; false (with the reason) when no window can be made.
+    bool Open(const WindowSettings& settings, std::string& failure);
+
+    // Redraws when the screen changed, the window was uncovered or resized, or the text
+    // cursor blinked, unless the last frame is less than a frame time old.
+    void PresentIfDue(const Display& screen, double nowSeconds);
+    void MarkDamaged() { damaged_ = true; }
+    void ToggleFullscreen();
+
+    // Where the picture sits in window coordinates (mouse events come in those).
+    PictureRect Picture() const;
+    Uint32 WindowId() const { return SDL_GetWindowID(window_); }
+    SDL_Window* Handle() const { return window_; }
+
+  private:
+    void Present(const Display& screen, bool cursorOn);
+    static void DrawTextCursor(const Display& screen, std::vector<std::uint32_t>& rgb);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<std::uint32_t> rgb_;
+    std::uint64_t presentedChange_ = 0;
+    bool presentedCursorOn_ = false;
+    bool damaged_ = true;
+    double lastPresentSeconds_ = -1.0;
+};
+
+} // namespace garmentia

@@ -1,0 +1,132 @@
+# Shared by the window tests (sourced, not run): a private X server, the game started on
+# it, screenshots of its window scaled back to the 640x350 screen, and the headless
+# screenshot of the same scene to compare with.
+# The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
+set -euo pipefail
+
+GARMENTIA=$(realpath "$1")
+BUILD_DIR=$(realpath "$2")
+DATA_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../data")
+TEST_NAME=$(basename "$0" .sh)
+WORK="$BUILD_DIR/window-tests/$TEST_NAME"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+XVFB_PID=""
+GAME_PID=""
+WINDOW=""
+
+stop_session() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -9 "$GAME_PID" || true; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" || true; fi
+}
+trap stop_session EXIT
+
+fail() {
+    echo "FAIL: $*"
+    echo "(screenshots and logs kept in $WORK)"
+    [ -s "$WORK/game.err" ] && sed 's/^/game: /' "$WORK/game.err"
+    exit 1
+}
+
+# Xvfb picks a free display number itself and writes it once it accepts clients.
+start_xvfb() {
+    if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+        echo "skipped: Xvfb or xdotool is not installed"
+        exit 0
+    fi
+    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        [ -s "$WORK/display" ] && break
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! [ -s "$WORK/display" ]; then
+        echo "skipped: Xvfb cannot start ($(head -c 200 "$WORK/xvfb.err"))"
+        exit 0
+    fi
+    export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
+}
+
+# The game in a window, from the data folder as `make play` runs it.
+start_game() {
+    (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
+    GAME_PID=$!
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||
+        fail "no window titled Garmentia appeared"
+}
+
+# The headless screenshot of the scene after SECONDS of play, as $WORK/shots/NAME.
+headless_shot() {
+    local name=$1 seconds=$2
+    printf 'wait %s\nshot %s\nkey Esc\n' "$seconds" "$name" >"$WORK/$name.script"
+    (cd "$DATA_DIR" && "$GARMENTIA" --headless --script "$WORK/$name.script" \
+        --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
+    [ -s "$WORK/shots/$name" ] || fail "the headless run took no screenshot"
+}
+
+window_size() {
+    xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
+}
+
+# Waits until the window has the size given, for window managers (and Xvfb) take a moment.
+expect_window_size() {
+    for _ in $(seq 50); do
+        [ "$(window_size)" = "$1 $2" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $(window_size), not $1 $2"
+}
+
+# Screenshot of the window as $WORK/NAME-window.png; the picture inside it, where the
+# 4:3 fit puts it, sampled back to 640x350 as $WORK/NAME.png. The bars around it must
+# be black.
+window_shot() {
+    local name=$1 width height
+    read -r width height < <(window_size)
+    local scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
+    local pictureWidth=$((640 * scale)) pictureHeight=$((480 * scale))
+    if [ "$scale" -lt 1 ]; then
+        pictureWidth=$((width * 3 <= height * 4 ? width : height * 4 / 3))
+        pictureHeight=$((width * 3 <= height * 4 ? width * 3 / 4 : height))
+    fi
+    local left=$(((width - pictureWidth) / 2)) top=$(((height - pictureHeight) / 2))
+    import -window "$WINDOW" "$WORK/$name-window.png"
+    convert "$WORK/$name-window.png" -crop "${pictureWidth}x${pictureHeight}+$left+$top" +repage \
+        -sample '640x350!' "$WORK/$name.png"
+    local brightestBar
+    brightestBar=$(convert "$WORK/$name-window.png" -fill black \
+        -draw "rectangle $left,$top $((left + pictureWidth - 1)),$((top + pictureHeight - 1))" \
+        -format '%[fx:maxima]' info:)
+    [ "$brightestBar" = "0" ] || fail "$name: the bars around the picture are not black"
+}
+
+# The window's picture matches the headless screenshot but for a few pixels (the text
+# cursor blinks in the window).
+expect_same_picture() {
+    local name=$1 reference=$2 differing
+    window_shot "$name"
+    differing=$(compare -metric AE -fuzz 3% "$WORK/$name.png" "$WORK/shots/$reference" \
+        "$WORK/$name-difference.png" 2>&1 >/dev/null || true)
+    echo "$name: $differing of 224000 pixels differ"
+    [[ "$differing" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($differing)"
+    [ "$differing" -le 200 ] || fail "$name: the window's picture differs from the headless one"
+}
+
+expect_game_running() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $1"
+}
+
+# The game ends within SECONDS with exit status STATUS.
+expect_exit() {
+    local status=$1 seconds=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game still runs after $seconds s"
+    local actual=0
+    wait "$GAME_PID" || actual=$?
+    GAME_PID=""
+    [ "$actual" = "$status" ] || fail "the game ended with status $actual, not $status"
+}
