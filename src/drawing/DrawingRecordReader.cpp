@@ -43,6 +43,43 @@ int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount) {
     }
 }
 
+int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
+                   std::string& name, RecordLine& line, int& errorCount) {
+    if (int error = ReadRecordLine(files, fileNumber, line)) return error;
+    StoreRecordLine(state, slot, line);
+    name = line.Name;
+    const int pairs = std::max(line.PairCount, 1) + 1; // the terminator comes along
+    if (int error = ReadRecordPairs(files, fileNumber, slot, pairs)) return error;
+    return SkipToEndMarker(files, fileNumber, errorCount);
+}
+
+namespace {
+
+int ReadItemDrawingRecords(GameState& state, SequentialFiles& files, int fileNumber,
+                           DrawingStoreTable& store, std::array<std::string, DrawingSlots>& names,
+                           int& errorCount) {
+    std::string header;
+    if (int error = files.ReadLine(fileNumber, header)) return error;
+    for (std::size_t record = 0; record < store.size() && !files.AtEnd(fileNumber); ++record) {
+        RecordLine line;
+        if (int error = ReadItemRecord(state, files, fileNumber, store[record], names[record], line,
+                                       errorCount))
+            return error;
+    }
+    return NoError;
+}
+
+} // namespace
+
+int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+                        std::string_view fileName, DrawingStoreTable& store,
+                        std::array<std::string, DrawingSlots>& names, int& errorCount) {
+    if (int error = files.Open(fileNumber, fileName, FileMode::Input)) return error;
+    const int error = ReadItemDrawingRecords(state, files, fileNumber, store, names, errorCount);
+    files.Close(fileNumber);
+    return error;
+}
+
 int SkipEndLines(SequentialFiles& files, int fileNumber, int count) {
     std::string line;
     for (int found = 0; found < count;) {

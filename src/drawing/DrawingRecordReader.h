@@ -35,6 +35,17 @@ int ReadRecordPairs(SequentialFiles& files, int fileNumber, DrawingSlot& slot, i
 // Reads items up to the end marker, adding 1 to errorCount for every other item.
 int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount);
 
+// Reads one whole record of an item drawing file into a slot: the record line (its name
+// into `name`), max(n, 1) pairs and the terminator, and the items up to the end marker.
+int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
+                   std::string& name, RecordLine& line, int& errorCount);
+
+// Reads a whole item drawing file, read only: the header line, then up to ten records into
+// slots 0-9 of `store` and their names. Returns the error that stopped it, or 0.
+int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+                        std::string_view fileName, DrawingStoreTable& store,
+                        std::array<std::string, DrawingSlots>& names, int& errorCount);
+
 // Reads whole lines, counting those that hold "END", until `count` such lines were read.
 int SkipEndLines(SequentialFiles& files, int fileNumber, int count);
 

@@ -47,14 +47,11 @@ int ReadItemRecords(ItemLoad& load) {
         record = load.Item;
     }
     for (;;) {
-        DrawingSlot& slot = load.Slot(record);
         RecordLine line;
-        if (int error = ReadRecordLine(files, DrawingFileNumber, line)) return error;
-        StoreRecordLine(load.State, slot, line);
-        load.State.SlotNames[static_cast<std::size_t>(record)] = line.Name;
-        const int pairs = std::max(line.PairCount, 1) + 1; // the terminator comes along
-        if (int error = ReadRecordPairs(files, DrawingFileNumber, slot, pairs)) return error;
-        if (int error = SkipToEndMarker(files, DrawingFileNumber, load.ErrorCount)) return error;
+        if (int error = ReadItemRecord(load.State, files, DrawingFileNumber, load.Slot(record),
+                                       load.State.SlotNames[static_cast<std::size_t>(record)], line,
+                                       load.ErrorCount))
+            return error;
         load.NoteStatus(record, line.PairCount);
         if (record == load.Item && load.Scanned()) return NoError;
         ++record;
