@@ -104,9 +104,13 @@ std::string OptionsHelp() {
                        "Words that are not options form the game's command line "
                        "(QUIET starts it silent).\n";
     for (const OptionSpec& spec : OptionSpecs()) {
-        std::string left(2, ' '); // built up by appends: GCC 12 misreads "  " + string
+        // Built by appending: GCC 12 warns falsely on a literal + temporary string here.
+        std::string left(2, ' ');
         left += spec.Name;
-        if (!spec.ValueName.empty()) left += " " + std::string(spec.ValueName);
+        if (!spec.ValueName.empty()) {
+            left += ' ';
+            left += spec.ValueName;
+        }
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(spec.Help) + "\n";
     }

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless/HeadlessBackend.h"
+#include "shell/ErrorTrap.h"
+#include "shell/Game.h"
+#include "support/FailingFileLayer.h"
+
+namespace garmentia {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessRunTest : public ::testing::Test {
+  protected:
+    fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "headless-run-test";
+    void SetUp() override {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    std::string WriteScript(const std::string& text) {
+        const fs::path path = folder / "play.script";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::string FirstBytes(const fs::path& path, std::size_t count) {
+        std::ifstream file(path, std::ios::binary);
+        std::string bytes(count, '\0');
+        file.read(bytes.data(), static_cast<std::streamsize>(count));
+        return bytes.substr(0, static_cast<std::size_t>(file.gcount()));
+    }
+};
+
+TEST_F(HeadlessRunTest, ScriptedRunTakesAShotAndEndsOnEsc) {
+    Options options;
+    options.ScriptPath = WriteScript("wait 0.5\nshot title.png\nkey Esc\nwait 5\nshot late.png\n");
+    options.ShotsFolder = (folder / "shots").string();
+    options.WavPath = (folder / "run.wav").string();
+    std::ostringstream errors;
+    EXPECT_EQ(RunProgram(options, errors), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(FirstBytes(folder / "shots" / "title.png", 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_FALSE(fs::exists(folder / "shots" / "late.png")); // Esc ended the run before it
+    EXPECT_EQ(FirstBytes(folder / "run.wav", 4), "RIFF");
+}
+
+TEST_F(HeadlessRunTest, BadScriptStopsBeforeTheGameStarts) {
+    Options options;
+    options.ScriptPath = WriteScript("wait 1\n\nshot x.png\njump\n");
+    options.WavPath = (folder / "run.wav").string();
+    std::ostringstream errors;
+    EXPECT_NE(RunProgram(options, errors), 0);
+    EXPECT_EQ(errors.str(), "script line 4: unknown event 'jump'\n");
+    EXPECT_FALSE(fs::exists(folder / "run.wav"));
+}
+
+TEST_F(HeadlessRunTest, IdleGameEndsAVirtualMinuteAfterTheScriptEnd) {
+    HeadlessBackend backend(ParseScript("key a\nwait 2\nend\n"));
+    FailingFileLayer files;
+    ScreenServices services(backend, files);
+    auto state = std::make_unique<GameState>();
+    try {
+        RunGame(*state, services);
+        ADD_FAILURE() << "the game ended by itself";
+    } catch (const GameEnded& ended) {
+        EXPECT_EQ(ended.ExitStatus, 0);
+    }
+    EXPECT_GE(backend.ElapsedMicroseconds(), 62'000'000);
+    EXPECT_LT(backend.ElapsedMicroseconds(), 62'001'000); // within the step that crossed it
+    EXPECT_EQ(services.Screen.TextColumns(), 80);
+    EXPECT_EQ(services.Screen.TextRows(), 25);
+}
+
+TEST_F(HeadlessRunTest, UnwritableShotEndsTheRunWithAReport) {
+    Options options;
+    options.ScriptPath = WriteScript("shot x.png\n");
+    std::ofstream(folder / "file") << "not a folder";
+    options.ShotsFolder = (folder / "file").string();
+    std::ostringstream errors;
+    EXPECT_EQ(RunProgram(options, errors), 1);
+    EXPECT_NE(errors.str().find("cannot write the screenshot"), std::string::npos);
+}
+
+} // namespace
+} // namespace garmentia

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "shell/Options.h"
+
+namespace garmentia {
+namespace {
+
+TEST(OptionsTest, ReadsEveryOptionAndKeepsTheWordsForTheGame) {
+    const Options options =
+        ParseOptions({"quiet", "--headless", "--script", "play.txt", "--shots", "out", "--wav",
+                      "run.wav", "--seed", "4294967295", "--no-mouse", "Loud", "--help"});
+    EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.ScriptPath, "play.txt");
+    EXPECT_EQ(options.ShotsFolder, "out");
+    EXPECT_EQ(options.WavPath, "run.wav");
+    EXPECT_EQ(options.Seed, 4294967295u);
+    EXPECT_TRUE(options.NoMouse);
+    EXPECT_TRUE(options.Help);
+    EXPECT_EQ(options.CommandLine(), "QUIET LOUD");
+}
+
+TEST(OptionsTest, DefaultsWhenNothingIsGiven) {
+    const Options options = ParseOptions({});
+    EXPECT_FALSE(options.Headless || options.NoMouse || options.Help || options.Seed);
+    EXPECT_EQ(options.ShotsFolder, "shots");
+    EXPECT_EQ(options.CommandLine(), "");
+}
+
+TEST(OptionsTest, RejectsUnknownOptionsAndMissingOrBadValues) {
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--fly"}, "unknown option --fly"},
+        {{"--script"}, "--script needs FILE"},
+        {{"--seed", "-1"}, "--seed needs a whole number 0-4294967295, not '-1'"},
+        {{"--seed", "4294967296"}, "--seed needs a whole number 0-4294967295, not '4294967296'"},
+        {{"--seed", "12x"}, "--seed needs a whole number 0-4294967295, not '12x'"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        try {
+            ParseOptions(arguments);
+            ADD_FAILURE() << "accepted " << arguments[0];
+        } catch (const OptionsError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+}
+
+TEST(OptionsTest, HelpListsEveryOption) {
+    const std::string help = OptionsHelp();
+    for (const char* option : {"--headless", "--script FILE", "--shots DIR", "--wav FILE",
+                               "--seed N", "--no-mouse", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace
+} // namespace garmentia
