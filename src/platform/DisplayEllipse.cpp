@@ -1,6 +1,7 @@
 // Ellipse outlines and arcs. The outline is built row by row from the centre outwards and
 // every row reaches over to the next one, so the ring is closed without gaps and a fill
 // from inside stops at it.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -12,6 +13,7 @@ namespace {
 
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 constexpr double DefaultAspect = 4.0 / 3.0 * 350.0 / 640.0;
+constexpr double MaxSemiAxis = 65535.0;
 
 // Half-widths of the outline per row above the centre, rows 0..radiusY.
 std::vector<int> HalfWidths(int radiusX, int radiusY) {
@@ -43,7 +45,6 @@ struct ArcRange {
     bool Whole = true;
     double Start = 0.0, End = 0.0;
     bool Contains(double angle) const {
-        if (Whole) return true;
         return Start <= End ? angle >= Start && angle <= End : angle >= Start || angle <= End;
     }
 };
@@ -52,11 +53,16 @@ struct ArcRange {
 
 void Display::Ellipse(Point centre, double radius, int attribute, double startAngle,
                       double endAngle, double aspect, bool fullCircle) {
-    if (!(aspect > 0.0)) aspect = DefaultAspect;
+    if (!std::isfinite(radius) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
+    if (!(aspect > 0.0) || !std::isfinite(aspect)) aspect = DefaultAspect;
     const double horizontal = aspect > 1.0 ? radius / aspect : radius;
     const double vertical = aspect > 1.0 ? radius : radius * aspect;
-    const int radiusX = static_cast<int>(std::lround(std::abs(horizontal)));
-    const int radiusY = static_cast<int>(std::lround(std::abs(vertical)));
+    // Far beyond the screen either way; the bound keeps the row table small.
+    const auto semiAxis = [](double length) {
+        return static_cast<int>(std::lround(std::min(std::abs(length), MaxSemiAxis)));
+    };
+    const int radiusX = semiAxis(horizontal);
+    const int radiusY = semiAxis(vertical);
     const int colour = DrawingAttribute(attribute);
     ArcRange arc{fullCircle, NormalisedAngle(startAngle), NormalisedAngle(endAngle)};
 
@@ -64,7 +70,7 @@ void Display::Ellipse(Point centre, double radius, int attribute, double startAn
         for (const int signX : {1, -1})
             for (const int signY : {1, -1}) {
                 const int x = signX * offsetX, y = signY * offsetY;
-                if (arc.Contains(AngleOf(x, y, radiusX, radiusY)))
+                if (arc.Whole || arc.Contains(AngleOf(x, y, radiusX, radiusY)))
                     Plot(centre.X + x, centre.Y + y, colour);
             }
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/Display.h"
@@ -93,4 +94,7 @@ TEST_F(Ellipses, ClipsAtTheScreenEdgeAndDegeneratesToLinesOrAPoint) {
     display.Ellipse({200, 300}, 20, 11, 0, 0, 0.01, true);
     for (int x = 180; x <= 220; ++x)
         EXPECT_EQ(At(x, 300), 11) << x;
+    display.Ellipse({320, 175}, 1e12, 12, 0, 0, 1.0, true); // bounded work, nothing on screen
+    display.Ellipse({320, 175}, std::nan(""), 12, 0, 0, 1.0, true);
+    EXPECT_EQ(At(320, 175), 0);
 }

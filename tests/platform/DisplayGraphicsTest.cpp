@@ -14,6 +14,11 @@ struct Graphics : ::testing::Test {
     Display display;
     void SetUp() override { ASSERT_EQ(display.SetGraphicsMode(0, 0), NoError); }
     int At(int x, int y) const { return display.PageData(0)[y * Display::Width + x]; }
+    // Each entry: x, y, expected attribute.
+    void ExpectPixels(std::initializer_list<std::array<int, 3>> pixels) const {
+        for (const auto& [x, y, attribute] : pixels)
+            EXPECT_EQ(At(x, y), attribute) << "at " << x << "," << y;
+    }
 };
 
 } // namespace
@@ -116,12 +121,7 @@ TEST_F(Graphics, LinesRunBothWaysAndAreEightConnected) {
 TEST_F(Graphics, ViewportMakesCoordinatesRelativeClipsAndDrawsItsBorderOutside) {
     display.FilledBox({0, 0}, {639, 349}, 1);
     ASSERT_EQ(display.SetViewport({20, 10}, {29, 19}, 3, 5), NoError);
-    EXPECT_EQ(At(19, 9), 5);
-    EXPECT_EQ(At(30, 20), 5);
-    EXPECT_EQ(At(25, 9), 5);
-    EXPECT_EQ(At(18, 9), 1);
-    EXPECT_EQ(At(20, 10), 3);
-    EXPECT_EQ(At(29, 19), 3);
+    ExpectPixels({{19, 9, 5}, {30, 20, 5}, {25, 9, 5}, {18, 9, 1}, {20, 10, 3}, {29, 19, 3}});
 
     display.SetPoint({0, 0}, 9);
     EXPECT_EQ(At(20, 10), 9);
@@ -130,12 +130,7 @@ TEST_F(Graphics, ViewportMakesCoordinatesRelativeClipsAndDrawsItsBorderOutside) 
     EXPECT_EQ(display.ReadPoint({-1, 0}), -1);
     display.Line({-50, 5}, {100, 5}, 12);
     display.FilledBox({-5, -5}, {2, 2}, 13);
-    EXPECT_EQ(At(19, 15), 5);
-    EXPECT_EQ(At(30, 15), 5);
-    EXPECT_EQ(At(20, 15), 12);
-    EXPECT_EQ(At(29, 15), 12);
-    EXPECT_EQ(At(22, 12), 13);
-    EXPECT_EQ(At(23, 12), 3);
+    ExpectPixels({{19, 15, 5}, {30, 15, 5}, {20, 15, 12}, {29, 15, 12}, {22, 12, 13}, {23, 12, 3}});
 
     display.ResetViewport();
     EXPECT_EQ(display.ReadPoint({0, 0}), 1);
