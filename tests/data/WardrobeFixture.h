@@ -1,0 +1,50 @@
+#pragma once
+// The committed data folder opened through the game's own files layer and drawing engine.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../tools/sheets/StageRender.h"
+#include "support/FakeBackend.h"
+
+namespace garmentia {
+
+inline const std::string DataFolder = std::string(GARMENTIA_SOURCE_DIR) + "/data";
+
+struct KindFile {
+    const char* Code;
+    char Side; // 'G', 'B', or 'H' for the hats both sides share
+};
+
+inline const std::vector<KindFile> KindFiles{
+    {"PURSES", 'G'}, {"JACKET", 'G'}, {"BLOUSE", 'G'}, {"SKIRTS", 'G'}, {"SLACKS", 'G'},
+    {"HOSE", 'G'},   {"GSHOES", 'G'}, {"HATS", 'H'},   {"COATS", 'B'},  {"SHIRTS", 'B'},
+    {"SWEATR", 'B'}, {"PANTS", 'B'},  {"SOCKS", 'B'},  {"BSHOES", 'B'},
+};
+
+inline const std::vector<std::string> GFigureFiles{"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG",
+                                                   "GARMGDGA.DWG"};
+inline const std::vector<std::string> BFigureFiles{"GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG",
+                                                   "GARMBDGA.DWG"};
+
+class WardrobeFixture : public ::testing::Test {
+  protected:
+    FakeBackend backend;
+    DirectoryFileLayer files{DataFolder};
+    ScreenServices services{backend, files};
+    GameState state;
+
+    void SetUp() override {
+        services.Screen.SetGraphicsMode(0, 0);
+        stage::LoadPaletteAndTiles(state, services);
+    }
+
+    std::vector<stage::StoredDrawing> Read(const std::string& fileName) {
+        std::vector<stage::StoredDrawing> drawings;
+        EXPECT_EQ(stage::ReadDrawingFile(services, fileName, drawings), 0) << fileName;
+        return drawings;
+    }
+};
+
+} // namespace garmentia

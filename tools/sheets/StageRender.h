@@ -1,0 +1,83 @@
+#pragma once
+// Putting figures and garments from the data files onto the stage through the game's own
+// reader and drawing engine. Header-only, so the contact-sheet tool and the data checks in
+// the tests share it.
+#include <string>
+#include <vector>
+
+#include "drawing/DrawingEngine.h"
+#include "drawing/DrawingRecordReader.h"
+#include "drawing/TileStrings.h"
+#include "platform/Errors.h"
+#include "platform/ScreenServices.h"
+
+namespace garmentia::stage {
+
+struct StageSide {
+    int FigureX;
+    Point TopLeft, BottomRight;
+};
+
+inline constexpr StageSide GSide{158, {150, 70}, {300, 305}};
+inline constexpr StageSide BSide{210, {334, 70}, {484, 305}};
+
+struct StoredDrawing {
+    std::string Name;
+    int PairCount = 0;
+    DrawingSlot Slot{};
+};
+
+// Every record of a drawing file; the error number of the first failing read, if any.
+inline int ReadDrawingFile(ScreenServices& services, const std::string& fileName,
+                           std::vector<StoredDrawing>& drawings) {
+    constexpr int FileNumber = 1;
+    SequentialFiles& files = services.Files;
+    if (int error = files.Open(FileNumber, fileName, FileMode::Input)) return error;
+    std::string header;
+    int error = files.ReadLine(FileNumber, header);
+    GameState scratch;
+    while (error == NoError && !files.AtEnd(FileNumber)) {
+        RecordLine line;
+        StoredDrawing drawing;
+        int ignored = 0;
+        error = ReadRecordLine(files, FileNumber, line);
+        if (error == NoError) {
+            StoreRecordLine(scratch, drawing.Slot, line);
+            drawing.Name = line.Name;
+            drawing.PairCount = line.PairCount;
+            error =
+                ReadRecordPairs(files, FileNumber, drawing.Slot, std::max(line.PairCount, 1) + 1);
+        }
+        if (error == NoError) error = SkipToEndMarker(files, FileNumber, ignored);
+        if (error == NoError && ignored != 0) error = IllegalFunctionCall;
+        if (error == NoError) drawings.push_back(std::move(drawing));
+    }
+    files.Close(FileNumber);
+    return error;
+}
+
+// Loads GARMENT.PAL into the state and the screen's palette.
+inline void LoadPaletteAndTiles(GameState& state, ScreenServices& services) {
+    std::string folder, fileName = "GARMENT.PAL";
+    LoadTileStrings(state, services, folder, fileName);
+    std::array<int, 16> colours{};
+    for (std::size_t entry = 0; entry < colours.size(); ++entry)
+        colours[entry] = state.PaletteMap[entry];
+    services.Screen.SetPalette(colours);
+}
+
+// Replays a stored drawing on a side, as the game draws a figure or a garment.
+inline void DrawOnSide(GameState& state, ScreenServices& services, const StageSide& side,
+                       const DrawingSlot& slot) {
+    ResetDrawingState(state, state.ErrorCode);
+    state.FigureX = side.FigureX;
+    ReplayStoredDrawing(state, services, slot);
+}
+
+// Paints the whole page `outside` and the stage of the side `inside`.
+inline void PrepareStage(ScreenServices& services, const StageSide& side, int outside, int inside) {
+    services.Screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, outside);
+    services.Screen.FilledBox(side.TopLeft, side.BottomRight, inside);
+}
+
+} // namespace garmentia::stage

@@ -1,0 +1,90 @@
+#include "Palette.h"
+#include "Tops.h"
+#include "Wardrobe.h"
+
+namespace garmentia::wardrobe {
+
+std::vector<Record> BuildCoats() {
+    const Body& b = BBody();
+    const int wrist = b.WristY;
+    using N = Neckline;
+    using C = Collar;
+    return BuildTops(
+        b, {
+               {"raincoat",
+                {.HemY = 236,
+                 .SleeveEndY = wrist,
+                 .Neck = N::High,
+                 .CollarKind = C::Hood,
+                 .Pockets = true,
+                 .Zip = true}},
+               {"duffle coat",
+                {.HemY = 240,
+                 .SleeveEndY = wrist,
+                 .Neck = N::High,
+                 .CollarKind = C::Hood,
+                 .Buttons = 4,
+                 .Pockets = true}},
+               {"parka",
+                {.HemY = 232,
+                 .SleeveEndY = wrist,
+                 .Neck = N::High,
+                 .Pockets = true,
+                 .Zip = true,
+                 .HemBand = true,
+                 .Trim = White}},
+               {"trench coat",
+                {.HemY = 244,
+                 .SleeveEndY = wrist,
+                 .Neck = N::V,
+                 .VDepth = 150,
+                 .CollarKind = C::Lapels,
+                 .Buttons = 3,
+                 .ButtonsEndY = 166,
+                 .DoubleBreasted = true,
+                 .Belt = true,
+                 .Trim = 6}},
+               {"rain slicker",
+                {.HemY = 246,
+                 .SleeveEndY = wrist,
+                 .Flare = 4,
+                 .Neck = N::High,
+                 .Buttons = 5,
+                 .Pockets = true}},
+               {"spotted coat",
+                {.HemY = 236,
+                 .SleeveEndY = wrist,
+                 .CollarKind = C::Round,
+                 .Buttons = 4,
+                 .Patterned = true}},
+               {"overcoat",
+                {.HemY = 248,
+                 .SleeveEndY = wrist,
+                 .Neck = N::V,
+                 .VDepth = 148,
+                 .CollarKind = C::Lapels,
+                 .OpenFront = true,
+                 .Buttons = 3,
+                 .Pockets = true}},
+               {"peacoat",
+                {.HemY = 220,
+                 .SleeveEndY = wrist,
+                 .Neck = N::V,
+                 .VDepth = 146,
+                 .CollarKind = C::Lapels,
+                 .Buttons = 3,
+                 .DoubleBreasted = true}},
+               {"puffer coat",
+                {.HemY = 230, .SleeveEndY = wrist, .Neck = N::High, .Zip = true, .QuiltLines = 6}},
+               {"starry cloak coat",
+                {.HemY = 246,
+                 .SleeveEndY = wrist,
+                 .Flare = 6,
+                 .Neck = N::High,
+                 .CollarKind = C::Turtle,
+                 .Buttons = 4,
+                 .Patterned = true}},
+           });
+}
+
+} // namespace garmentia::wardrobe
