@@ -1,0 +1,40 @@
+#pragma once
+// The key readers. Each reports four values into the caller's variables: the key text (as
+// read: empty, one character, or the second byte of a two-byte key), the key code (the
+// character code, 255 + the second byte for two-byte keys, 0 for none), the upper-case
+// code and the digit. With a mouse, a press arrives as a key: left 13/"Y", right 32/"N",
+// middle 13/"X", left and right together 27/Esc.
+#include <string>
+
+#include "platform/ScreenServices.h"
+#include "shell/GameState.h"
+
+namespace garmentia {
+
+inline constexpr int IdleUpperCode = 95; // "_": what an idle poll leaves in the upper-case code
+
+// One key report without waiting. The upper-case code and the digit keep the caller's
+// values where a key does not set them (control characters, two-byte keys).
+void PollKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+             int& upperCode, int& digit);
+
+// Polls until a key (or a mouse press) is reported.
+void WaitForAnyKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+                   int& upperCode, int& digit);
+
+// Drains the keyboard and reports the last key that was pending, or "" and three zeros.
+void ReadLastKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+                 int& upperCode, int& digit);
+
+// Asks " (Y/n)?   " (" (y/N)?   " when the answer is "N" on entry) at the cursor and waits
+// for Y, N, Enter or Esc; the answer becomes the character of the upper-case code.
+void AskYesNo(GameState& state, ScreenServices& services, std::string& answer, int& upperCode,
+              int& keyCode);
+
+// Waits for a key. A key text of two or more characters on entry lists the allowed keys
+// (compared in capitals); Enter and Esc always end the wait. The accepted key is echoed when
+// it is a printable one-byte key.
+void WaitForKeyIn(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+                  int& upperCode, int& digit);
+
+} // namespace garmentia
