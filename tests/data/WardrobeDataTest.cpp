@@ -7,6 +7,7 @@
 
 #include "data/WardrobeFixture.h"
 #include "drawing/DrawingRecordReader.h"
+#include "drawing/ItemDrawingWriter.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;
@@ -73,5 +74,23 @@ TEST_F(WardrobeFixture, EveryFigureIsOneRecordEndingTheFigure) {
         EXPECT_LE(figure.PairCount, MaxRecordPairs) << file;
         const auto last = figure.Slot[static_cast<std::size_t>(figure.PairCount)];
         EXPECT_EQ(last[0], -27) << file << " ends with EndOfFigure";
+    }
+}
+
+// The files are written exactly as the game rewrites an item drawing file after an
+// import, so a rewrite changes no byte of a record it did not replace.
+TEST_F(WardrobeFixture, ItemFilesAreWhatTheGameItselfWouldWrite) {
+    for (const KindFile& kind : KindFiles) {
+        const std::string fileName = std::string(kind.Code) + ".DWG";
+        const std::vector<stage::StoredDrawing> records = Read(fileName);
+        ASSERT_EQ(records.size(), 10u) << fileName;
+        GameState written;
+        for (std::size_t slot = 0; slot < records.size(); ++slot) {
+            written.DrawingStore[slot] = records[slot].Slot;
+            written.SlotNames[slot] = records[slot].Name;
+        }
+        EXPECT_TRUE(FormatItemDrawingFile(written, StartTitleText) ==
+                    ReadBytes(fs::path(DataFolder) / fileName))
+            << fileName;
     }
 }

@@ -43,14 +43,32 @@ class WardrobeRender : public WardrobeFixture {
         stage::DrawOnSide(state, services, side, figure.Slot);
     }
 
-    // The garment on every figure of its side, one at a time.
+    std::vector<int> StagePixels(const stage::StageSide& side) const {
+        std::vector<int> pixels;
+        for (int y = side.TopLeft.Y; y <= side.BottomRight.Y; ++y)
+            for (int x = side.TopLeft.X; x <= side.BottomRight.X; ++x)
+                pixels.push_back(services.Screen.ReadPoint({x, y}));
+        return pixels;
+    }
+
+    // The garment on every figure of its side, one at a time: it stays clean, and every
+    // pixel it paints on the bare stage it paints the same over the figure, so nothing of
+    // the figure shows through it.
     void ExpectFitsEveryFigure(const stage::StageSide& side,
                                const std::vector<std::string>& figureFiles,
                                const stage::StoredDrawing& garment) {
+        stage::PrepareStage(services, side, Sentinel, Wall);
+        stage::DrawOnSide(state, services, side, garment.Slot);
+        const std::vector<int> alone = StagePixels(side);
         for (const std::string& file : figureFiles) {
             DrawFigure(side, Read(file).front());
             stage::DrawOnSide(state, services, side, garment.Slot);
             EXPECT_EQ(Fault(side), "") << garment.Name << " on " << file;
+            const std::vector<int> worn = StagePixels(side);
+            std::size_t showing = 0;
+            for (std::size_t pixel = 0; pixel < alone.size(); ++pixel)
+                showing += alone[pixel] != Wall && worn[pixel] != alone[pixel] ? 1 : 0;
+            EXPECT_EQ(showing, 0u) << "pixels of " << file << " show through " << garment.Name;
         }
     }
 

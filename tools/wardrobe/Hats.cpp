@@ -97,7 +97,7 @@ void CowboyHat(DrawingBuilder& d, const Hat& h) {
     PaintArea(d, {{Closed(crown)}, {{h.X, h.Y}}, h.Colour, h.Tile});
     Path brim{{h.X - 32, h.Y - 2}};
     Append(brim, Curve(brim.back(), {h.X, h.Y + 12}, {h.X + 32, h.Y - 2}, 10));
-    Append(brim, Curve(brim.back(), {h.X, h.Y + 18}, {h.X - 32, h.Y - 2}, 10));
+    Append(brim, Curve(brim.back(), {h.X, h.Y + 22}, {h.X - 32, h.Y - 2}, 10));
     PaintArea(
         d, {{brim}, {{h.X, h.Y + 6}, {h.X - 20, h.Y + 4}, {h.X + 20, h.Y + 4}}, h.Colour, h.Tile});
     DrawLines(d, {{{h.X - 12, h.Y + 1}, {h.X + 12, h.Y + 1}}}, 10);
