@@ -2,10 +2,13 @@
 
 namespace garmentia::wardrobe {
 
+namespace {
+// The x at height y on the straight line from (from, fromY) to (to, toY).
 int Lerp(int from, int to, int y, int fromY, int toY) {
     if (toY == fromY) return from;
     return from + (to - from) * (y - fromY) / (toY - fromY);
 }
+} // namespace
 
 int Body::ArmOuterX(int y) const {
     const Pt cap = ShoulderCap();

@@ -26,7 +26,6 @@ struct Body {
     int SideX(int y) const; // torso side, armpit to hip
     int LegOuterX(int y) const;
     int LegInnerX(int y) const;
-    Pt Left(int half, int y) const { return {Cx - half, y}; }
     Pt ShoulderCap() const { return {Cx - ShoulderHalf - 2, ShoulderY + 4}; }
     Pt Paw() const { return {Cx - (WristOuter + WristInner) / 2, WristY + 5}; }
     Pt Foot() const { return {Cx - FootOffset, FootCy}; }
@@ -35,7 +34,5 @@ struct Body {
 
 const Body& GBody();
 const Body& BBody();
-
-int Lerp(int from, int to, int y, int fromY, int toY);
 
 } // namespace garmentia::wardrobe

@@ -50,13 +50,6 @@ Path MirrorReversed(const Path& half, int axisX) {
     return mirrored;
 }
 
-Path Shifted(const Path& path, int dx, int dy) {
-    Path moved;
-    for (Pt point : path)
-        moved.push_back({point.X + dx, point.Y + dy});
-    return moved;
-}
-
 void Append(Path& path, const Path& tail) {
     for (Pt point : tail)
         if (path.empty() || !(path.back() == point)) path.push_back(point);

@@ -24,7 +24,6 @@ Path BoxPath(Pt topLeft, Pt bottomRight);
 Path MirrorReversed(const Path& half, int axisX);
 // The path mirrored about x = axisX, in the same order.
 Path Mirror(const Path& path, int axisX);
-Path Shifted(const Path& path, int dx, int dy);
 // Appends `tail` to `path`, dropping a repeated joint point.
 void Append(Path& path, const Path& tail);
 // Closes the outline by repeating its first point.

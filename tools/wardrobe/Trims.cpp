@@ -1,6 +1,5 @@
 #include "Trims.h"
 
-#include <cctype>
 #include <string>
 
 #include "Palette.h"
