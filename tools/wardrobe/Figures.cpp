@@ -103,13 +103,9 @@ void PaintFace(DrawingBuilder& builder, const Body& b, const Character& c) {
         PaintArea(builder, {{EllipsePath(muzzle, 10, 6, 24)}, {muzzle}, c.Muzzle});
     }
     for (int side : {-1, 1}) {
-        builder.Dot({x + side * 8, y - 3}, 5, Black);
-        builder.Dot({x + side * 8 - 1, y - 4}, 1, White);
-        if (c.GSide) {
-            DrawLines(builder, {{{x + side * 10, y - 6}, {x + side * 13, y - 9}},
-                                {{x + side * 11, y - 5}, {x + side * 14, y - 7}}});
-            builder.Dot({x + side * 14, y + 4}, 4, Pink);
-        }
+        builder.Dot({x + side * 8, y - 3}, 6, Black);
+        builder.Dot({x + side * 8 - 1, y - 5}, 2, White);
+        if (c.GSide) builder.Dot({x + side * 14, y + 4}, 4, Pink);
         if (c.Kind == Species::Rabbit || c.Kind == Species::Squirrel)
             DrawLines(builder, {{{x + side * 6, y + 5}, {x + side * 19, y + 3}},
                                 {{x + side * 6, y + 7}, {x + side * 19, y + 8}}});
