@@ -1,6 +1,7 @@
 #include "drawing/ItemDrawingWriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 

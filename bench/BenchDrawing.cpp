@@ -1,0 +1,90 @@
+// The drawing engine replaying a full store slot, and the first load of a kind: reading,
+// merging an import file and rewriting an item drawing file of ten full records.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "../tests/support/FailingFileLayer.h"
+#include "../tests/support/FakeBackend.h"
+#include "Goals.h"
+#include "drawing/DrawingEngine.h"
+#include "drawing/DrawingRecordReader.h"
+#include "drawing/ItemDrawingWriter.h"
+#include "drawing/LoadItemDrawing.h"
+#include "platform/ScreenServices.h"
+
+namespace garmentia::bench {
+namespace {
+
+// An outline traced round and round the G stage in steps of a few pixels, as garments are.
+DrawingSlot OutlineSlot() {
+    DrawingSlot slot{};
+    slot[0] = {MaxRecordPairs, 0};
+    for (int entry = 1; entry <= MaxRecordPairs; ++entry) {
+        const double turn = entry * 0.01;
+        const double radius = 40.0 + 25.0 * std::sin(turn * 3.0);
+        slot[static_cast<std::size_t>(entry)] = {
+            static_cast<std::int16_t>(std::lround(70.0 + radius * std::cos(turn))),
+            static_cast<std::int16_t>(std::lround(190.0 + 1.8 * radius * std::sin(turn)))};
+    }
+    return slot;
+}
+
+void BM_Replay1999Round4(benchmark::State& benchState) {
+    FakeBackend backend;
+    FailingFileLayer files;
+    ScreenServices services(backend, files);
+    services.Screen.SetGraphicsMode(0, 0);
+    GameState state;
+    state.FigureX = 158;
+    const DrawingSlot slot = OutlineSlot();
+    for (auto _ : benchState) {
+        ResetDrawingState(state, state.ErrorCode);
+        state.Drawing.Shape = static_cast<int>(BrushShape::Round);
+        state.Drawing.BrushSize = 4;
+        state.Drawing.Pen = 15;
+        state.Drawing.AnchorX = state.FigureX + slot[1][0];
+        state.Drawing.AnchorY = slot[1][1];
+        ReplayStoredDrawing(state, services, slot);
+        benchmark::DoNotOptimize(services.Screen.ReadPoint({200, 150}));
+    }
+}
+BENCHMARK(BM_Replay1999Round4)->Unit(benchmark::kMillisecond);
+
+// Ten records of 1999 pairs each, as the program writes them, and one import file.
+void BM_LoadMergeTenRecords(benchmark::State& benchState) {
+    FakeBackend backend;
+    FailingFileLayer files;
+    ScreenServices services(backend, files);
+    services.Screen.SetGraphicsMode(0, 0);
+    GameState state;
+    const DrawingSlot slot = OutlineSlot();
+    for (DrawingSlot& stored : state.DrawingStore)
+        stored = slot;
+    const std::string itemFile = FormatItemDrawingFile(state, state.TitleText);
+    const std::string importFile =
+        "Import\r\n3,2,639,349,\"Spare\",\"Spare\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n";
+    int kind = 1, item = 4, status = 0;
+    for (auto _ : benchState) {
+        benchState.PauseTiming();
+        files.Files["PURSES.DWG"] = itemFile;
+        files.Files["PURSES4A.DWG"] = importFile;
+        state.KindScanned[1] = false;
+        benchState.ResumeTiming();
+        LoadItemDrawing(state, services, kind, item, state.TitleText, status);
+        benchmark::DoNotOptimize(status);
+    }
+    benchState.counters["KiB"] = static_cast<double>(itemFile.size()) / 1024.0;
+}
+BENCHMARK(BM_LoadMergeTenRecords)->Unit(benchmark::kMillisecond);
+
+const int replayGoal = RegisterGoal({"replay_1999_round4_ms", 5.0, [](const Results& results) {
+                                         return results.Nanos("BM_Replay1999Round4") / 1e6;
+                                     }});
+const int loadGoal = RegisterGoal({"load_merge_ten_records_ms", 5.0, [](const Results& results) {
+                                       return results.Nanos("BM_LoadMergeTenRecords") / 1e6;
+                                   }});
+
+} // namespace
+} // namespace garmentia::bench

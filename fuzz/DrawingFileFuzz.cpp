@@ -1,0 +1,38 @@
+// Drawing files as the game meets them: the input is an item drawing file and, after a
+// 0xFF byte, an import file. It is loaded (merged and rewritten), loaded again once
+// scanned, replayed from the store, and streamed as a figure file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzRig.h"
+#include "drawing/DrawingEngine.h"
+#include "drawing/FigureStream.h"
+#include "drawing/LoadItemDrawing.h"
+#include "shell/ErrorTrap.h"
+
+using namespace garmentia;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    const std::size_t split = input.find('\xFF');
+    FuzzRig rig;
+    rig.Files.Files["PURSES.DWG"] = input.substr(0, split);
+    if (split != std::string::npos) rig.Files.Files["PURSES4A.DWG"] = input.substr(split + 1);
+    GameState& state = rig.State;
+    int kind = 1, status = 0;
+    int item = size > 0 ? data[0] % 10 : 0;
+    LoadItemDrawing(state, rig.Services, kind, item, state.TitleText, status);
+    ResetDrawingState(state, state.ErrorCode);
+    state.FigureX = 158;
+    ReplayStoredDrawing(state, rig.Services, state.DrawingStore[static_cast<std::size_t>(item)]);
+    item = size > 1 ? data[1] % 10 : 0;
+    LoadItemDrawing(state, rig.Services, kind, item, state.TitleText, status);
+
+    ResetDrawingState(state, state.ErrorCode);
+    ErrorTrapOn(state);
+    if (!rig.Services.Files.Open(1, "PURSES.DWG", FileMode::Input))
+        StreamFigureDrawing(state, rig.Services, 1);
+    rig.Services.Files.Close(1);
+    return 0;
+}

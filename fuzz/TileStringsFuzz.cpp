@@ -1,0 +1,27 @@
+// The tile strings file, then a tile fill with every pattern it left.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzRig.h"
+#include "drawing/DrawingEngine.h"
+#include "drawing/TileStrings.h"
+
+using namespace garmentia;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzRig rig;
+    rig.Files.Files["GARMENT.PAL"] = std::string(reinterpret_cast<const char*>(data), size);
+    std::string folder, fileName = "GARMENT.PAL";
+    GameState& state = rig.State;
+    LoadTileStrings(state, rig.Services, folder, fileName);
+    for (int tile = 0; tile <= 11; ++tile) {
+        DrawingSlot slot{};
+        slot[0] = {2, 0};
+        slot[1] = {static_cast<std::int16_t>(tile * 10), 100};
+        slot[2] = {-280, 0};
+        slot[3] = {static_cast<std::int16_t>(tile), 15};
+        ReplayStoredDrawing(state, rig.Services, slot);
+    }
+    return 0;
+}
