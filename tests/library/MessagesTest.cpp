@@ -24,6 +24,23 @@ TEST_F(MessagesTest, ClearToEndOfLineBlanksFromTheCursorInTheScheme) {
     EXPECT_EQ(ReadTextCell(services.Screen, 5, 79).Character, 'x');
 }
 
+TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
+    struct Case {
+        float Scheme;
+        int Background;
+    };
+    // Backgrounds: scheme 0 -> 0, 2 -> 3, 4 -> 5, 6 -> 6, 10 -> 0.
+    for (const Case& c : {Case{0.5f, 0}, Case{1.5f, 3}, Case{2.5f, 3}, Case{4.5f, 5}, Case{5.5f, 6},
+                          Case{4.51f, 4}, Case{10.5f, 0}}) {
+        services.Screen.Locate(6, 1);
+        ClearToEndOfLine(state, services, 2, c.Scheme);
+        EXPECT_EQ(ReadTextCell(services.Screen, 6, 1).Background, c.Background) << c.Scheme;
+    }
+    state.ErrorTrapOn = true; // there is no scheme 11
+    ClearToEndOfLine(state, services, 2, 11.0f);
+    EXPECT_NE(state.ErrorCode, 0);
+}
+
 // Where a message lands: centred with halves to the even neighbour, framed by blanks.
 TEST_F(MessagesTest, MessagesAreCutAndCentredWithHalvesToEven) {
     struct Case {
