@@ -1,6 +1,7 @@
 // Drawing files as the game meets them: the input is an item drawing file and, after a
 // 0xFF byte, an import file. It is loaded (merged and rewritten), loaded again once
 // scanned, replayed from the store, and streamed as a figure file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,12 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (split != std::string::npos) rig.Files.Files["PURSES4A.DWG"] = input.substr(split + 1);
     GameState& state = rig.State;
     int kind = 1, status = 0;
-    int item = size > 0 ? data[0] % 10 : 0;
+    // Items from -1 to 11: callers pass 0-9, but nothing may break outside that.
+    int item = size > 0 ? data[0] % 13 - 1 : 0;
     LoadItemDrawing(state, rig.Services, kind, item, state.TitleText, status);
     ResetDrawingState(state, state.ErrorCode);
     state.FigureX = 158;
-    ReplayStoredDrawing(state, rig.Services, state.DrawingStore[static_cast<std::size_t>(item)]);
-    item = size > 1 ? data[1] % 10 : 0;
+    const std::size_t slot = static_cast<std::size_t>(std::clamp(item, 0, DrawingSlots - 1));
+    ReplayStoredDrawing(state, rig.Services, state.DrawingStore[slot]);
+    item = size > 1 ? data[1] % 13 - 1 : 0;
     LoadItemDrawing(state, rig.Services, kind, item, state.TitleText, status);
 
     ResetDrawingState(state, state.ErrorCode);

@@ -46,6 +46,7 @@ int ReadItemRecords(ItemLoad& load) {
         if (int error = SkipEndLines(files, DrawingFileNumber, load.Item)) return error;
         record = load.Item;
     }
+    if (record >= DrawingSlots) return NoError; // an item beyond the store has no slot
     for (;;) {
         RecordLine line;
         if (int error = ReadItemRecord(load.State, files, DrawingFileNumber, load.Slot(record),
