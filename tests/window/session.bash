@@ -6,7 +6,8 @@ set -euo pipefail
 
 GARMENTIA=$(realpath "$1")
 BUILD_DIR=$(realpath "$2")
-DATA_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../data")
+TESTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+DATA_DIR=$(realpath "$TESTS_DIR/../../data")
 TEST_NAME=$(basename "$0" .sh)
 WORK="$BUILD_DIR/window-tests/$TEST_NAME"
 rm -rf "$WORK"
@@ -48,8 +49,12 @@ start_xvfb() {
     export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
 }
 
-# The game in a window, from the data folder as `make play` runs it.
+# The game in a window, from the data folder as `make play` runs it. In a sanitizer build
+# the leak check is left out: the desktop bus library under SDL keeps its connection to the
+# end, and with the quick stacks the sanitizer takes, blocks hanging off it cannot be told
+# apart from ours. Every other sanitizer finding still ends the game with an error status.
 start_game() {
+    export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +19,11 @@ namespace garmentia {
 namespace {
 
 constexpr Uint32 YieldSleepMilliseconds = 2;
+// Once nothing has come in and nothing was drawn for a while, a yield waits longer, but
+// for the desktop's next event, so a key still arrives at once. Waits on the clock end
+// a few milliseconds late at most, and an idle game costs next to nothing.
+constexpr double QuietAfterSeconds = 0.5;
+constexpr int QuietWaitMilliseconds = 16;
 // The mouse driver polls hundreds of times in a row; asking the desktop once a
 // millisecond is fresh enough and keeps those polls cheap.
 constexpr double PumpIntervalSeconds = 0.001;
@@ -58,6 +64,8 @@ struct SdlBackend::Devices {
     SdlInput Input{Window};
     std::unique_ptr<SdlAudio> Audio;
     double LastPumpSeconds = -1.0;
+    double LastActivitySeconds = 0.0; // the last input event or change of the screen
+    std::uint64_t SeenChange = 0;
 
     double Seconds() const {
         return std::chrono::duration<double>(SteadyClock::now() - Start).count();
@@ -135,15 +143,25 @@ std::string SdlBackend::TimeText() {
 
 void SdlBackend::Yield(ScreenServices& services) {
     PollInput(services);
-    SDL_Delay(YieldSleepMilliseconds);
+    Devices& devices = *devices_;
+    if (devices.Seconds() - devices.LastActivitySeconds < QuietAfterSeconds) {
+        SDL_Delay(YieldSleepMilliseconds);
+    } else {
+        // Without taking the event: the next pump delivers it in order.
+        SDL_WaitEventTimeout(nullptr, QuietWaitMilliseconds);
+    }
 }
 
 void SdlBackend::PollInput(ScreenServices& services) {
     Devices& devices = *devices_;
     const double now = devices.Seconds();
     if (now - devices.LastPumpSeconds < PumpIntervalSeconds) return;
-    devices.Input.Pump(services);
+    const bool input = devices.Input.Pump(services);
     devices.LastPumpSeconds = now;
+    if (input || services.Screen.ChangeCount() != devices.SeenChange) {
+        devices.LastActivitySeconds = now;
+        devices.SeenChange = services.Screen.ChangeCount();
+    }
     devices.Window.PresentIfDue(services.Screen, now);
 }
 

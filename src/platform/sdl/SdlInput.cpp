@@ -28,16 +28,23 @@ bool IsFullscreenToggle(const SDL_Keysym& key) {
 
 } // namespace
 
-void SdlInput::Pump(ScreenServices& services) {
+bool SdlInput::Pump(ScreenServices& services) {
     MouseHardware& mouse = services.Mouse;
     mouse.ButtonMask &= ~releaseNextPump_;
     releaseNextPump_ = 0;
     pressedThisPump_ = 0;
     if (mouse.Installed) FollowGameMouseMove(mouse);
+    // One look at the desktop, then the queue drained without looking again (each poll
+    // would ask the display server anew).
+    SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0)
+    bool any = false;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         Handle(event, services);
+        any = true;
+    }
     services.Keys.ShiftFlags = ShiftFlagsOf(SDL_GetModState(), insertOn_);
+    return any;
 }
 
 void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {

@@ -13,8 +13,9 @@ class SdlInput {
   public:
     explicit SdlInput(SdlWindow& window) : window_(window) {}
 
-    // Delivers every waiting event. Throws GameEnded (status 0) when the window closes.
-    void Pump(ScreenServices& services);
+    // Delivers every waiting event; false when there was none. Throws GameEnded (status 0)
+    // when the window closes.
+    bool Pump(ScreenServices& services);
 
   private:
     void Handle(const SDL_Event& event, ScreenServices& services);
