@@ -8,13 +8,17 @@ namespace {
 TEST(OptionsTest, ReadsEveryOptionAndKeepsTheWordsForTheGame) {
     const Options options =
         ParseOptions({"quiet", "--headless", "--script", "play.txt", "--shots", "out", "--wav",
-                      "run.wav", "--seed", "4294967295", "--no-mouse", "Loud", "--help"});
+                      "run.wav", "--seed", "4294967295", "--no-mouse", "Loud", "--fullscreen",
+                      "--scale", "3", "--no-audio", "--help"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScriptPath, "play.txt");
     EXPECT_EQ(options.ShotsFolder, "out");
     EXPECT_EQ(options.WavPath, "run.wav");
     EXPECT_EQ(options.Seed, 4294967295u);
     EXPECT_TRUE(options.NoMouse);
+    EXPECT_TRUE(options.Fullscreen);
+    EXPECT_EQ(options.Scale, 3);
+    EXPECT_TRUE(options.NoAudio);
     EXPECT_TRUE(options.Help);
     EXPECT_EQ(options.CommandLine(), "QUIET LOUD");
 }
@@ -33,6 +37,8 @@ TEST(OptionsTest, RejectsUnknownOptionsAndMissingOrBadValues) {
         {{"--seed", "-1"}, "--seed needs a whole number 0-4294967295, not '-1'"},
         {{"--seed", "4294967296"}, "--seed needs a whole number 0-4294967295, not '4294967296'"},
         {{"--seed", "12x"}, "--seed needs a whole number 0-4294967295, not '12x'"},
+        {{"--scale", "0"}, "--scale needs a whole number 1-8, not '0'"},
+        {{"--scale", "9"}, "--scale needs a whole number 1-8, not '9'"},
     };
     for (const auto& [arguments, message] : cases) {
         try {
@@ -46,8 +52,9 @@ TEST(OptionsTest, RejectsUnknownOptionsAndMissingOrBadValues) {
 
 TEST(OptionsTest, HelpListsEveryOption) {
     const std::string help = OptionsHelp();
-    for (const char* option : {"--headless", "--script FILE", "--shots DIR", "--wav FILE",
-                               "--seed N", "--no-mouse", "--help"})
+    for (const char* option :
+         {"--headless", "--script FILE", "--shots DIR", "--wav FILE", "--seed N", "--no-mouse",
+          "--fullscreen", "--scale N", "--no-audio", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
