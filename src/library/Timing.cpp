@@ -22,10 +22,15 @@ std::string FormatInterval(FixedSeconds interval) {
     std::snprintf(digits, sizeof digits, "%s%lld.%03lld", thousandths < 0 ? "-" : "",
                   static_cast<long long>(std::llabs(thousandths) / 1000),
                   static_cast<long long>(std::llabs(thousandths) % 1000));
-    std::string number = digits;
-    if (number.size() < 6) number.insert(0, 6 - number.size(), ' ');
-    if (number.size() > 6) number.insert(0, "%");
-    return "[" + number + "]";
+    // Built by appending: GCC 12 misreports insert-at-front on a short string as an
+    // overlapping copy in optimised builds.
+    const std::string number = digits;
+    std::string framed = "[";
+    if (number.size() < 6) framed.append(6 - number.size(), ' ');
+    if (number.size() > 6) framed += '%';
+    framed += number;
+    framed += ']';
+    return framed;
 }
 
 void ShowInterval(GameState& state, ScreenServices& services, int lineWidth,

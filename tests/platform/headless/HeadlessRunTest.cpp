@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 
 class HeadlessRunTest : public ::testing::Test {
   protected:
-    fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "headless-run-test";
+    // ctest runs these cases in parallel processes: each needs a folder of its own.
+    fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "headless-run-test" /
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name();
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder);
