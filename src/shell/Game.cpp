@@ -1,11 +1,13 @@
 #include "shell/Game.h"
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
 #include "platform/FileLayer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ErrorTrap.h"
+#include "shell/MusicRefill.h"
 
 namespace garmentia {
 namespace {
@@ -33,14 +35,36 @@ int PlayUntilEnd(ScreenServices& services, std::ostream& errors) {
 
 } // namespace
 
-// The title on the text screen until Esc: what there is of the game so far.
+namespace {
+
+// "QUIET" anywhere on the command line, even inside a longer word, starts the game silent.
+void ReadSoundSetting(GameState& state, ScreenServices& services) {
+    const bool quiet = services.CommandLine().find("QUIET") != std::string::npos;
+    state.SoundLevel = quiet ? 0.0f : 2.0f;
+}
+
+// Background music for the title: one phrase now, and more whenever the queue runs low.
+void StartTitleMusic(GameState& state, ScreenServices& services) {
+    if (state.SoundLevel == 0.0f) return;
+    services.MusicEventOn();
+    MusicRefill(state, services);
+    Guard(state, services.SetMusicEvent(5, [&state, &services] { MusicRefill(state, services); }));
+}
+
+} // namespace
+
+// The title on the text screen, with its music, until Esc: what there is of the game so far.
 void RunGame(GameState& state, ScreenServices& services) {
+    ReadSoundSetting(state, services);
     Guard(state, services.Screen.SetTextMode(80, 0, 0));
+    services.Randomize(std::fmod(std::nearbyint(services.Clock()), 1000.0));
     services.Screen.SetColour(TitleForeground, TitleBackground);
     Guard(state, services.Screen.Locate(TitleRow, TitleColumn));
     services.Screen.Print("  " + state.TitleText + "  ", false);
+    StartTitleMusic(state, services);
     while (services.ReadKey() != EscKey) {
     }
+    services.MusicEventOff();
 }
 
 int RunProgram(const Options& options, std::ostream& errors) {
