@@ -86,15 +86,15 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.Words.push_back(argument);
             continue;
         }
-        const OptionSpec* spec = FindSpec(argument);
-        if (spec == nullptr) throw OptionsError("unknown option " + argument);
+        const OptionSpec* option = FindSpec(argument);
+        if (option == nullptr) throw OptionsError("unknown option " + argument);
         std::string value;
-        if (!spec->ValueName.empty()) {
+        if (!option->ValueName.empty()) {
             if (i + 1 >= arguments.size())
-                throw OptionsError(argument + " needs " + std::string(spec->ValueName));
+                throw OptionsError(argument + " needs " + std::string(option->ValueName));
             value = arguments[++i];
         }
-        spec->Apply(options, value);
+        option->Apply(options, value);
     }
     return options;
 }
@@ -103,16 +103,16 @@ std::string OptionsHelp() {
     std::string help = "usage: garmentia [options] [words...]\n"
                        "Words that are not options form the game's command line "
                        "(QUIET starts it silent).\n";
-    for (const OptionSpec& spec : OptionSpecs()) {
+    for (const OptionSpec& option : OptionSpecs()) {
         // Built by appending: GCC 12 warns falsely on a literal + temporary string here.
         std::string left(2, ' ');
-        left += spec.Name;
-        if (!spec.ValueName.empty()) {
+        left += option.Name;
+        if (!option.ValueName.empty()) {
             left += ' ';
-            left += spec.ValueName;
+            left += option.ValueName;
         }
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
-        help += left + std::string(spec.Help) + "\n";
+        help += left + std::string(option.Help) + "\n";
     }
     return help;
 }
