@@ -50,8 +50,11 @@ void AppendNotes(GameState& state, ScreenServices& services, int noteCount, std:
             if (i == noteCount) place.Length = 1;
         }
         previous = place.Note;
-        if (i % 3 == 0) music += "L32N" + std::to_string(place.Note - 12);
-        music += "L" + std::to_string(place.Length) + "N" + std::to_string(place.Note);
+        // Appended piece by piece: GCC 12 misreports "literal" + temporary string as an
+        // overlapping copy in optimised builds.
+        if (i % 3 == 0) music.append("L32N").append(std::to_string(place.Note - 12));
+        music.append("L").append(std::to_string(place.Length));
+        music.append("N").append(std::to_string(place.Note));
     }
 }
 
@@ -66,7 +69,7 @@ void PlayRandomTune(GameState& state, ScreenServices& services, float level, int
     }
     const bool emptyOnEntry = musicString.empty();
     tempo = std::clamp(tempo, LowestTempo, HighestTempo);
-    musicString += " MN L32N0T" + std::to_string(tempo);
+    musicString.append(" MN L32N0T").append(std::to_string(tempo));
     AppendNotes(state, services, noteCount, musicString);
     Guard(state, services.Music(musicString));
     if (emptyOnEntry) musicString.clear();
