@@ -16,6 +16,8 @@ std::vector<Goal>& AllGoals() {
 // Keeps every run's numbers so the goals can be judged after the console report.
 class CollectingReporter final : public benchmark::ConsoleReporter {
 public:
+    // Plain output: colour codes would run into the goal lines that follow.
+    CollectingReporter() : ConsoleReporter(OO_None) {}
     Results Collected;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
