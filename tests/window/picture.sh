@@ -20,6 +20,8 @@ expect_window_size 900 700
 sleep 0.5
 expect_same_picture odd-size title.png
 
-xdotool key --window "$WINDOW" Escape
+# Real key input (XTEST) to the focused window, as a player types it.
+xdotool windowfocus --sync "$WINDOW"
+xdotool key Escape
 expect_exit 0 5
 echo "ok"
