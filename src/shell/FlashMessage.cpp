@@ -1,0 +1,47 @@
+#include "shell/FlashMessage.h"
+
+#include <cstdlib>
+
+#include "input/MouseDriver.h"
+#include "library/KeyReader.h"
+#include "library/Messages.h"
+#include "library/MusicEffects.h"
+#include "library/TextLines.h"
+#include "library/Timing.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int Showings = 3;
+constexpr int MouseMoveLimit = 10;
+
+int MouseX(GameState& state, ScreenServices& services) {
+    int x = 0, y = 0;
+    MouseGetPosition(state, services, x, y);
+    return x;
+}
+
+} // namespace
+
+void FlashMessage(GameState& state, ScreenServices& services, int width, const std::string& text,
+                  int row, float level, int colour) {
+    const int startX = MouseX(state, services);
+    AlertSound(state, services, level);
+    const int column = MessageColumn(width, static_cast<int>(text.size()));
+    const std::string blankLine(text.size() + 2, ' ');
+    std::string keyText;
+    int keyCode = 0, upperCode = 0, digit = 0;
+    for (int showing = 1; showing <= Showings; ++showing) {
+        services.Screen.SetColour(colour, -1);
+        PlaceCursor(state, services, row, column, false);
+        services.Screen.Print(" " + text + " ", false);
+        Delay(services, 1.5_sec);
+        PlaceCursor(state, services, row, column, false);
+        services.Screen.Print(blankLine, false);
+        PollKey(state, services, keyText, keyCode, upperCode, digit);
+        if (std::abs(MouseX(state, services) - startX) > MouseMoveLimit || keyCode != 0) return;
+        if (showing < Showings) Delay(services, 0.1_sec);
+    }
+}
+
+} // namespace garmentia
