@@ -16,14 +16,22 @@ struct KeyMove {
 };
 
 constexpr KeyMove KeyMoves[] = {
-    {327, 0, -1, 0, 0},           {335, 0, 1, 0, 0},          // Up, Down
-    {330, -1, 0, 0, 0},           {332, 1, 0, 0, 0},          // Left, Right
-    {326, -1, -1, 0, 0},          {328, 1, -1, 0, 0},         // Home, PgUp
-    {334, -1, 1, 0, 0},           {336, 1, 1, 0, 0},          // End, PgDn
-    {396, 0, 0, 0, -CtrlStepY},   {400, 0, 0, 0, CtrlStepY},  // Ctrl+Up, Ctrl+Down
-    {370, 0, 0, -CtrlStepX, 0},   {371, 0, 0, CtrlStepX, 0},  // Ctrl+Left, Ctrl+Right
-    {374, 0, 0, -CtrlStepX, -CtrlStepY}, {387, 0, 0, CtrlStepX, -CtrlStepY}, // Ctrl+Home, Ctrl+PgUp
-    {372, 0, 0, -CtrlStepX, CtrlStepY},  {373, 0, 0, CtrlStepX, CtrlStepY},  // Ctrl+End, Ctrl+PgDn
+    {327, 0, -1, 0, 0},
+    {335, 0, 1, 0, 0}, // Up, Down
+    {330, -1, 0, 0, 0},
+    {332, 1, 0, 0, 0}, // Left, Right
+    {326, -1, -1, 0, 0},
+    {328, 1, -1, 0, 0}, // Home, PgUp
+    {334, -1, 1, 0, 0},
+    {336, 1, 1, 0, 0}, // End, PgDn
+    {396, 0, 0, 0, -CtrlStepY},
+    {400, 0, 0, 0, CtrlStepY}, // Ctrl+Up, Ctrl+Down
+    {370, 0, 0, -CtrlStepX, 0},
+    {371, 0, 0, CtrlStepX, 0}, // Ctrl+Left, Ctrl+Right
+    {374, 0, 0, -CtrlStepX, -CtrlStepY},
+    {387, 0, 0, CtrlStepX, -CtrlStepY}, // Ctrl+Home, Ctrl+PgUp
+    {372, 0, 0, -CtrlStepX, CtrlStepY},
+    {373, 0, 0, CtrlStepX, CtrlStepY}, // Ctrl+End, Ctrl+PgDn
 };
 
 } // namespace

@@ -1,0 +1,49 @@
+#include "closet/ClosedFront.h"
+
+#include <string>
+
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+const std::string DoorHandle = "[\xBA]"; // "[", the double vertical line, "]"
+const std::string DrawerKnob = "\xEF";
+
+void PrintAt(GameState& state, ScreenServices& services, TextCell cell, const std::string& text) {
+    services.Screen.SetColour(ClosetLineAttribute, -1);
+    Guard(state, services.Screen.Locate(cell.Row, cell.Column));
+    services.Screen.Print(text, true);
+}
+
+void FillFront(GameState& state, ScreenServices& services, Point seed) {
+    Guard(state, services.Screen.Fill(seed, ClosetFrontAttribute, ClosetLineAttribute));
+}
+
+} // namespace
+
+void ClearRectangle(GameState& state, ScreenServices& services, const PixelRect& rect,
+                    int borderAttribute) {
+    Guard(state, services.Screen.SetViewport(rect.TopLeft, rect.BottomRight, 0, borderAttribute));
+    services.Screen.ResetViewport();
+}
+
+void DrawClosedFront(GameState& state, ScreenServices& services, int compartment) {
+    if (compartment < 1 || compartment > CompartmentCount) return;
+    const ClosedFront& front = ClosedFronts[static_cast<std::size_t>(compartment)];
+    const bool doubleDoor =
+        CompartmentLayouts[static_cast<std::size_t>(compartment)].Front == FrontType::DoubleDoor;
+    ClearRectangle(state, services, front.Cleared, -1);
+    if (doubleDoor) {
+        ClearRectangle(state, services, front.LeftPanel, ClosetLineAttribute);
+        ClearRectangle(state, services, front.RightPanel, ClosetLineAttribute);
+        PrintAt(state, services, front.HandleCell, DoorHandle);
+        FillFront(state, services, front.Seeds[0]);
+        FillFront(state, services, front.Seeds[1]);
+    } else {
+        PrintAt(state, services, front.HandleCell, DrawerKnob);
+        FillFront(state, services, front.Seeds[0]);
+    }
+}
+
+} // namespace garmentia
