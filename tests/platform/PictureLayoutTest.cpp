@@ -43,14 +43,16 @@ TEST(PictureLayout, WindowAndScreenPointsConvertBothWaysAtEverySize) {
         for (int x = 0; x < Display::Width; ++x) {
             const Point window = WindowPointOf(picture, {x, 100});
             ASSERT_EQ(ScreenPointAt(picture, window.X, window.Y).X, x);
-            if (window.X > picture.X)
+            if (window.X > picture.X) {
                 ASSERT_LT(ScreenPointAt(picture, window.X - 1, window.Y).X, x);
+            }
         }
         for (int y = 0; y < Display::Height; ++y) {
             const Point window = WindowPointOf(picture, {100, y});
             ASSERT_EQ(ScreenPointAt(picture, window.X, window.Y).Y, y);
-            if (window.Y > picture.Y)
+            if (window.Y > picture.Y) {
                 ASSERT_LT(ScreenPointAt(picture, window.X, window.Y - 1).Y, y);
+            }
         }
     }
 }
