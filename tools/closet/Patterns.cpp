@@ -8,9 +8,9 @@ const ClosetPatterns& Patterns() {
     static const ClosetPatterns patterns{
         // Floor: orange boards with brown seams, each row of boards offset from the last.
         {"BBB6BBBB", "BBB6BBBB", "66666666", "BBBBBBB6", "BBBBBBB6", "66666666"},
-        // Wall: light grey paper with a slate stripe and a small pink flower.
-        {"77777977", "7C777977", "CFC77977", "7C777977", "77777977", "77777977", "77777977",
-         "77777977"},
+        // Wall: light grey paper sprinkled with small pink flowers.
+        {"77777777", "77777777", "777C7777", "77CFC777", "777C7777", "77777777", "77777777",
+         "77777777"},
         // Fill pattern 1: blue with white polka dots.
         {"11111111", "11F11111", "11111111", "11111F11"},
         // Fill pattern 2: red and white stripes.
