@@ -64,15 +64,20 @@ void PaintBrushSpread(Display& screen, int colour, const PixelRows& pixels,
         spans.clear();
         const int fromJ = std::max(firstJ, y - pixels.Bottom());
         const int toJ = std::min(lastJ, y - pixels.Top());
-        for (int j = fromJ; j <= toJ; ++j) {
+        bool wholeRow = false;
+        for (int j = fromJ; j <= toJ && !wholeRow; ++j) {
             const BrushRun shift = brushRuns[static_cast<std::size_t>(j - firstJ)];
             if (shift.First > shift.Last) continue;
             for (const BrushRun* run = pixels.RowBegin(y - j); run != pixels.RowEnd(y - j); ++run) {
                 const int first = run->First + shift.First, last = run->Last + shift.Last;
                 if (last < 0 || first > LastColumn) continue;
-                spans.push_back({std::max(first, 0), std::min(last, LastColumn)});
+                const BrushRun span{std::max(first, 0), std::min(last, LastColumn)};
+                // Large brushes cover the row at once; tall figures repeat the same span.
+                wholeRow = wholeRow || (span.First == 0 && span.Last == LastColumn);
+                if (spans.empty() || !(spans.back() == span)) spans.push_back(span);
             }
         }
+        if (wholeRow) spans.assign(1, {0, LastColumn});
         PaintMergedRow(screen, colour, y, spans);
     }
 }

@@ -93,9 +93,23 @@ int StaggerOfLine(const DrawingState& pen, int startOffset, int number) {
     return (number % 2 == 0) == firstIsZero ? 0 : pen.StaggerStep;
 }
 
+Point StaggerMove(const DrawingState& pen, int stagger) {
+    return IsRow(pen) ? Point{0, stagger} : Point{stagger, 0};
+}
+
 Point LineShift(const DrawingState& pen, int number, int stagger) {
     const BrushOffset offset = BrushLineOffset(pen.Shape, pen.BrushSize, number);
-    return IsRow(pen) ? Point{offset.I, offset.J + stagger} : Point{offset.I + stagger, offset.J};
+    const Point move = StaggerMove(pen, stagger);
+    return {offset.I + move.X, offset.J + move.Y};
+}
+
+bool UniformStagger(const DrawingState& pen, int& stagger) {
+    if (pen.LineDensity >= 0) {
+        stagger = pen.StaggerOffset;
+        return true;
+    }
+    stagger = 0;
+    return pen.StaggerStep == 0;
 }
 
 void FinishStagger(DrawingState& pen, int startOffset) {

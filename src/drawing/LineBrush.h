@@ -43,6 +43,13 @@ int StaggerOfLine(const DrawingState& pen, int startOffset, int number);
 Point LineShift(const DrawingState& pen, int number, int stagger);
 void FinishStagger(DrawingState& pen, int startOffset);
 
+// Whether every line of the brush takes the same stagger offset (set into `stagger`): so it
+// is when the density is not negative or its step is 0. Solid lines staggered alike make one
+// solid figure again, which a spread over the brush paints far faster.
+bool UniformStagger(const DrawingState& pen, int& stagger);
+// How far a stagger of `stagger` moves a line: Row lines down, the others right.
+Point StaggerMove(const DrawingState& pen, int stagger);
+
 template <class Draw> void ForEachReachingLine(DrawingState& pen, FigureBounds bounds, Draw draw) {
     const int startOffset = pen.StaggerOffset;
     int first = 0, last = -1;

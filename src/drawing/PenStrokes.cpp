@@ -13,8 +13,14 @@
 namespace garmentia {
 namespace {
 
+constexpr std::uint16_t SolidStyle = 0xFFFF;
+
 bool IsLineShape(int shape) {
     return shape >= 2 && shape <= 5;
+}
+
+Point Moved(Point at, Point by) {
+    return {at.X + by.X, at.Y + by.Y};
 }
 
 // Solid brushes draw their figure once per offset in one colour: that is the figure spread
@@ -80,6 +86,15 @@ void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
 
 void DrawStroke(GameState& state, Display& screen, Point from, Point to) {
     DrawingState& pen = state.Drawing;
+    int stagger = 0;
+    if (IsLineShape(pen.Shape) && pen.LineStyle == SolidStyle && UniformStagger(pen, stagger)) {
+        const Point move = StaggerMove(pen, stagger);
+        PixelRows pixels;
+        AddLine(pixels, Moved(from, move), Moved(to, move));
+        SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stroke);
+        FinishStagger(pen, pen.StaggerOffset);
+        return;
+    }
     if (IsLineShape(pen.Shape)) {
         const StyledLine line = TraceStyledLine(from, to, pen.LineStyle);
         ForEachReachingLine(pen, BoundsOf(from, to), [&](Point shift, int) {
@@ -108,12 +123,19 @@ void StampEllipse(GameState& state, Display& screen, Point at) {
 
 void StampBox(GameState& state, Display& screen, Point at) {
     DrawingState& pen = state.Drawing;
+    int stagger = 0;
+    Point corner = at, extent{pen.BoxWidth, pen.BoxHeight};
     if (IsLineShape(pen.Shape)) {
-        StampLineBrushBoxes(pen, screen, at);
-        return;
+        if (pen.LineStyle != SolidStyle || !UniformStagger(pen, stagger)) {
+            StampLineBrushBoxes(pen, screen, at);
+            return;
+        }
+        corner = Moved(at, StaggerMove(pen, stagger));
+        extent = StaggeredExtent(pen, stagger);
+        FinishStagger(pen, pen.StaggerOffset);
     }
     PixelRows pixels;
-    for (const auto& side : BoxSides(at, {pen.BoxWidth, pen.BoxHeight}))
+    for (const auto& side : BoxSides(corner, extent))
         AddLine(pixels, side.From, side.To);
     SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stamp);
 }
