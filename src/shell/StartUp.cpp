@@ -9,7 +9,7 @@
 #include "drawing/TileStrings.h"
 #include "input/MouseDriver.h"
 #include "input/PointerImages.h"
-#include "library/Capitals.h"
+#include "platform/Capitals.h"
 #include "library/KeyReader.h"
 #include "library/MusicTune.h"
 #include "library/Palettes.h"

@@ -62,7 +62,7 @@ int Tones(GameRun& run) {
 }
 
 TEST(WholeGameTest, TitleStaysThreeSecondsAndCreditsSixMoreBeforeTheQuestion) {
-    GameRun run;
+    GameRun run("TitleAndCredits");
     Seen seen;
     Watch(run, seen);
     run.Play("wait 12\nkey y\nwait 1\nkey Esc\n");
@@ -76,7 +76,7 @@ TEST(WholeGameTest, TitleStaysThreeSecondsAndCreditsSixMoreBeforeTheQuestion) {
 }
 
 TEST(WholeGameTest, EscInTheGameShowsTheClosingScreenForFourSecondsAndEndsWithStatusZero) {
-    GameRun run;
+    GameRun run("EscInTheGame");
     Seen seen;
     Watch(run, seen);
     run.Play("wait 10\nkey n\nwait 2\nkey Esc\n");
@@ -112,7 +112,7 @@ TEST(WholeGameTest, EachAnswerToTheSoundQuestion) {
     };
     for (const Answer& answer : answers) {
         SCOPED_TRACE(answer.Line);
-        GameRun run;
+        GameRun run("Answer-" + std::to_string(&answer - answers));
         Seen seen;
         Watch(run, seen);
         run.Play("wait 9.5\n" + answer.Line + "\nwait 1\nshot closet.png\nkey Esc\n", {"quiet"});
@@ -138,7 +138,7 @@ TEST(WholeGameTest, EachAnswerToTheSoundQuestion) {
 TEST(WholeGameTest, QuietInAnyCaseInsideALongerWordPlaysNoMusicAtAll) {
     for (const char* word : {"QUIET", "quiet", "unQuIeTly", "xxquietxx"}) {
         SCOPED_TRACE(word);
-        GameRun run;
+        GameRun run(std::string("Quiet-") + word);
         run.Play("wait 9.5\nkey n\nwait 1\nkey Esc\n", {word});
         EXPECT_EQ(run.ExitStatus, 0);
         EXPECT_EQ(MusicNotes(run), 0);
@@ -146,7 +146,7 @@ TEST(WholeGameTest, QuietInAnyCaseInsideALongerWordPlaysNoMusicAtAll) {
 }
 
 TEST(WholeGameTest, KeysTypedDuringTitleAndCreditsAnswerTheQuestionAndNeverHang) {
-    GameRun run;
+    GameRun run("KeysDuringWaits");
     Seen seen;
     Watch(run, seen);
     // The 15-key buffer keeps a-o; the question takes the "n", the closet sees the "o".
@@ -159,7 +159,7 @@ TEST(WholeGameTest, KeysTypedDuringTitleAndCreditsAnswerTheQuestionAndNeverHang)
 }
 
 TEST(WholeGameTest, AnEmptyFolderEndsWithTheDataFileMessageStatusOneAndWritesNothing) {
-    GameRun run(GameFolder::Empty);
+    GameRun run("EmptyFolder", GameFolder::Empty);
     Seen seen;
     Watch(run, seen);
     run.Play("wait 1\nkey a\n");
@@ -173,7 +173,7 @@ TEST(WholeGameTest, AnEmptyFolderEndsWithTheDataFileMessageStatusOneAndWritesNot
 }
 
 TEST(WholeGameTest, AMissingPointerFileEndsWithAOneLineReportAndStatusOne) {
-    GameRun run;
+    GameRun run("NoPointerFile");
     run.Remove("GARMCSR.GRH");
     const auto before = run.Listing();
     run.Play("wait 20\nkey Esc\n");

@@ -1,7 +1,5 @@
 #include "support/GameRun.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -34,9 +32,9 @@ class GameRun::WatchedBackend final : public garmentia::Backend {
 
 GameRun::~GameRun() = default;
 
-GameRun::GameRun(GameFolder contents, HeadlessSettings settings) : Settings(std::move(settings)) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Folder = fs::path(GARMENTIA_BINARY_DIR) / "game-runs" / test->test_suite_name() / test->name();
+GameRun::GameRun(const std::string& caseName, GameFolder contents, HeadlessSettings settings)
+    : Settings(std::move(settings)) {
+    Folder = fs::path(GARMENTIA_BINARY_DIR) / "game-runs" / caseName;
     ShotsFolder = Folder / "shots";
     fs::remove_all(Folder);
     fs::create_directories(Folder);

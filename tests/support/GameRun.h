@@ -1,10 +1,10 @@
 #pragma once
 // A whole game, played headless by a script in a folder of its own: a copy of data/ (or an
-// empty folder) under the build tree, named after the running test so parallel cases never
-// share one. After Play() the final state, screen, sound log, shots, exit status and the
+// empty folder) under the build tree, named by the caller (give each case its own name, as
+// ctest runs cases in parallel). After Play() the final state, screen, sound log, shots, exit status and the
 // standard-error text are there to look at.
 //
-//   GameRun run;                                  // a copy of data/
+//   GameRun run("EscEndsTheGame");                // a copy of data/
 //   run.Remove("GARMCSR.GRH");                    // break it as the case needs
 //   run.Play("wait 10\nkey n\nwait 1\nshot closet.png\nkey Esc\n", {"quiet"});
 //   EXPECT_EQ(run.ExitStatus, 0);
@@ -27,7 +27,8 @@ enum class GameFolder { DataCopy, Empty };
 
 class GameRun {
   public:
-    explicit GameRun(GameFolder contents = GameFolder::DataCopy, HeadlessSettings settings = {});
+    explicit GameRun(const std::string& caseName, GameFolder contents = GameFolder::DataCopy,
+                     HeadlessSettings settings = {});
     ~GameRun();
 
     std::filesystem::path Folder;      // the run's current directory
