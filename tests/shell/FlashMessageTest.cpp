@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,9 @@ TEST_F(FlashMessageTest, ShowsThreeTimesForOneAndAHalfSecondsWithShortGapsThenEr
     for (std::size_t i = 0; i < showings.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(showings[i].ToSeconds - showings[i].FromSeconds, 1.5, 0.003);
-        if (i > 0) EXPECT_NEAR(showings[i].FromSeconds - showings[i - 1].ToSeconds, 0.1, 0.003);
+        if (i > 0) {
+            EXPECT_NEAR(showings[i].FromSeconds - showings[i - 1].ToSeconds, 0.1, 0.003);
+        }
     }
     EXPECT_NEAR(backend.ElapsedClockSeconds, 4.7, 0.01);
     EXPECT_FALSE(Shown());

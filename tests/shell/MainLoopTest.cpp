@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "input/MouseDriver.h"
@@ -45,10 +46,7 @@ class MainLoopTest : public ::testing::Test {
             if (event && backend.Polls + backend.Yields >= poll) std::exchange(event, nullptr)();
     }
     void Key(char key) { services.Keys.PushCharacter(key); }
-    void TwoByteKey(int scanCode) {
-        services.Keys.PushCharacter('\0');
-        services.Keys.PushCharacter(static_cast<char>(scanCode));
-    }
+    void TwoByteKey(int scanCode) { services.Keys.PushScanCode(scanCode); }
     FakeBackend backend;
     FailingFileLayer files;
     ScreenServices services{backend, files};
@@ -91,9 +89,9 @@ TEST_F(MainLoopTest, TheNextPassRestoresThePositionACommandsReplayMoved) {
 TEST_F(MainLoopTest, TwoByteKeysOnlyMoveThePointerWithinItsRange) {
     At(5, [&] { TwoByteKey(132); });  // Ctrl+PgUp: 20 right, 15 up
     At(10, [&] { TwoByteKey(115); }); // Ctrl+Left
-    for (int i = 0; i < 30; ++i)
-        At(15 + i, [&] { TwoByteKey(141); }); // Ctrl+Up, far beyond the top
-    At(60, [&] { Key('g'); });
+    for (int i = 0; i < 12; ++i)      // Ctrl+Up, one per input cycle, far beyond the top
+        At(15 + 5 * i, [&] { TwoByteKey(141); });
+    At(100, [&] { Key('g'); });
     RunMainLoopPass(state, services);
     EXPECT_EQ(state.CommandLetter, "G");
     EXPECT_EQ(state.PointerShownX, 325);
@@ -120,6 +118,7 @@ TEST_F(MainLoopTest, EscAndBothButtonsLeaveTheGame) {
 
 TEST_F(MainLoopTest, APendingMessageFlashesOnTheCommandRowAndTheBarComesBack) {
     state.MessageText = "< This door is already open! >";
+    state.SoundLevel = 0.0f; // the polls below count from the first showing
     bool seen = false;
     At(100, [&] { seen = ReadTextRow(services.Screen, 43, 26, 55) == state.MessageText; });
     At(200, [&] { Key('x'); }); // ends the message and is used up by it

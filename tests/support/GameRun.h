@@ -1,8 +1,8 @@
 #pragma once
 // A whole game, played headless by a script in a folder of its own: a copy of data/ (or an
 // empty folder) under the build tree, named by the caller (give each case its own name, as
-// ctest runs cases in parallel). After Play() the final state, screen, sound log, shots, exit status and the
-// standard-error text are there to look at.
+// ctest runs cases in parallel). After Play() the final state, screen, sound log, shots, exit
+// status and the standard-error text are there to look at.
 //
 //   GameRun run("EscEndsTheGame");                // a copy of data/
 //   run.Remove("GARMCSR.GRH");                    // break it as the case needs
