@@ -173,8 +173,12 @@ void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int&
     const bool firstLoad = !load.Scanned();
     if (firstLoad) MergeImportFiles(load);
     int rewriteError = NoError;
-    if (load.ImportCount > 0 && !load.ItemFileKept)
-        rewriteError = RewriteItemFile(load, headerLine);
+    if (load.ImportCount > 0) {
+        // The merged store decides the status, whether or not it reaches the disk.
+        if (load.Item >= 0 && load.Item < DrawingSlots)
+            load.NoteStatus(load.Item, load.Slot(load.Item)[0][0]);
+        if (!load.ItemFileKept) rewriteError = RewriteItemFile(load, headerLine);
+    }
     // While anything is held back the kind counts as unscanned, so every load shows the
     // imports and tries the merge again.
     if (firstLoad && !load.ItemFileKept && rewriteError == NoError)
