@@ -339,7 +339,9 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
             for (const int size : {0, 1, 2, 3, 4, 5, 9, 20, 41, -3, -30000})
                 for (const int density : {100, -50, -20}) {
                     for (Display* display : {&screen, &expected}) {
-                        display->SetGraphicsMode(0, 0);
+                        display->SetGraphicsMode(0, 0); // keeps the page: clear it
+                        display->ResetViewport();
+                        display->FilledBox({0, 0}, {639, 349}, 0);
                         if (viewport) display->SetViewport({100, 50}, {400, 200});
                     }
                     DrawingState& pen = state.Drawing;
