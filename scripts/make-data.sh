@@ -8,3 +8,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake --build "$build" --target wardrobe closet
 "$build/wardrobe" "$root/data"
 "$build/closet" "$root/data/GARMENT.DAT"
+# The pointer image file: pointers and shelf icons, the icons drawn from the figures above.
+cmake --build "$build" --target pointers
+"$build/pointers" "$root/data" "$root/data"
