@@ -97,11 +97,11 @@ TEST_F(DrawClosetTest, PaintsFramePiecesFrontsWallAndFloorAndLeavesNoError) {
         for (int x : ClosetFrontSeedX)
             EXPECT_EQ(At(x, y), ClosetFrontAttribute) << x << "," << y;
     std::set<int> wall, floor;
-    for (int x = 200; x < 216; ++x) {
-        wall.insert(At(x, 150));
-        floor.insert(At(x, 300));
-        floor.insert(At(x, 340));
-    }
+    for (int y = 0; y < 16; ++y)
+        for (int x = 200; x < 216; ++x) {
+            wall.insert(At(x, 150 + y));
+            floor.insert(At(x, 300 + y));
+        }
     EXPECT_GE(wall.size(), 2u) << "the wall is patterned";
     EXPECT_GE(floor.size(), 2u) << "the floor is patterned";
     EXPECT_EQ(At(300, 50), ClosetLineAttribute) << "shelf edge";

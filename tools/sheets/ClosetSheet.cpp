@@ -6,6 +6,7 @@
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
 #include "drawing/DrawStoredItem.h"
+#include "input/PointerImages.h"
 #include "platform/PngWriter.h"
 #include "shell/ErrorTrap.h"
 
@@ -32,13 +33,13 @@ int WriteClosetPictures(GameState& state, ScreenServices& services, const std::s
     try {
         ErrorTrapOn(state);
         ReadClosetData(state, services);
+        services.Screen.SetPalette(palette); // GARMENT.PAL, read later by the game, wins
+        services.Screen.Clear();
+        SetUpPointerImages(state, services); // the figure icons for the shelf
     } catch (const GameEnded& ended) {
         std::cerr << "sheets: " << ended.what() << "\n";
         return 1;
     }
-    services.Screen.SetPalette(palette);       // GARMENT.PAL, read later by the game, wins
-    for (ImageBlock& icon : state.FigureIcons) // empty places until the pointer sheet exists
-        services.Screen.GetImage({0, 0}, {40, 40}, icon);
     DrawCloset(state, services);
     int error =
         WriteUpright(services.Screen, (std::filesystem::path(folder) / "closet.png").string());
