@@ -1,9 +1,7 @@
-// The committed pointer image file is what its sources compile to, its pointers stay
+// The committed pointer image file is what its sources compile to, and its pointers stay
 // visible over every colour.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/WardrobeFixture.h"
 #include "input/PointerImages.h"
@@ -13,11 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file's bytes through the game's own files layer.
 std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    std::string bytes;
+    DirectoryFileLayer(path.parent_path().string()).ReadWhole(path.filename().string(), bytes);
+    return bytes;
 }
 
 struct PointerDataFixture : WardrobeFixture {

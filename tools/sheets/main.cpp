@@ -1,9 +1,10 @@
 // sheets DATA_FOLDER OUTPUT_FOLDER: renders every figure bare, every garment on every
 // figure of its side and one fully dressed figure per character into PNG contact sheets,
-// through the game's own drawing engine.
+// through the game's own drawing engine; then the credits picture.
 #include <filesystem>
 #include <iostream>
 
+#include "CreditsSheet.h"
 #include "SheetBackend.h"
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
@@ -37,5 +38,9 @@ int main(int argc, char** argv) {
         ok = sheets::RenderSheet(state, services, sheet).Write(path) == 0 && ok;
         std::cout << path << "\n";
     }
+    // The credits picture.
+    const std::string credits = (output / "credits.png").string();
+    ok = sheets::WriteCreditsSheet(state, services, credits) == 0 && ok;
+    std::cout << credits << "\n";
     return ok ? 0 : 1;
 }
