@@ -28,6 +28,8 @@ int WriteUpright(const Display& screen, const std::string& path) {
 int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::string& path) {
     Display& screen = services.Screen;
     screen.SetGraphicsMode(0, 0);
+    // The other sheets drew on this page; the start-up begins on a fresh one.
+    screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
     try {
         SetUpPointerImages(state, services);
     } catch (const GameEnded& ended) {
