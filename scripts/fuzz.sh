@@ -17,16 +17,17 @@ FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=undefined -fn
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" -j2 --target garmentia_core
+cmake --build "$BUILD" -j2 --target garmentia_test_support
 
 status=0
 for source in fuzz/*.cpp; do
     name=$(basename "$source" .cpp)
     clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Isrc -Itests -Ifuzz \
-        "$source" "$BUILD/libgarmentia_core.a" -lpng -o "$BUILD/$name"
+        "$source" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng -o "$BUILD/$name"
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
     cp tests/fixtures/drawing/* "$corpus"/
+    if [ "$name" = ClosetDataFuzz ]; then cp data/GARMENT.DAT "$corpus"/; fi
     echo "fuzz: running $name for $SECONDS_EACH s"
     (cd "$BUILD" && "./$name" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "corpus-$name") 2>&1 | tee "$BUILD/$name.log" | grep -E \

@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "closet/ClosetData.h"
 #include "drawing/DrawStoredItem.h"
+#include "drawing/DrawingEngine.h"
 #include "input/PointerImages.h"
 #include "platform/PngWriter.h"
 #include "shell/ErrorTrap.h"
@@ -31,12 +33,19 @@ int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::str
     // The other sheets drew on this page; the start-up begins on a fresh one.
     screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
     try {
+        ResetDrawingState(state, state.ErrorCode);
+        ErrorTrapOn(state);
+        ReadClosetData(state, services); // puts the title drawing into slot 0
         SetUpPointerImages(state, services);
     } catch (const GameEnded& ended) {
         std::cerr << "sheets: " << ended.what() << "\n";
         return 1;
     }
     screen.Box({0, 0}, {Display::Width - 1, Display::Height - 1}, 15);
+    state.FigureX = 0; // the credits replay the title where the start-up leaves FigureX
+    state.ActiveItem = 0;
+    state.ActiveKind = 0;
+    DrawStoredItem(state, services);
     return WriteUpright(screen, path) == 0 ? 0 : 1;
 }
 

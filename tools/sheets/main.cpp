@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ClosetSheet.h"
 #include "CreditsSheet.h"
-#include "SheetBackend.h"
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
+#include "platform/UnattendedBackend.h"
 
 int main(int argc, char** argv) {
     using namespace garmentia;
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = argv[2];
     std::filesystem::create_directories(output);
-    sheets::SheetBackend backend;
+    UnattendedBackend backend{0.001};
     DirectoryFileLayer files(argv[1]);
     ScreenServices services(backend, files);
     GameState state;
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
         ok = sheets::RenderSheet(state, services, sheet).Write(path) == 0 && ok;
         std::cout << path << "\n";
     }
+    ok = sheets::WriteClosetPictures(state, services, output.string()) == 0 && ok;
     // The credits picture.
     const std::string credits = (output / "credits.png").string();
     ok = sheets::WriteCreditsSheet(state, services, credits) == 0 && ok;
