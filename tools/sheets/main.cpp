@@ -1,10 +1,11 @@
 // sheets DATA_FOLDER OUTPUT_FOLDER: renders every figure bare, every garment on every
 // figure of its side and one fully dressed figure per character into PNG contact sheets,
-// through the game's own drawing engine.
+// through the game's own drawing engine; then the credits picture.
 #include <filesystem>
 #include <iostream>
 
 #include "ClosetSheet.h"
+#include "CreditsSheet.h"
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
 #include "platform/UnattendedBackend.h"
@@ -39,5 +40,9 @@ int main(int argc, char** argv) {
         std::cout << path << "\n";
     }
     ok = sheets::WriteClosetPictures(state, services, output.string()) == 0 && ok;
+    // The credits picture.
+    const std::string credits = (output / "credits.png").string();
+    ok = sheets::WriteCreditsSheet(state, services, credits) == 0 && ok;
+    std::cout << credits << "\n";
     return ok ? 0 : 1;
 }
