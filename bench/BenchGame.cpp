@@ -18,7 +18,7 @@ namespace {
 void BM_HeadlessGameStartToClose(benchmark::State& state) {
     double virtualSeconds = 0.0;
     for (auto _ : state) {
-        HeadlessBackend backend(ParseScript("wait 9.5\nkey n\nwait 1\nkey Esc\n"));
+        HeadlessBackend backend(ParseScript("wait 9.5\nkey n\nwait 6\nkey Esc\n"));
         DirectoryFileLayer files(GARMENTIA_SOURCE_DIR "/data");
         ScreenServices services(backend, files);
         backend.Connect(services);
