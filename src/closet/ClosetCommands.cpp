@@ -1,10 +1,26 @@
 #include "closet/ClosetCommands.h"
 
-namespace garmentia {
+#include "closet/DoorStep.h"
+#include "closet/PointingStep.h"
+#include "clothing/GetAndPut.h"
 
-// Not built yet: pointing at doors, shelf pictures and clothes. Every command returns to the
-// head of the main loop unchanged until then.
-void RunClosetDispatch(GameState&, ScreenServices&) {}
+namespace garmentia {
+namespace {
+
+constexpr int LeftButtonCode = 13;
+constexpr int LeftButtonLetter = 89; // "Y": what the key reader makes of a left click
+
+} // namespace
+
+void RunClosetDispatch(GameState& state, ScreenServices& services) {
+    RunPointingStep(state, services);
+    if (state.PointedCompartment == 0) return;
+    // A left click works the door it is on: closes the open one, tries to open any other.
+    if (state.KeyCode == LeftButtonCode && state.KeyLetter == LeftButtonLetter)
+        state.CommandLetter = state.PointedCompartment == state.OpenCompartment ? "C" : "O";
+    if (state.CommandLetter == "C" || state.CommandLetter == "O") RunDoorStep(state, services);
+    RunGetAndPutStep(state, services);
+}
 
 // Not built yet: the redraw of the room.
 void RunRedrawCommand(GameState&, ScreenServices&) {}
