@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build build-asan test test-fast bench play fuzz data sheets clean
+.PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -48,6 +48,15 @@ data: build
 
 sheets: build
 	./scripts/make-sheets.sh $(BUILD)
+
+# Lists the C++ files that differ from .clang-format and fails if there are any; changes
+# nothing. Kept out of `make test` so a layout slip never hides a test result.
+format-check:
+	@bad=$$(git ls-files '*.cpp' '*.h' | while read -r file; do \
+		clang-format --dry-run --Werror "$$file" >/dev/null 2>&1 || echo "$$file"; \
+	done); \
+	if [ -n "$$bad" ]; then echo "Not formatted as .clang-format says:"; echo "$$bad"; exit 1; fi; \
+	echo "format-check: every file follows .clang-format"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

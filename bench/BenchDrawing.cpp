@@ -5,14 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "../tests/support/FailingFileLayer.h"
-#include "../tests/support/FakeBackend.h"
 #include "Goals.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "drawing/LoadItemDrawing.h"
-#include "platform/ScreenServices.h"
+#include "support/TestRig.h"
 
 namespace garmentia::bench {
 namespace {
@@ -32,11 +30,9 @@ DrawingSlot OutlineSlot() {
 }
 
 void BM_Replay1999Round4(benchmark::State& benchState) {
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services(backend, files);
-    services.Screen.SetGraphicsMode(0, 0);
-    GameState state;
+    TestRig rig;
+    rig.ShowGraphicsScreen();
+    GameState& state = rig.state;
     state.FigureX = 158;
     const DrawingSlot slot = OutlineSlot();
     for (auto _ : benchState) {
@@ -46,19 +42,17 @@ void BM_Replay1999Round4(benchmark::State& benchState) {
         state.Drawing.Pen = 15;
         state.Drawing.AnchorX = state.FigureX + slot[1][0];
         state.Drawing.AnchorY = slot[1][1];
-        ReplayStoredDrawing(state, services, slot);
-        benchmark::DoNotOptimize(services.Screen.ReadPoint({200, 150}));
+        ReplayStoredDrawing(state, rig.services, slot);
+        benchmark::DoNotOptimize(rig.services.Screen.ReadPoint({200, 150}));
     }
 }
 BENCHMARK(BM_Replay1999Round4)->Unit(benchmark::kMillisecond);
 
 // Ten records of 1999 pairs each, as the program writes them, and one import file.
 void BM_LoadMergeTenRecords(benchmark::State& benchState) {
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services(backend, files);
-    services.Screen.SetGraphicsMode(0, 0);
-    GameState state;
+    TestRig rig;
+    rig.ShowGraphicsScreen();
+    GameState& state = rig.state;
     const DrawingSlot slot = OutlineSlot();
     for (DrawingSlot& stored : state.DrawingStore)
         stored = slot;
@@ -68,11 +62,11 @@ void BM_LoadMergeTenRecords(benchmark::State& benchState) {
     int kind = 1, item = 4, status = 0;
     for (auto _ : benchState) {
         benchState.PauseTiming();
-        files.Files["PURSES.DWG"] = itemFile;
-        files.Files["PURSES4A.DWG"] = importFile;
+        rig.files.Files["PURSES.DWG"] = itemFile;
+        rig.files.Files["PURSES4A.DWG"] = importFile;
         state.KindScanned[1] = false;
         benchState.ResumeTiming();
-        LoadItemDrawing(state, services, kind, item, state.TitleText, status);
+        LoadItemDrawing(state, rig.services, kind, item, state.TitleText, status);
         benchmark::DoNotOptimize(status);
     }
     benchState.counters["KiB"] = static_cast<double>(itemFile.size()) / 1024.0;

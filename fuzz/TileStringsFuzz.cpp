@@ -11,20 +11,20 @@ using namespace garmentia;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRig rig;
-    rig.Files.Files["GARMENT.PAL"] = std::string(reinterpret_cast<const char*>(data), size);
+    rig.files.Files["GARMENT.PAL"] = std::string(reinterpret_cast<const char*>(data), size);
     std::string folder, fileName = "GARMENT.PAL";
-    GameState& state = rig.State;
-    LoadTileStrings(state, rig.Services, folder, fileName);
+    GameState& state = rig.state;
+    LoadTileStrings(state, rig.services, folder, fileName);
     // Each pattern fills a small boxed square, so a run stays quick.
     for (int tile = 0; tile <= 11; ++tile) {
         const int left = tile * 20;
-        rig.Services.Screen.Box({left, 0}, {left + 15, 15}, 15);
+        rig.services.Screen.Box({left, 0}, {left + 15, 15}, 15);
         DrawingSlot slot{};
         slot[0] = {2, 0};
         slot[1] = {static_cast<std::int16_t>(left + 5), 5};
         slot[2] = {-280, 0};
         slot[3] = {static_cast<std::int16_t>(tile), 15};
-        ReplayStoredDrawing(state, rig.Services, slot);
+        ReplayStoredDrawing(state, rig.services, slot);
     }
     return 0;
 }

@@ -17,13 +17,13 @@ FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=undefined -fn
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" -j2 --target garmentia_core
+cmake --build "$BUILD" -j2 --target garmentia_test_support
 
 status=0
 for source in fuzz/*.cpp; do
     name=$(basename "$source" .cpp)
     clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Isrc -Itests -Ifuzz \
-        "$source" "$BUILD/libgarmentia_core.a" -lpng -o "$BUILD/$name"
+        "$source" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng -o "$BUILD/$name"
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
     cp tests/fixtures/drawing/* "$corpus"/

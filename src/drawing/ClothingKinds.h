@@ -30,6 +30,9 @@ inline constexpr std::array<ClothingKindInfo, 14> ClothingKinds{{
     {14, "SHOES", "BSHOES"},
 }};
 
+// The hats compartment is shared: kinds before it are the G figure's, kinds after it the B's.
+inline constexpr int HatsKind = 8;
+
 // Empty for a number outside 1-14.
 std::string_view KindFileCode(int kind);
 // "PURSES.DWG"

@@ -5,16 +5,6 @@
 namespace garmentia {
 namespace {
 
-enum MouseService {
-    ResetService = 0,
-    ShowService = 1,
-    HideService = 2,
-    PositionService = 3,
-    SetPositionService = 4,
-    HorizontalRangeService = 7,
-    VerticalRangeService = 8
-};
-
 // Polls per block while a button is held: buttons pressed almost together come as one.
 constexpr int GatheringPolls = 200;
 
@@ -110,6 +100,9 @@ void MouseBorder(GameState& state, ScreenServices& services, int top, int left, 
     CallService(state, services, VerticalRangeService, top, bottom);
 }
 
+// Hide alone asks for a positive button count, so a driver that reports -1 for its two
+// buttons is never told to hide; show, like every other test, takes any non-zero count.
+// The asymmetry is the game's own and harmless: the reset leaves the driver's cursor hidden.
 void MouseHide(GameState& state, ScreenServices& services) {
     if (state.MousePresent > 0 && state.MouseDriver.CursorShown > 0) {
         CallService(state, services, HideService);

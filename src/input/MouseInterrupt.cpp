@@ -97,25 +97,25 @@ int MouseInterrupt(ScreenServices& services, MouseRegisters& registers) {
     MouseHardware& mouse = services.Mouse;
     if (!mouse.Installed) return NoError;
     switch (registers.AX) {
-    case 0:
+    case ResetService:
         ResetDriver(mouse, registers);
         break;
-    case 1:
+    case ShowService:
         mouse.DriverCursorShown = true;
         break;
-    case 2:
+    case HideService:
         mouse.DriverCursorShown = false;
         break;
-    case 3:
+    case PositionService:
         ReportPosition(services, registers);
         break;
-    case 4:
+    case SetPositionService:
         MoveDevice(mouse, registers.CX, registers.DX);
         break;
-    case 7:
+    case HorizontalRangeService:
         SetRange(registers.CX, registers.DX, mouse.Range.Left, mouse.Range.Right);
         break;
-    case 8:
+    case VerticalRangeService:
         SetRange(registers.CX, registers.DX, mouse.Range.Top, mouse.Range.Bottom);
         break;
     default:

@@ -13,6 +13,17 @@ struct MouseRegisters {
     int AX = 0, BX = 0, CX = 0, DX = 0;
 };
 
+// The driver's services, chosen by AX.
+enum MouseService {
+    ResetService = 0,
+    ShowService = 1,
+    HideService = 2,
+    PositionService = 3,
+    SetPositionService = 4,
+    HorizontalRangeService = 7,
+    VerticalRangeService = 8,
+};
+
 inline constexpr int MouseInterruptNumber = 0x33;
 inline constexpr int InterruptReturnOpcode = 207;
 
@@ -27,10 +38,8 @@ void ReadInterruptVector(const ScreenServices& services, int interruptNumber, in
 // The device position as the driver reports it: clamped to the driver's range.
 Point ConfinedPosition(const MouseHardware& mouse);
 
-// One driver call: services 0 (reset), 1 (show cursor), 2 (hide cursor), 3 (position and
-// buttons), 4 (set position), 7 (horizontal range) and 8 (vertical range), by AX. Without
-// a driver nothing answers and the registers stay as they were. IllegalFunctionCall for a
-// service the driver does not have.
+// One driver call, the MouseService in AX. Without a driver nothing answers and the
+// registers stay as they were. IllegalFunctionCall for a service the driver does not have.
 int MouseInterrupt(ScreenServices& services, MouseRegisters& registers);
 
 } // namespace garmentia

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "library/Capitals.h"
 #include "library/Rounding.h"
+#include "platform/Capitals.h"
 #include "platform/Errors.h"
 #include "shell/ErrorTrap.h"
 

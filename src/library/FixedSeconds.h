@@ -13,8 +13,8 @@ struct FixedSeconds {
     friend constexpr auto operator<=>(FixedSeconds, FixedSeconds) = default;
 };
 
-// A clock reading (seconds since midnight) in the same units, to the nearest unit.
-inline FixedSeconds FixedSecondsFromClock(double seconds) {
+// Seconds given as a real - a clock reading, a pause length - to the nearest unit.
+inline FixedSeconds NearestFixedSeconds(double seconds) {
     return FixedSeconds{std::llround(seconds * static_cast<double>(FixedSeconds::PerSecond))};
 }
 

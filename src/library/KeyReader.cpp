@@ -1,7 +1,7 @@
 #include "library/KeyReader.h"
 
 #include "input/MouseDriver.h"
-#include "library/Capitals.h"
+#include "platform/Capitals.h"
 #include "shell/ErrorTrap.h"
 
 namespace garmentia {
@@ -102,8 +102,7 @@ void WaitForKeyIn(GameState& state, ScreenServices& services, std::string& keyTe
     for (;;) {
         WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
         const bool oneByte = keyCode <= 255;
-        const char capital =
-            static_cast<char>(std::toupper(static_cast<unsigned char>(keyText[0])));
+        const char capital = CapitalOf(keyText[0]);
         const bool accepted = keyCode == EnterCode || keyCode == EscCode || allowed.empty() ||
                               (oneByte && allowed.find(capital) != std::string::npos);
         if (!accepted) continue;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "library/Capitals.h"
 #include "library/TextLines.h"
+#include "platform/Capitals.h"
 #include "platform/Errors.h"
 
 namespace garmentia {

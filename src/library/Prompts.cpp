@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "library/Capitals.h"
 #include "library/KeyReader.h"
 #include "library/Rounding.h"
 #include "library/TextLines.h"
+#include "platform/Capitals.h"
 
 namespace garmentia {
 namespace {

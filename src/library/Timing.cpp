@@ -10,7 +10,7 @@ namespace garmentia {
 namespace {
 
 std::int64_t ClockUnits(ScreenServices& services) {
-    return FixedSecondsFromClock(services.Clock()).TenThousandths;
+    return NearestFixedSeconds(services.Clock()).TenThousandths;
 }
 
 // "[##.###]": two integer places, three decimals; a number too wide for them gets a

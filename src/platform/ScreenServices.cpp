@@ -1,9 +1,9 @@
 #include "platform/ScreenServices.h"
 
 #include <bit>
-#include <cctype>
 #include <vector>
 
+#include "platform/Capitals.h"
 #include "platform/Errors.h"
 
 namespace garmentia {
@@ -14,12 +14,6 @@ constexpr char BackspaceKey = 8;
 constexpr int TypematicCommand = 0xF3;
 constexpr int FastestTypematicRate = 0;
 constexpr int SlowestTypematicRate = 127;
-
-std::string InCapitals(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Clears a flag when the handler returns or throws, so the event can run again later.
 class FlagScope {
@@ -56,7 +50,7 @@ void EraseCell(Display& screen, Cell cell) {
 } // namespace
 
 ScreenServices::ScreenServices(Backend& backend, FileLayer& files, std::string commandLine)
-    : Files(files), backend_(backend), commandLine_(InCapitals(std::move(commandLine))) {}
+    : Files(files), backend_(backend), commandLine_(InCapitals(commandLine)) {}
 
 // --- sound and music ---
 

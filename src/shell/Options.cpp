@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <functional>
 #include <string_view>
+
+#include "platform/Capitals.h"
 
 namespace garmentia {
 namespace {
@@ -73,9 +74,7 @@ std::string Options::CommandLine() const {
         if (!line.empty()) line += ' ';
         line += word;
     }
-    std::ranges::transform(line, line.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return line;
+    return InCapitals(line);
 }
 
 Options ParseOptions(const std::vector<std::string>& arguments) {

@@ -1,12 +1,17 @@
 #pragma once
-// The clock wait of the drawing engine's pause.
+// The clock wait of the drawing engine's pause: the library's Delay for a time given as a
+// real, so the game has one busy wait and one rounding.
+#include "library/FixedSeconds.h"
+#include "library/Timing.h"
 #include "platform/ScreenServices.h"
 #include "shell/GameState.h"
 
 namespace garmentia {
 
-// Waits until the clock has moved `seconds` away from its first reading, in whole
-// ten-thousandths of a second; a clock passing midnight ends the wait.
-void WaitSeconds(GameState& state, ScreenServices& services, double seconds);
+// Waits until the clock has moved `seconds` (to the nearest ten-thousandth) away from its
+// first reading; 0 returns at once, and a clock passing midnight ends the wait.
+inline void WaitSeconds(GameState& /*state*/, ScreenServices& services, double seconds) {
+    Delay(services, NearestFixedSeconds(seconds));
+}
 
 } // namespace garmentia

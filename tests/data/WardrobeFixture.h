@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "../../tools/sheets/StageRender.h"
+#include "drawing/ClothingKinds.h"
+#include "sheets/StageRender.h"
 #include "support/FakeBackend.h"
 
 namespace garmentia {
@@ -13,15 +15,18 @@ namespace garmentia {
 inline const std::string DataFolder = std::string(GARMENTIA_SOURCE_DIR) + "/data";
 
 struct KindFile {
-    const char* Code;
+    std::string_view Code;
     char Side; // 'G', 'B', or 'H' for the hats both sides share
 };
 
-inline const std::vector<KindFile> KindFiles{
-    {"PURSES", 'G'}, {"JACKET", 'G'}, {"BLOUSE", 'G'}, {"SKIRTS", 'G'}, {"SLACKS", 'G'},
-    {"HOSE", 'G'},   {"GSHOES", 'G'}, {"HATS", 'H'},   {"COATS", 'B'},  {"SHIRTS", 'B'},
-    {"SWEATR", 'B'}, {"PANTS", 'B'},  {"SOCKS", 'B'},  {"BSHOES", 'B'},
-};
+inline const std::vector<KindFile> KindFiles = [] {
+    std::vector<KindFile> files;
+    for (const ClothingKindInfo& kind : ClothingKinds) {
+        const char side = kind.Number < HatsKind ? 'G' : kind.Number > HatsKind ? 'B' : 'H';
+        files.push_back({kind.FileCode, side});
+    }
+    return files;
+}();
 
 inline const std::vector<std::string> GFigureFiles{"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG",
                                                    "GARMGDGA.DWG"};

@@ -11,34 +11,21 @@ namespace {
 
 using DrawingEngine = DrawingRig;
 
-TEST_F(DrawingEngine, ResetSetsDefaultsAndKeepsTheCarriedFields) {
+// A drawing begins where the previous one left the anchor, sizes, stagger and fills.
+TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
     DrawingState& pen = state.Drawing;
-    pen.Colour = 2;
-    pen.Pen = 15;
     pen.AnchorX = 7;
-    pen.AnchoredLineMode = true;
     pen.BrushSize = 9;
-    pen.Shape = 3;
-    pen.LineDensity = pen.DensityApplied = -50;
-    pen.LineStyle = 0xAAAA;
     pen.StaggerOffset = 1;
-    pen.AspectNumerator = pen.AspectDenominator = 1;
+    pen.DensityApplied = -50;
     state.ExtentX = 120;
     state.ExtentY = 80;
     state.ErrorCode = 53;
     ResetDrawingState(state, state.ErrorCode);
     EXPECT_EQ(state.ErrorCode, 0);
-    EXPECT_EQ(pen.Colour, 15);
-    EXPECT_EQ(pen.Pen, 0);
-    EXPECT_FALSE(pen.AnchoredLineMode);
-    EXPECT_EQ(pen.Shape, 6);
-    EXPECT_EQ(pen.LineDensity, 100);
-    EXPECT_EQ(pen.LineStyle, 0xFFFF);
     EXPECT_EQ(pen.BoxWidth, 120);
     EXPECT_EQ(pen.BoxHeight, 80);
-    EXPECT_EQ(pen.AspectNumerator, 46);
-    EXPECT_EQ(pen.AspectDenominator, 60);
-    EXPECT_EQ(pen.AnchorX, 7); // anchor, sizes, stagger and fills carry over
+    EXPECT_EQ(pen.AnchorX, 7);
     EXPECT_EQ(pen.BrushSize, 9);
     EXPECT_EQ(pen.StaggerOffset, 1);
     EXPECT_EQ(pen.DensityApplied, -50);

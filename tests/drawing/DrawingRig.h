@@ -6,21 +6,14 @@
 #include <utility>
 
 #include "drawing/DrawingEngine.h"
-#include "platform/ScreenServices.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 namespace garmentia {
 
-class DrawingRig : public ::testing::Test {
+class DrawingRig : public ::testing::Test, public TestRig {
   protected:
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services{backend, files};
-    GameState state;
-
     void SetUp() override {
-        services.Screen.SetGraphicsMode(0, 0);
+        ShowGraphicsScreen();
         ResetDrawingState(state, state.ErrorCode);
     }
 

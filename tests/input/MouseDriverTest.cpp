@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "input/MouseDriver.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 using namespace garmentia;
 
 namespace {
 
-struct MouseFixture : ::testing::Test {
-    FakeBackend backend;
-    FailingFileLayer layer;
-    ScreenServices services{backend, layer};
-    GameState state;
-
+struct MouseFixture : ::testing::Test, TestRig {
     void Init(bool installed, int buttonCount = 2) {
         services.Mouse.Installed = installed;
         services.Mouse.ButtonCount = buttonCount;

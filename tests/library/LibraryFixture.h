@@ -5,19 +5,16 @@
 
 #include <string>
 
-#include "platform/ScreenServices.h"
-#include "shell/GameState.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
 #include "support/ScreenText.h"
+#include "support/TestRig.h"
 
 namespace garmentia {
 
-class LibraryTest : public ::testing::Test {
+class LibraryTest : public ::testing::Test, public TestRig {
   protected:
     LibraryTest() {
         state.ColourSchemes[10].Foreground = 15;
-        services.Screen.SetGraphicsMode(0, 0);
+        ShowGraphicsScreen();
     }
 
     void Type(const std::string& keys) {
@@ -29,11 +26,6 @@ class LibraryTest : public ::testing::Test {
     std::string OutputPath(const std::string& name) const {
         return std::string(GARMENTIA_BINARY_DIR) + "/" + name;
     }
-
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services{backend, files};
-    GameState state;
 };
 
 } // namespace garmentia

@@ -11,8 +11,11 @@ TEST(FixedSecondsTest, LiteralsAndClockReadingsAreExactTenThousandths) {
     static_assert((3_sec).TenThousandths == 30000);
     static_assert((1.5_sec).TenThousandths == 15000);
     static_assert((0.0001_sec).TenThousandths == 1);
-    EXPECT_EQ(FixedSecondsFromClock(86399.99995).TenThousandths, 864000000);
-    EXPECT_EQ(FixedSecondsFromClock(0.75).TenThousandths, 7500);
+    EXPECT_EQ(NearestFixedSeconds(86399.99995).TenThousandths, 864000000);
+    EXPECT_EQ(NearestFixedSeconds(0.75).TenThousandths, 7500);
+    // The drawing engine's pauses come as tenths divided by ten: 0.7 is 0.69999... in binary.
+    for (int tenths = 0; tenths <= 1000; ++tenths)
+        EXPECT_EQ(NearestFixedSeconds(tenths / 10.0).TenThousandths, tenths * 1000) << tenths;
 }
 
 using TimingTest = LibraryTest;
@@ -45,7 +48,7 @@ TEST_F(TimingTest, PaceWaitKeepsAScreenUpSinceThePreviousReturn) {
     PaceWait(state, services, 80, 1.5_sec, counter);
     EXPECT_NEAR(Now() - noted, 1.5, 0.002);
     EXPECT_EQ(counter, -999); // counts polls down, no further than -999
-    EXPECT_EQ(state.Library.PaceWaitLastReading, FixedSecondsFromClock(Now()).TenThousandths);
+    EXPECT_EQ(state.Library.PaceWaitLastReading, NearestFixedSeconds(Now()).TenThousandths);
 
     backend.Advance(2.0); // slower work than the interval: no wait at all
     const int yields = backend.Yields;
@@ -67,7 +70,7 @@ TEST_F(TimingTest, PaceWaitWithACounterShowsTheIntervalAndPutsTheCursorBack) {
         services.Screen.Locate(3, 7);
         int counter = 1;
         state.Library.PaceWaitLastReading =
-            FixedSecondsFromClock(Now()).TenThousandths - c.Interval.TenThousandths;
+            NearestFixedSeconds(Now()).TenThousandths - c.Interval.TenThousandths;
         PaceWait(state, services, c.LineWidth, c.Interval, counter);
         EXPECT_EQ(ReadTextRow(services.Screen, c.Row, c.Column,
                               c.Column + static_cast<int>(c.Shown.size()) - 1),

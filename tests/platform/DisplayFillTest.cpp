@@ -2,15 +2,13 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "support/DisplayRig.h"
 
 using namespace garmentia;
 
 namespace {
 
-struct Fills : ::testing::Test {
-    Display display;
-    void SetUp() override { ASSERT_EQ(display.SetGraphicsMode(0, 0), NoError); }
-    int At(int x, int y) const { return display.PageData(0)[y * Display::Width + x]; }
+struct Fills : DisplayRig {
     int Count(int attribute) const {
         int count = 0;
         for (int i = 0; i < Display::Width * Display::Height; ++i)

@@ -5,15 +5,13 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "support/DisplayRig.h"
 
 using namespace garmentia;
 
 namespace {
 
-struct Graphics : ::testing::Test {
-    Display display;
-    void SetUp() override { ASSERT_EQ(display.SetGraphicsMode(0, 0), NoError); }
-    int At(int x, int y) const { return display.PageData(0)[y * Display::Width + x]; }
+struct Graphics : DisplayRig {
     // Each entry: x, y, expected attribute.
     void ExpectPixels(std::initializer_list<std::array<int, 3>> pixels) const {
         for (const auto& [x, y, attribute] : pixels)

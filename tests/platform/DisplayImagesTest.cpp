@@ -4,15 +4,13 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "support/DisplayRig.h"
 
 using namespace garmentia;
 
 namespace {
 
-struct Images : ::testing::Test {
-    Display display;
-    void SetUp() override { ASSERT_EQ(display.SetGraphicsMode(0, 0), NoError); }
-    int At(int x, int y) const { return display.PageData(0)[y * Display::Width + x]; }
+struct Images : DisplayRig {
     void Scatter(unsigned seed) {
         std::mt19937 random(seed);
         for (int y = 0; y < Display::Height; ++y)

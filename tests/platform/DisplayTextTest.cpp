@@ -2,6 +2,7 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "support/DisplayRig.h"
 
 namespace garmentia {
 extern const std::uint8_t Font8x8[256][8];
@@ -28,10 +29,7 @@ bool CellShows(const Display& display, int left, int top, unsigned char code, in
     return true;
 }
 
-struct GraphicsText : ::testing::Test {
-    Display display;
-    void SetUp() override { ASSERT_EQ(display.SetGraphicsMode(0, 0), NoError); }
-};
+using GraphicsText = DisplayRig;
 
 } // namespace
 

@@ -4,9 +4,7 @@
 #include <set>
 
 #include "platform/Errors.h"
-#include "platform/ScreenServices.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 namespace garmentia {
 namespace {
@@ -16,11 +14,9 @@ bool SameFirstPage(const Display& a, const Display& b) {
                       b.PageData(0));
 }
 
-class ScreenServicesTest : public ::testing::Test {
+class ScreenServicesTest : public ::testing::Test, public TestRig {
   protected:
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services{backend, files, "quiet Now"};
+    ScreenServicesTest() : TestRig("quiet Now") {}
 
     // Delivers one key of `typed` at each poll, as a quick typist would.
     void TypeAtPolls(std::deque<std::string> typed) {

@@ -5,10 +5,7 @@
 
 #include <vector>
 
-#include "platform/ScreenServices.h"
-#include "shell/GameState.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 namespace garmentia {
 
@@ -17,7 +14,7 @@ struct PlayedTone {
     double Ticks;
 };
 
-class SoundTestRig : public testing::Test {
+class SoundTestRig : public testing::Test, public TestRig {
   protected:
     SoundTestRig() { backend.YieldStepSeconds = 0.01; }
 
@@ -37,11 +34,6 @@ class SoundTestRig : public testing::Test {
             EXPECT_NEAR(played[i].Ticks, expected[i].Ticks, 1e-9) << "tone " << i;
         }
     }
-
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services{backend, files};
-    GameState state;
 };
 
 } // namespace garmentia

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ScreenServices.h"
 #include "shell/WaitNotice.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 using namespace garmentia;
 
@@ -20,12 +18,10 @@ bool CellHasInk(const Display& screen, int row, int column) {
     return false;
 }
 
-TEST(WaitNotice, ShowsTheNoticeInsideTheBarThenRestoresTheBar) {
-    FakeBackend backend;
-    FailingFileLayer layer;
-    ScreenServices services(backend, layer);
-    GameState state;
-    ASSERT_EQ(services.Screen.SetGraphicsMode(0, 0), 0);
+struct WaitNotice : ::testing::Test, TestRig {};
+
+TEST_F(WaitNotice, ShowsTheNoticeInsideTheBarThenRestoresTheBar) {
+    ShowGraphicsScreen();
     int flag = 0;
 
     ToggleWaitNotice(state, services, flag);

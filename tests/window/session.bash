@@ -22,6 +22,14 @@ stop_session() {
 }
 trap stop_session EXIT
 
+# A test that cannot run here tells ctest so (SKIP_RETURN_CODE in CMakeLists.txt) instead of
+# passing.
+SKIP_STATUS=77
+skip() {
+    echo "skipped: $*"
+    exit "$SKIP_STATUS"
+}
+
 fail() {
     echo "FAIL: $*"
     echo "(screenshots and logs kept in $WORK)"
@@ -32,8 +40,7 @@ fail() {
 # Xvfb picks a free display number itself and writes it once it accepts clients.
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
-        echo "skipped: Xvfb or xdotool is not installed"
-        exit 0
+        skip "Xvfb or xdotool is not installed"
     fi
     Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
@@ -43,8 +50,7 @@ start_xvfb() {
         sleep 0.1
     done
     if ! [ -s "$WORK/display" ]; then
-        echo "skipped: Xvfb cannot start ($(head -c 200 "$WORK/xvfb.err"))"
-        exit 0
+        skip "Xvfb cannot start ($(head -c 200 "$WORK/xvfb.err"))"
     fi
     export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
 }

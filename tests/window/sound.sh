@@ -4,7 +4,7 @@
 # same order. The device's clock drifts against the game's (the disk driver's more than
 # any real card's); taking up the drift may change silences, never a sounding stretch.
 source "$(dirname "$0")/session.bash" "$@"
-command -v sox >/dev/null || { echo "skipped: sox is not installed"; exit 0; }
+command -v sox >/dev/null || skip "sox is not installed"
 
 start_xvfb
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/device.raw"
@@ -18,8 +18,7 @@ stretches="$TESTS_DIR/sound-stretches.awk"
 sox -t f32 -r 44100 -c 1 "$WORK/device.raw" -t dat - | awk -f "$stretches" >"$WORK/device.stretches"
 sox "$WORK/run.wav" -t dat - | awk -f "$stretches" >"$WORK/run.stretches"
 if ! [ -s "$WORK/run.stretches" ]; then
-    echo "skipped: the scene plays no sound yet"
-    exit 0
+    skip "the scene plays no sound yet"
 fi
 # The last recorded stretch may be cut short by the end of the run.
 compared=$(($(wc -l <"$WORK/device.stretches") - 1))

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "ViewerBackend.h"
 #include "ViewerOptions.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
@@ -15,6 +14,7 @@
 #include "platform/FileLayer.h"
 #include "platform/PngWriter.h"
 #include "platform/ScreenServices.h"
+#include "platform/UnattendedBackend.h"
 #include "shell/ErrorTrap.h"
 
 namespace garmentia {
@@ -26,7 +26,7 @@ constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {
-    ViewerBackend Backend;
+    UnattendedBackend Backend{0.05};
     DirectoryFileLayer Files{"."};
     ScreenServices Services{Backend, Files};
     GameState State;

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "drawing/ClothingKinds.h"
+
 namespace garmentia::sheets {
 
 namespace {
 
 const char* const FigureFiles[] = {"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG", "GARMGDGA.DWG",
                                    "GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG", "GARMBDGA.DWG"};
-const char* const GKinds[] = {"PURSES", "JACKET", "BLOUSE", "SKIRTS", "SLACKS", "HOSE", "GSHOES"};
-const char* const BKinds[] = {"COATS", "SHIRTS", "SWEATR", "PANTS", "SOCKS", "BSHOES"};
 
 using Outfit = std::vector<std::pair<const char*, int>>; // (kind, item) in the order put on
 
@@ -48,12 +48,12 @@ int ReadWardrobe(ScreenServices& services, Wardrobe& wardrobe) {
         if (int error = stage::ReadDrawingFile(services, file, drawings)) return error;
         wardrobe.Figures.push_back(std::move(drawings.at(0)));
     }
-    std::vector<std::string> codes(std::begin(GKinds), std::end(GKinds));
-    codes.insert(codes.end(), std::begin(BKinds), std::end(BKinds));
-    codes.push_back("HATS");
-    for (const std::string& code : codes)
-        if (int error = stage::ReadDrawingFile(services, code + ".DWG", wardrobe.Kinds[code]))
+    for (const ClothingKindInfo& kind : ClothingKinds) {
+        const std::string code(kind.FileCode);
+        if (int error =
+                stage::ReadDrawingFile(services, ItemDrawingFileName(code), wardrobe.Kinds[code]))
             return error;
+    }
     return 0;
 }
 
@@ -70,12 +70,16 @@ std::vector<Sheet> PlanSheets(const Wardrobe& w) {
     }
     sheets.push_back(figures);
     sheets.push_back(dressed);
-    for (const char* code : GKinds)
-        sheets.push_back(KindSheet(w, code, 0, 0, 10));
-    for (const char* code : BKinds)
-        sheets.push_back(KindSheet(w, code, 4, 0, 10));
-    sheets.push_back(KindSheet(w, "HATS", 0, 0, 5));
-    sheets.push_back(KindSheet(w, "HATS", 4, 5, 5));
+    for (const ClothingKindInfo& kind : ClothingKinds) {
+        const std::string code(kind.FileCode);
+        if (kind.Number == HatsKind) {
+            // Hats 0-4 are the G figure's, 5-9 the B figure's.
+            sheets.push_back(KindSheet(w, code, 0, 0, 5));
+            sheets.push_back(KindSheet(w, code, 4, 5, 5));
+        } else {
+            sheets.push_back(KindSheet(w, code, kind.Number < HatsKind ? 0 : 4, 0, 10));
+        }
+    }
     return sheets;
 }
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "SheetBackend.h"
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
+#include "platform/UnattendedBackend.h"
 
 int main(int argc, char** argv) {
     using namespace garmentia;
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = argv[2];
     std::filesystem::create_directories(output);
-    sheets::SheetBackend backend;
+    UnattendedBackend backend{0.001};
     DirectoryFileLayer files(argv[1]);
     ScreenServices services(backend, files);
     GameState state;

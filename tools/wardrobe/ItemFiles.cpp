@@ -1,17 +1,23 @@
+#include <array>
+
 #include "Wardrobe.h"
+#include "drawing/ClothingKinds.h"
 
 namespace garmentia::wardrobe {
 
 std::vector<DrawingFile> BuildItemFiles() {
-    return {
-        {"PURSES.DWG", BuildPurses()},   {"JACKET.DWG", BuildJackets()},
-        {"BLOUSE.DWG", BuildBlouses()},  {"SKIRTS.DWG", BuildSkirts()},
-        {"SLACKS.DWG", BuildSlacks()},   {"HOSE.DWG", BuildHose()},
-        {"GSHOES.DWG", BuildGShoes()},   {"HATS.DWG", BuildHats()},
-        {"COATS.DWG", BuildCoats()},     {"SHIRTS.DWG", BuildShirts()},
-        {"SWEATR.DWG", BuildSweaters()}, {"PANTS.DWG", BuildPants()},
-        {"SOCKS.DWG", BuildSocks()},     {"BSHOES.DWG", BuildBShoes()},
+    using Builder = std::vector<Record> (*)();
+    // In the order of the game's kinds, whose file codes name the files.
+    constexpr std::array<Builder, ClothingKinds.size()> Builders{
+        BuildPurses,   BuildJackets, BuildBlouses, BuildSkirts, BuildSlacks,
+        BuildHose,     BuildGShoes,  BuildHats,    BuildCoats,  BuildShirts,
+        BuildSweaters, BuildPants,   BuildSocks,   BuildBShoes,
     };
+    std::vector<DrawingFile> files;
+    for (const ClothingKindInfo& kind : ClothingKinds)
+        files.push_back({ItemDrawingFileName(kind.FileCode),
+                         Builders[static_cast<std::size_t>(kind.Number - 1)]()});
+    return files;
 }
 
 } // namespace garmentia::wardrobe

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "platform/Errors.h"
+#include "platform/GameEnded.h"
 #include "platform/PngWriter.h"
 #include "platform/ScreenServices.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {

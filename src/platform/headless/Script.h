@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/KeyNames.h"
+
 namespace garmentia {
 
 enum class ScriptEventKind { Key, MouseMove, Buttons, Shot };
@@ -64,9 +66,5 @@ inline constexpr std::int64_t ButtonReleaseMicroseconds = 50'000;
 // Throws ScriptError at the first bad line.
 Script ParseScript(std::string_view text);
 Script ReadScriptFile(const std::string& path);
-
-// The key a script name stands for ("a", "Enter", "Ctrl+Up", ...): one character or NUL +
-// scan code; nothing for an unknown name.
-std::optional<std::string> KeyFromName(std::string_view name);
 
 } // namespace garmentia

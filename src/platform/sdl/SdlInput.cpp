@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/GameEnded.h"
 #include "platform/sdl/SdlKeys.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 

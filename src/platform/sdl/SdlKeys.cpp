@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/Script.h"
+#include "platform/KeyNames.h"
 
 namespace garmentia {
 

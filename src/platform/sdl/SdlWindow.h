@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Display.h"
-#include "platform/sdl/PictureLayout.h"
+#include "platform/PictureLayout.h"
 
 namespace garmentia {
 

@@ -1,9 +1,10 @@
+#include "platform/KeyNames.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
+#include "platform/Capitals.h"
 #include "platform/Keyboard.h"
-#include "platform/headless/Script.h"
 
 namespace garmentia {
 namespace {
@@ -38,10 +39,7 @@ const std::array<NamedKey, 13>& NamedKeys() {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::ranges::equal(a, b, [](char x, char y) { return CapitalOf(x) == CapitalOf(y); });
 }
 
 std::optional<std::string> CharacterKey(char character, bool ctrl) {
@@ -49,8 +47,9 @@ std::optional<std::string> CharacterKey(char character, bool ctrl) {
     if (code <= ' ' || code > '~') return std::nullopt;
     if (!ctrl) return std::string(1, character);
     // Ctrl with a letter types the control character of the same number (Ctrl+A is 1).
-    if (!std::isalpha(code)) return std::nullopt;
-    return std::string(1, static_cast<char>(std::toupper(code) - '@'));
+    const char capital = CapitalOf(character);
+    if (capital < 'A' || capital > 'Z') return std::nullopt;
+    return std::string(1, static_cast<char>(capital - '@'));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/sdl/PictureLayout.h"
+#include "platform/PictureLayout.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,0 +1,14 @@
+#pragma once
+// Keys by name, as the headless scripts write them and the window backend translates the
+// desktop's keys, so that both send the same codes for a key, plain and with Ctrl.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace garmentia {
+
+// The key a name stands for ("a", "Enter", "Ctrl+Up", ...; letter case is ignored in
+// names): one character or NUL + scan code; nothing for an unknown name.
+std::optional<std::string> KeyFromName(std::string_view name);
+
+} // namespace garmentia
