@@ -3,42 +3,34 @@
 // already loaded once, and putting one garment away from a fully dressed figure.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "../tests/closet/DataFolderFiles.h"
-#include "../tests/support/FailingFileLayer.h"
-#include "../tests/support/FakeBackend.h"
 #include "Goals.h"
 #include "closet/ClosetCommands.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
-#include "platform/ScreenServices.h"
+#include "support/TestRig.h"
 
 namespace garmentia::bench {
 namespace {
 
 // The data folder in memory, a graphics screen and a silent game.
-struct Room {
-    FakeBackend Backend;
-    FailingFileLayer Files;
-    ScreenServices Services{Backend, Files};
-    std::unique_ptr<GameState> State = std::make_unique<GameState>();
-
+struct Room : TestRig {
     Room() {
-        CopyDataFolder(Files);
-        Services.Screen.SetGraphicsMode(0, 0);
+        CopyDataFolder(files);
+        ShowGraphicsScreen();
         std::string where, name = "GARMENT.PAL";
-        LoadTileStrings(*State, Services, where, name);
-        State->SoundLevel = 0.0f;
+        LoadTileStrings(state, services, where, name);
+        state.SoundLevel = 0.0f;
     }
 
     void Command(const char* letter, int x, int y) {
-        State->CommandLetter = letter;
-        State->KeyCode = State->KeyLetter = letter[0];
-        State->PointerX = x;
-        State->PointerY = y;
-        RunClosetDispatch(*State, Services);
+        state.CommandLetter = letter;
+        state.KeyCode = state.KeyLetter = letter[0];
+        state.PointerX = x;
+        state.PointerY = y;
+        RunClosetDispatch(state, services);
     }
 };
 
@@ -80,7 +72,7 @@ void BM_GetItemLoaded(benchmark::State& benchState) {
     room.Command("G", x, y); // the first load of the jackets
     for (auto _ : benchState) {
         benchState.PauseTiming();
-        room.State->GWorn = WornList{};
+        room.state.GWorn = WornList{};
         benchState.ResumeTiming();
         room.Command("G", x, y);
     }
@@ -91,7 +83,7 @@ BENCHMARK(BM_GetItemLoaded)->Unit(benchmark::kMillisecond);
 void BM_PutAwaySevenLeft(benchmark::State& benchState) {
     Room room;
     room.Command("G", 140, 20);
-    GameState& state = *room.State;
+    GameState& state = room.state;
     for (int kind = 1; kind <= 8; ++kind)
         state.GWorn.Rows[static_cast<std::size_t>(kind)] = {kind, kind % 5};
     state.GWorn.Count = 8;

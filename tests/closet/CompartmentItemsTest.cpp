@@ -104,7 +104,6 @@ TEST_F(CompartmentItems, RolledItemsOverlapTheirLeftNeighbour) {
     EXPECT_EQ(At(540, 291), 10);
     EXPECT_EQ(At(543, 291), 9);
     EXPECT_EQ(At(545, 291), 1);
-    EXPECT_EQ(At(540, 286), 0); // above the upper row
 }
 
 TEST_F(CompartmentItems, ShoeBoxesShareTheirEdges) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "../support/FailingFileLayer.h"
+#include "support/FailingFileLayer.h"
 
 namespace garmentia {
 

@@ -17,26 +17,19 @@
 #include "closet/DataFolderFiles.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
-#include "platform/ScreenServices.h"
-#include "support/FailingFileLayer.h"
-#include "support/FakeBackend.h"
+#include "support/TestRig.h"
 
 namespace garmentia {
 
-class DressingRig : public ::testing::Test {
+class DressingRig : public ::testing::Test, public TestRig {
   protected:
-    FakeBackend backend;
-    FailingFileLayer files;
-    ScreenServices services{backend, files};
-    GameState state;
-
     static constexpr int ShelfY = 9;
     static constexpr int IconSize = 41;
     static constexpr int EmptyIconAttribute = 6;
 
     void SetUp() override {
         LoadDataFolder();
-        services.Screen.SetGraphicsMode(0, 0);
+        ShowGraphicsScreen();
         std::string folder, name = "GARMENT.PAL";
         LoadTileStrings(state, services, folder, name);
         state.SoundLevel = 0.0f;
