@@ -22,7 +22,4 @@ void RunClosetDispatch(GameState& state, ScreenServices& services) {
     RunGetAndPutStep(state, services);
 }
 
-// Not built yet: the redraw of the room.
-void RunRedrawCommand(GameState&, ScreenServices&) {}
-
 } // namespace garmentia
