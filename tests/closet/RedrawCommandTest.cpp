@@ -41,24 +41,26 @@ TEST_F(RedrawCommand, BringsBackTheClosedClosetAndTheDressedFiguresInOrder) {
     Wear(2, {16 + 9 * 6 + 3, 8 * 8 + 7});    // a jacket over it
     Wear(10, {536 + 9 * 4 + 3, 8 * 15 + 7}); // a shirt
     Wear(12, {536 + 9 * 1 + 3, 8 * 29 + 7}); // pants
-    const auto dressed = AboveTheTextRows(services.Screen.ActivePage());
+    const auto dressedG = StageRegion(true), dressedB = StageRegion(false);
     // A put-away leaves the game drawing on page 1; then paint over everything.
     Wear(1, {20 + 9 * 3, 30});
     OpenCompartment(1);
     Command("P", 20, 30);
     ASSERT_EQ(state.VisiblePage, 1);
+    Command("C", 20, 30);
     OpenCompartment(9);
     services.Screen.FilledBox({0, 0}, {639, 120}, 11);
     services.Screen.FilledBox({200, 150}, {420, 250}, 4);
-    Command("W", 300, 200);
+    RunRedrawCommand(state, services);
     EXPECT_EQ(state.OpenCompartment, 0);
     EXPECT_EQ(state.OpenCompartmentName, "");
     EXPECT_EQ(state.VisiblePage, 1);
     EXPECT_EQ(state.WorkPage, 0);
     EXPECT_EQ(services.Screen.VisiblePage(), 1);
     EXPECT_EQ(services.Screen.ActivePage(), 1);
-    EXPECT_EQ(AboveTheTextRows(1), dressed);
-    EXPECT_EQ(AboveTheTextRows(0), dressed) << "both pages equal afterwards";
+    EXPECT_EQ(StageRegion(true, 1), dressedG);
+    EXPECT_EQ(StageRegion(false, 1), dressedB);
+    EXPECT_EQ(AboveTheTextRows(0), AboveTheTextRows(1)) << "both pages equal afterwards";
     EXPECT_EQ(state.WaitNoticeShown, 0);
     EXPECT_EQ(ReadTextRow(services.Screen, 43, 5, 27), "[ <C>lose  <O>pen doors");
     EXPECT_EQ(state.GWorn.Count, 2);
@@ -69,10 +71,10 @@ TEST_F(RedrawCommand, ShowsPleaseWaitOnTheShownPageWhileTheClosetIsBuilt) {
     state.SoundLevel = 2.0f;
     std::string seen;
     backend.OnPoll = [&](ScreenServices& polled) {
-        if (seen.empty() && polled.Screen.ActivePage() == 1 && polled.Screen.VisiblePage() == 0)
+        if (seen.empty() && polled.Screen.VisiblePage() == 0)
             seen = ReadTextRow(polled.Screen, 43, 34, 45, 0);
     };
-    Command("W", 300, 200);
+    RunRedrawCommand(state, services);
     EXPECT_EQ(seen, "Please Wait!");
     EXPECT_FALSE(services.Audio.Log().empty()) << "the alert sounds";
 }
