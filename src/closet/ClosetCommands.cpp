@@ -1,12 +1,25 @@
 #include "closet/ClosetCommands.h"
 
+#include "closet/DoorStep.h"
+#include "closet/PointingStep.h"
+#include "clothing/GetAndPut.h"
+
 namespace garmentia {
+namespace {
 
-// Not built yet: pointing at doors, shelf pictures and clothes. Every command returns to the
-// head of the main loop unchanged until then.
-void RunClosetDispatch(GameState&, ScreenServices&) {}
+constexpr int LeftButtonCode = 13;
+constexpr int LeftButtonLetter = 89; // "Y": what the key reader makes of a left click
 
-// Not built yet: the redraw of the room.
-void RunRedrawCommand(GameState&, ScreenServices&) {}
+} // namespace
+
+void RunClosetDispatch(GameState& state, ScreenServices& services) {
+    RunPointingStep(state, services);
+    if (state.PointedCompartment == 0) return;
+    // A left click works the door it is on: closes the open one, tries to open any other.
+    if (state.KeyCode == LeftButtonCode && state.KeyLetter == LeftButtonLetter)
+        state.CommandLetter = state.PointedCompartment == state.OpenCompartment ? "C" : "O";
+    if (state.CommandLetter == "C" || state.CommandLetter == "O") RunDoorStep(state, services);
+    RunGetAndPutStep(state, services);
+}
 
 } // namespace garmentia

@@ -1,0 +1,119 @@
+// Dressing a figure as the player does it, command by command through the closet dispatch:
+// opening a compartment, taking a figure from its file, getting an item whose kind is
+// already loaded once, and putting one garment away from a fully dressed figure.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../tests/closet/DataFolderFiles.h"
+#include "Goals.h"
+#include "closet/ClosetCommands.h"
+#include "drawing/StageFigures.h"
+#include "drawing/TileStrings.h"
+#include "support/TestRig.h"
+
+namespace garmentia::bench {
+namespace {
+
+// The data folder in memory, a graphics screen and a silent game.
+struct Room : TestRig {
+    Room() {
+        CopyDataFolder(files);
+        ShowGraphicsScreen();
+        std::string where, name = "GARMENT.PAL";
+        LoadTileStrings(state, services, where, name);
+        state.SoundLevel = 0.0f;
+    }
+
+    void Command(const char* letter, int x, int y) {
+        state.CommandLetter = letter;
+        state.KeyCode = state.KeyLetter = letter[0];
+        state.PointerX = x;
+        state.PointerY = y;
+        RunClosetDispatch(state, services);
+    }
+};
+
+// Where item i of the hanging compartment on text row `row` is filled.
+int HangerX(int firstX, int item) {
+    return firstX + 9 * item + 3;
+}
+int HangerY(int row) {
+    return 8 * row + 7;
+}
+
+void BM_OpenCompartment(benchmark::State& benchState) {
+    Room room;
+    for (auto _ : benchState) {
+        room.Command("O", 60, 75); // the jackets
+        benchState.PauseTiming();
+        room.Command("C", 60, 75);
+        benchState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenCompartment)->Unit(benchmark::kMillisecond);
+
+void BM_TakeFigure(benchmark::State& benchState) {
+    Room room;
+    for (auto _ : benchState) {
+        room.Command("G", 140, 20); // G figure 1 from GARMGRBA.DWG
+        benchState.PauseTiming();
+        room.Command("P", 140, 20);
+        benchState.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TakeFigure)->Unit(benchmark::kMillisecond);
+
+void BM_GetItemLoaded(benchmark::State& benchState) {
+    Room room;
+    room.Command("G", 140, 20);
+    room.Command("O", 60, 75);
+    const int x = HangerX(16, 2), y = HangerY(8);
+    room.Command("G", x, y); // the first load of the jackets
+    for (auto _ : benchState) {
+        benchState.PauseTiming();
+        room.state.GWorn = WornList{};
+        benchState.ResumeTiming();
+        room.Command("G", x, y);
+    }
+}
+BENCHMARK(BM_GetItemLoaded)->Unit(benchmark::kMillisecond);
+
+// The G figure wears one of each of its eight kinds; the purse is put away, seven remain.
+void BM_PutAwaySevenLeft(benchmark::State& benchState) {
+    Room room;
+    room.Command("G", 140, 20);
+    GameState& state = room.state;
+    for (int kind = 1; kind <= 8; ++kind)
+        state.GWorn.Rows[static_cast<std::size_t>(kind)] = {kind, kind % 5};
+    state.GWorn.Count = 8;
+    room.Command("O", 60, 25); // the purses
+    const WornList dressed = state.GWorn;
+    for (auto _ : benchState) {
+        benchState.PauseTiming();
+        state.GWorn = dressed;
+        benchState.ResumeTiming();
+        room.Command("P", 60, 25);
+    }
+}
+BENCHMARK(BM_PutAwaySevenLeft)->Unit(benchmark::kMillisecond);
+
+double Millis(const Results& results, const char* name) {
+    return results.Nanos(name) / 1e6;
+}
+
+const int openGoal = RegisterGoal({"open_compartment_ms", 1.0, [](const Results& results) {
+                                       return Millis(results, "BM_OpenCompartment");
+                                   }});
+const int takeGoal = RegisterGoal({"take_figure_ms", 5.0, [](const Results& results) {
+                                       return Millis(results, "BM_TakeFigure");
+                                   }});
+const int getGoal = RegisterGoal({"get_item_loaded_ms", 2.0, [](const Results& results) {
+                                      return Millis(results, "BM_GetItemLoaded");
+                                  }});
+const int putGoal = RegisterGoal({"put_away_seven_left_ms", 20.0, [](const Results& results) {
+                                      return Millis(results, "BM_PutAwaySevenLeft");
+                                  }});
+
+} // namespace
+} // namespace garmentia::bench

@@ -1,0 +1,30 @@
+#pragma once
+// The ten items an open compartment shows: garments on hangers, ovals for purses and hats,
+// rolled hose and socks, shoe boxes. Each item is painted in its own colour, and that colour
+// is how a later "G" tells which item the player pointed at.
+#include <array>
+
+#include "platform/ScreenServices.h"
+#include "shell/GameState.h"
+
+namespace garmentia {
+
+// Item index i is painted in ItemColours[i]; 0, 5, 8, 9, 14 and 15 never mark an item.
+inline constexpr std::array<int, 10> ItemColours{10, 1, 2, 3, 4, 12, 6, 7, 11, 13};
+inline constexpr int ItemOutlineAttribute = 9;
+inline constexpr int RolledRimAttribute = 8;
+inline constexpr int HookAttribute = 7;
+
+// Replaces colour with its successor in ItemColours (13 wraps to 10); a colour outside
+// the cycle becomes 10.
+void NextItemColour(int& colour);
+
+// Ten garments on hangers, boxes 8 x 28 pixels from x0 in steps of 9, their hooks just
+// below the label on text row `row`. Leaves the engine's colour at 10.
+void DrawHangingItems(GameState& state, ScreenServices& services, int row, int firstX);
+
+// Draws the items of compartment 1-14 into its cleared interior, in the engine's current
+// colour stepping from 10; afterwards the colour is 10 again.
+void DrawCompartmentItems(GameState& state, ScreenServices& services, int compartment);
+
+} // namespace garmentia

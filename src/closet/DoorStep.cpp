@@ -1,0 +1,66 @@
+#include "closet/DoorStep.h"
+
+#include <string>
+
+#include "closet/ClosedFront.h"
+#include "closet/CompartmentItems.h"
+#include "closet/DoorSound.h"
+#include "drawing/ClothingKinds.h"
+#include "shell/ErrorTrap.h"
+
+namespace garmentia {
+namespace {
+
+constexpr float RattleCount = 1.0f;
+
+void OpenDoor(GameState& state, ScreenServices& services, int compartment) {
+    const auto index = static_cast<std::size_t>(compartment);
+    const CompartmentLayout& layout = CompartmentLayouts[index];
+    state.OpenCompartmentName = std::string(ClothingKinds[index - 1].Label);
+    state.OpenCompartment = compartment;
+    const int border = layout.Front == FrontType::DoubleDoor ? ClosetLineAttribute : -1;
+    ClearRectangle(state, services, layout.Interior, border);
+    DrawCompartmentItems(state, services, compartment);
+}
+
+void PrintLabel(GameState& state, ScreenServices& services, int compartment) {
+    const TextCell cell = CompartmentLayouts[static_cast<std::size_t>(compartment)].LabelCell;
+    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
+    Guard(state, services.Screen.Locate(cell.Row, cell.Column));
+    services.Screen.Print(state.OpenCompartmentName, false);
+}
+
+// The message "O" or "C" gives on compartment k, or empty when it can be carried out.
+std::string Refusal(const GameState& state, int compartment) {
+    if (state.CommandLetter == "O" && state.OpenCompartment != 0)
+        return state.OpenCompartment == compartment ? DoorAlreadyOpenMessage
+                                                    : CloseOtherDoorFirstMessage;
+    if (state.CommandLetter == "C" && state.OpenCompartment != compartment)
+        return DoorAlreadyClosedMessage;
+    return {};
+}
+
+} // namespace
+
+void RunDoorStep(GameState& state, ScreenServices& services) {
+    const int compartment = state.PointedCompartment;
+    if (compartment < 1 || compartment > CompartmentCount) return;
+    if (state.CommandLetter != "O" && state.CommandLetter != "C") return;
+    const std::string refusal = Refusal(state, compartment);
+    if (refusal.empty() && state.CommandLetter == "O") {
+        OpenDoor(state, services, compartment);
+    } else if (refusal.empty() && state.CommandLetter == "C") {
+        state.OpenCompartmentName.clear();
+        state.OpenCompartment = 0;
+        DrawClosedFront(state, services, compartment);
+    }
+    services.Screen.ResetViewport();
+    if (!refusal.empty()) {
+        state.MessageText = refusal;
+        return;
+    }
+    if (state.OpenCompartment == compartment) PrintLabel(state, services, compartment);
+    DoorSound(state, services, state.SoundLevel, RattleCount);
+}
+
+} // namespace garmentia

@@ -1,0 +1,67 @@
+#include "clothing/PickItem.h"
+
+#include <cmath>
+
+#include "clothing/KindSides.h"
+#include "drawing/StageFigures.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int BackgroundAttribute = 0;
+constexpr int OutlineAttribute = 9;
+constexpr int RandomDraws = 10;
+constexpr int FallbackItem = 1;
+constexpr int FallbackBHat = 5;
+
+// The item index an attribute of ItemColours stands for; other attributes pass unchanged.
+int ItemOfAttribute(int attribute) {
+    switch (attribute) {
+    case 10:
+        return 0;
+    case 11:
+        return 8;
+    case 12:
+        return 5;
+    case 13:
+        return 9;
+    default:
+        return attribute;
+    }
+}
+
+bool SlotHoldsDrawing(const GameState& state, int slot) {
+    return slot >= 0 && slot < DrawingSlots &&
+           state.DrawingStore[static_cast<std::size_t>(slot)][0][0] > 0;
+}
+
+bool HatOnOtherHalf(const GameState& state, int item) {
+    if (state.ActiveKind != HatsKind) return false;
+    return state.FigureX == GFigureX ? item > LastGHatItem : item <= LastGHatItem;
+}
+
+} // namespace
+
+void PickItem(GameState& state, ScreenServices& services, int x, int y, int& item, int& decided) {
+    decided = NotDecided;
+    const int attribute = services.Screen.ReadPoint({x, y});
+    item = attribute;
+    if (attribute != BackgroundAttribute && attribute != OutlineAttribute) {
+        item = ItemOfAttribute(attribute);
+        if (item < DrawingSlots && SlotHoldsDrawing(state, item)) decided = 0;
+        return;
+    }
+    for (int draw = 0; draw < RandomDraws; ++draw) {
+        const int slot = static_cast<int>(std::floor(10.0 * services.Random()));
+        if (SlotHoldsDrawing(state, slot) && !HatOnOtherHalf(state, slot)) {
+            item = slot;
+            decided = 0;
+            return;
+        }
+    }
+    item = FallbackItem;
+    if (state.ActiveKind == HatsKind && state.FigureX == BFigureX) item = FallbackBHat;
+    decided = 0;
+}
+
+} // namespace garmentia
