@@ -55,28 +55,41 @@ int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, Dra
 
 namespace {
 
-int ReadItemDrawingRecords(GameState& state, SequentialFiles& files, int fileNumber,
-                           DrawingStoreTable& store, std::array<std::string, DrawingSlots>& names,
-                           int& errorCount) {
+int ReadDrawingRecords(GameState& state, SequentialFiles& files, int fileNumber,
+                       std::vector<StoredDrawing>& drawings, int& strayItems) {
     std::string header;
     if (int error = files.ReadLine(fileNumber, header)) return error;
-    for (std::size_t record = 0; record < store.size() && !files.AtEnd(fileNumber); ++record) {
+    while (!files.AtEnd(fileNumber)) {
+        StoredDrawing& drawing = drawings.emplace_back();
         RecordLine line;
-        if (int error = ReadItemRecord(state, files, fileNumber, store[record], names[record], line,
-                                       errorCount))
-            return error;
+        const int error =
+            ReadItemRecord(state, files, fileNumber, drawing.Slot, drawing.Name, line, strayItems);
+        drawing.PairCount = line.PairCount;
+        if (error) return error;
     }
     return NoError;
 }
 
 } // namespace
 
+int ReadDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+                    std::string_view fileName, std::vector<StoredDrawing>& drawings,
+                    int& strayItems) {
+    if (int error = files.Open(fileNumber, fileName, FileMode::Input)) return error;
+    const int error = ReadDrawingRecords(state, files, fileNumber, drawings, strayItems);
+    files.Close(fileNumber);
+    return error;
+}
+
 int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
                         std::string_view fileName, DrawingStoreTable& store,
                         std::array<std::string, DrawingSlots>& names, int& errorCount) {
-    if (int error = files.Open(fileNumber, fileName, FileMode::Input)) return error;
-    const int error = ReadItemDrawingRecords(state, files, fileNumber, store, names, errorCount);
-    files.Close(fileNumber);
+    std::vector<StoredDrawing> drawings;
+    const int error = ReadDrawingFile(state, files, fileNumber, fileName, drawings, errorCount);
+    for (std::size_t record = 0; record < drawings.size() && record < store.size(); ++record) {
+        store[record] = drawings[record].Slot;
+        names[record] = std::move(drawings[record].Name);
+    }
     return error;
 }
 

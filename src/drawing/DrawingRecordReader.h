@@ -1,27 +1,17 @@
 #pragma once
-// Reading the records of a drawing file from an open sequential file. Only reads: the
-// item drawing loader and the preview tool share it. Every function returns the error
-// number of the first failing read (0 when all went well) and keeps what it read before.
+// Reading the records of a drawing file. Only reads: the item drawing loader, the tools and
+// the data checks share it. Every function returns the error number of the first failing
+// read (0 when all went well) and keeps what it read before.
 #include <string>
+#include <vector>
 
+#include "drawing/DrawingFormat.h"
 #include "platform/SequentialFiles.h"
 #include "shell/GameState.h"
 
 namespace garmentia {
 
 inline constexpr int MaxRecordPairs = DrawingSlotEntries - 2; // 1999: room for the terminator
-inline constexpr std::string_view EndMarker = "<END>";
-inline constexpr std::string_view UnnamedRecord = "Spare";
-
-struct RecordLine {
-    int PairCount = 0;
-    std::string SoundField;
-    int ExtentX = 0;
-    int ExtentY = 0;
-    std::string SpareField;
-    std::string Name;
-};
-
 int ReadRecordLine(SequentialFiles& files, int fileNumber, RecordLine& line);
 
 // Puts the record line into a slot: its pair count (at most MaxRecordPairs, so a replay
@@ -40,8 +30,22 @@ int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount);
 int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
                    std::string& name, RecordLine& line, int& errorCount);
 
-// Reads a whole item drawing file, read only: the header line, then up to ten records into
-// slots 0-9 of `store` and their names. Returns the error that stopped it, or 0.
+struct StoredDrawing {
+    std::string Name;
+    int PairCount = 0; // as the record line gives it; entry 0 of the slot holds at most 1999
+    DrawingSlot Slot{};
+};
+
+// Reads a whole drawing file: the header line, then every record to the end of the file.
+// Items between a record's terminator and its end marker are counted in strayItems; the
+// record is kept all the same, and callers decide what stray items mean to them. A record
+// whose reading failed is kept with what was read of it, and reading stops there.
+int ReadDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+                    std::string_view fileName, std::vector<StoredDrawing>& drawings,
+                    int& strayItems);
+
+// The first ten records of a whole drawing file in slots 0-9 of `store` and their names;
+// stray items are counted in errorCount.
 int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
                         std::string_view fileName, DrawingStoreTable& store,
                         std::array<std::string, DrawingSlots>& names, int& errorCount);

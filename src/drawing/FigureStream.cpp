@@ -8,7 +8,6 @@
 namespace garmentia {
 namespace {
 
-constexpr int Terminator = -30;
 constexpr int EndOfFigureCommand = -static_cast<int>(PenCode::EndOfFigure);
 
 } // namespace
@@ -28,7 +27,7 @@ int StreamFigureDrawing(GameState& state, ScreenServices& services, int fileNumb
         Guard(state, files.ReadItem(fileNumber, x));
         Guard(state, files.ReadItem(fileNumber, y));
         if (state.ErrorCode != 0) return state.ErrorCode; // extra pairs' reads count too
-        if (x == Terminator && y == Terminator) return 0;
+        if (x == TerminatorCoordinate && y == TerminatorCoordinate) return 0;
         if (stopWanted && stopWanted()) return 0;
         ReplayPair(state, services, x, y, extraPairs);
         if (x == EndOfFigureCommand) return 0;

@@ -1,15 +1,11 @@
 #include "drawing/ItemDrawingWriter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace garmentia {
 namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
-constexpr int PairsPerLine = 10;
 
 // Numbers are written without blanks; the sound setting is whole in practice.
 std::string FormatNumber(float value) {
@@ -19,36 +15,43 @@ std::string FormatNumber(float value) {
     return text;
 }
 
-void AppendRecordLine(const GameState& state, int slot, std::string& out) {
-    const int count = state.DrawingStore[static_cast<std::size_t>(slot)][0][0];
-    out += std::to_string(count) + ',' + FormatNumber(state.SoundLevel) + ',' +
-           std::to_string(state.ExtentX) + ',' + std::to_string(state.ExtentY) + ",\"Spare\",\"" +
-           state.SlotNames[static_cast<std::size_t>(slot)] + '"';
-    out += LineEnd;
-}
+} // namespace
 
-void AppendPairs(const DrawingSlot& slot, std::string& out) {
-    const int count = std::max<int>(slot[0][0], 1);
-    for (int entry = 1; entry <= count; ++entry) {
-        const DrawingPair& pair = slot[static_cast<std::size_t>(entry)];
+void AppendDrawingRecord(std::string& out, const RecordLine& line,
+                         std::span<const DrawingPair> pairs) {
+    out += std::to_string(line.PairCount) + ',' + line.SoundField + ',' +
+           std::to_string(line.ExtentX) + ',' + std::to_string(line.ExtentY) + ",\"";
+    out += UnnamedRecord;
+    out += "\",\"" + line.Name + '"';
+    out += DrawingLineEnd;
+    std::size_t number = 0;
+    for (const DrawingPair& pair : pairs) {
+        ++number;
         out += std::to_string(pair[0]) + ',' + std::to_string(pair[1]);
-        if (entry % PairsPerLine == 0)
-            out += LineEnd;
+        if (number % PairsPerLine == 0)
+            out += DrawingLineEnd;
         else
             out += ',';
     }
-    out += "-30,-30,<END>";
-    out += LineEnd;
+    const std::string terminator = std::to_string(TerminatorCoordinate);
+    out += terminator + ',' + terminator + ',';
+    out += EndMarker;
+    out += DrawingLineEnd;
 }
-
-} // namespace
 
 std::string FormatItemDrawingFile(const GameState& state, const std::string& headerLine) {
     std::string out = headerLine;
-    out += LineEnd;
-    for (int slot = 0; slot < DrawingSlots; ++slot) {
-        AppendRecordLine(state, slot, out);
-        AppendPairs(state.DrawingStore[static_cast<std::size_t>(slot)], out);
+    out += DrawingLineEnd;
+    for (std::size_t slot = 0; slot < DrawingSlots; ++slot) {
+        const DrawingSlot& pairs = state.DrawingStore[slot];
+        RecordLine line;
+        line.PairCount = pairs[0][0];
+        line.SoundField = FormatNumber(state.SoundLevel);
+        line.ExtentX = state.ExtentX;
+        line.ExtentY = state.ExtentY;
+        line.Name = state.SlotNames[slot];
+        const auto written = static_cast<std::size_t>(std::max(line.PairCount, 1));
+        AppendDrawingRecord(out, line, std::span(pairs).subspan(1, written));
     }
     return out;
 }

@@ -25,9 +25,13 @@ struct ItemLoad {
     int ErrorCount = 0;
     int ImportCount = 0;
     std::vector<std::string> MergedImports;
+    // The item file exists but was not read whole: rewriting it would lose what was not read.
+    bool ItemFileKept = false;
+    int ItemFileError = NoError; // what stopped its reading, if a failure did
 
     bool Scanned() const { return State.KindScanned[static_cast<std::size_t>(Kind)]; }
     DrawingSlot& Slot(int index) { return State.DrawingStore[static_cast<std::size_t>(index)]; }
+    std::string FileName() const { return ItemDrawingFileName(Code); }
 
     // A slot that holds the wanted item decides the status.
     void NoteStatus(int slot, int pairCount) {
@@ -37,33 +41,58 @@ struct ItemLoad {
         else
             ++Status;
     }
+    void KeepItemFile(int error) {
+        ItemFileKept = true;
+        if (ItemFileError == NoError) ItemFileError = error;
+    }
 };
 
-int ReadItemRecords(ItemLoad& load) {
+int ReadRecordIntoSlot(ItemLoad& load, int record) {
+    RecordLine line;
+    if (int error = ReadItemRecord(load.State, load.Files, DrawingFileNumber, load.Slot(record),
+                                   load.State.SlotNames[static_cast<std::size_t>(record)], line,
+                                   load.ErrorCount))
+        return error;
+    load.NoteStatus(record, line.PairCount);
+    return NoError;
+}
+
+// A scanned kind reads only the wanted record, found by counting lines that hold "END".
+void ReadWantedRecord(ItemLoad& load) {
+    if (load.Item > 0 && SkipEndLines(load.Files, DrawingFileNumber, load.Item)) return;
+    if (load.Item >= DrawingSlots) return; // an item beyond the store has no slot
+    ReadRecordIntoSlot(load, load.Item);
+}
+
+// The first load reads every record. A bad one is passed over at its end marker, so that the
+// records after it still load; the file is then kept as it is.
+void ReadAllRecords(ItemLoad& load) {
     SequentialFiles& files = load.Files;
-    int record = 0;
-    if (load.Item > 0 && load.Scanned()) {
-        if (int error = SkipEndLines(files, DrawingFileNumber, load.Item)) return error;
-        record = load.Item;
+    for (int record = 0; record < DrawingSlots && !files.AtEnd(DrawingFileNumber); ++record) {
+        const int error = ReadRecordIntoSlot(load, record);
+        if (error == NoError) continue;
+        load.KeepItemFile(error);
+        int strayItems = 0;
+        if (SkipToEndMarker(files, DrawingFileNumber, strayItems)) return;
     }
-    if (record >= DrawingSlots) return NoError; // an item beyond the store has no slot
-    for (;;) {
-        RecordLine line;
-        if (int error = ReadItemRecord(load.State, files, DrawingFileNumber, load.Slot(record),
-                                       load.State.SlotNames[static_cast<std::size_t>(record)], line,
-                                       load.ErrorCount))
-            return error;
-        load.NoteStatus(record, line.PairCount);
-        if (record == load.Item && load.Scanned()) return NoError;
-        ++record;
-        if (files.AtEnd(DrawingFileNumber) || record >= DrawingSlots) return NoError;
-    }
+    if (!files.AtEnd(DrawingFileNumber)) load.KeepItemFile(SubscriptOutOfRange); // an 11th
+    if (load.ErrorCount != 0) load.KeepItemFile(NoError); // stray items would not be written
 }
 
 void LoadItemFile(ItemLoad& load) {
-    if (load.Files.Open(DrawingFileNumber, ItemDrawingFileName(load.Code), FileMode::Input)) return;
-    std::string header;
-    if (!load.Files.ReadLine(DrawingFileNumber, header)) ReadItemRecords(load);
+    const int openError = load.Files.Open(DrawingFileNumber, load.FileName(), FileMode::Input);
+    if (openError == FileNotFound) return; // nothing there to lose
+    if (openError) {
+        load.KeepItemFile(openError);
+        return;
+    }
+    std::string header; // an empty file has none and holds nothing to lose
+    if (!load.Files.ReadLine(DrawingFileNumber, header)) {
+        if (load.Scanned())
+            ReadWantedRecord(load);
+        else
+            ReadAllRecords(load);
+    }
     load.Files.Close(DrawingFileNumber);
 }
 
@@ -95,17 +124,14 @@ void MergeImportFiles(ItemLoad& load) {
         load.Files.Close(DrawingFileNumber);
         if (!error) load.MergedImports.push_back(fileName);
     }
-    load.State.KindScanned[static_cast<std::size_t>(load.Kind)] = true;
 }
 
-// Returns the first error of the rewrite; the old file stays until the new one is complete.
+// Returns the first error of the rewrite; the old file stays until the new one is complete,
+// and the imports until the new one is on the disk.
 int RewriteItemFile(ItemLoad& load, const std::string& headerLine) {
-    for (int slot = 0; slot < DrawingSlots; ++slot)
-        load.NoteStatus(slot, load.Slot(slot)[0][0]);
     SequentialFiles& files = load.Files;
     const std::string text = FormatItemDrawingFile(load.State, headerLine);
-    if (int error = files.Open(DrawingFileNumber, ItemDrawingFileName(load.Code), FileMode::Output))
-        return error;
+    if (int error = files.Open(DrawingFileNumber, load.FileName(), FileMode::Output)) return error;
     const int writeError = files.Write(DrawingFileNumber, text);
     const int closeError = files.Close(DrawingFileNumber);
     if (writeError || closeError) return writeError ? writeError : closeError;
@@ -115,6 +141,21 @@ int RewriteItemFile(ItemLoad& load, const std::string& headerLine) {
 }
 
 } // namespace
+
+// The message for a load that met trouble; empty when it did not.
+std::string TroubleMessage(const ItemLoad& load, int rewriteError) {
+    const std::string file = load.FileName();
+    const std::string kept = load.ImportCount > 0 ? " - imports kept" : "";
+    if (load.ItemFileKept) {
+        const std::string cause =
+            load.ItemFileError ? ": " + ErrorReport(load.ItemFileError) : std::string();
+        return "< Error reading " + file + cause + kept + "! >";
+    }
+    if (rewriteError)
+        return "< " + file + " not saved: " + ErrorReport(rewriteError) + kept + "! >";
+    if (load.ErrorCount != 0) return "< Error finding or reading " + file + "! >";
+    return {};
+}
 
 void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int& item,
                      std::string& headerLine, int& status) {
@@ -129,12 +170,18 @@ void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int&
     ToggleWaitNotice(state, services, noticeFlag);
     ItemLoad load{state, services.Files, std::string(code), kind, item, status, 0, 0, {}};
     LoadItemFile(load);
-    if (!load.Scanned()) MergeImportFiles(load);
-    int rewriteError = 0;
-    if (load.ImportCount > 0) rewriteError = RewriteItemFile(load, headerLine);
+    const bool firstLoad = !load.Scanned();
+    if (firstLoad) MergeImportFiles(load);
+    int rewriteError = NoError;
+    if (load.ImportCount > 0 && !load.ItemFileKept)
+        rewriteError = RewriteItemFile(load, headerLine);
+    // While anything is held back the kind counts as unscanned, so every load shows the
+    // imports and tries the merge again.
+    if (firstLoad && !load.ItemFileKept && rewriteError == NoError)
+        state.KindScanned[static_cast<std::size_t>(kind)] = true;
     ToggleWaitNotice(state, services, noticeFlag);
-    if (load.ErrorCount != 0 || rewriteError != 0)
-        state.MessageText = "< Error finding or reading " + load.Code + ".DWG! >";
+    const std::string message = TroubleMessage(load, rewriteError);
+    if (!message.empty()) state.MessageText = message;
 }
 
 } // namespace garmentia

@@ -8,10 +8,21 @@ namespace garmentia {
 class ScreenServices;
 
 // Loads record `item` of the kind's item drawing file into slot `item` of the store (every
-// slot is cleared first). On the kind's first load in a run it also merges the kind's
-// import files into the store and rewrites the item drawing file with headerLine on top.
-// status is 0 when the slot's drawing has more than one pair. Read errors, and a rewrite
-// that could not be saved, leave "< Error finding or reading CODE.DWG! >" in MessageText.
+// slot is cleared first). On the kind's first load in a run it reads every record and merges
+// the kind's import files into the store; it rewrites the item drawing file with headerLine
+// on top, and then deletes the merged imports, only when the file was read whole or does not
+// exist. A bad record is passed over, so the records after it still load.
+// status is 0 when the slot's drawing has more than one pair.
+// Messages left in MessageText:
+//   "< Error reading CODE.DWG: cause - imports kept! >" the file exists but was not read
+//       whole (unreadable, a bad record, stray items, an eleventh record); nothing is
+//       written or deleted (": cause" is left out for stray items, " - imports kept"
+//       when there were none);
+//   "< CODE.DWG not saved: cause - imports kept! >" the rewrite failed; the old file and
+//       the imports stay;
+//   "< Error finding or reading CODE.DWG! >" stray items in a scanned kind's record or in
+//       the last import.
+// The kind counts as scanned (no more merges this run) only once nothing is held back.
 void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int& item,
                      std::string& headerLine, int& status);
 

@@ -62,8 +62,8 @@ void PickColour(DrawingState& pen, const Display& screen, Point at) {
 void CarryOutCode(GameState& state, ScreenServices& services, int& code, Point at) {
     DrawingState& pen = state.Drawing;
     Display& screen = services.Screen;
-    if ((code >= 48 && code <= 57) || (code >= 65 && code <= 70)) {
-        pen.Colour = code <= 57 ? code - 48 : code - 55;
+    if (IsColourDigitCode(code)) {
+        pen.Colour = ColourOfDigitCode(code);
         return;
     }
     switch (static_cast<PenCode>(code)) {

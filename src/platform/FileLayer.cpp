@@ -1,11 +1,13 @@
 #include "platform/FileLayer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +40,7 @@ int ErrorFromErrno(int systemError) {
     case ETXTBSY:
     case ENOTEMPTY:
     case EEXIST:
+    case ELOOP:
         return PathFileAccessError;
     case ENAMETOOLONG:
     case EINVAL:
@@ -52,6 +55,7 @@ bool TakenAsGiven(std::string_view name) {
            name.find("..") != std::string_view::npos;
 }
 
+// Reads to the end, but never more than LargestFileBytes.
 int ReadDescriptor(int descriptor, std::string& contents) {
     std::string data;
     char buffer[1 << 16];
@@ -60,10 +64,25 @@ int ReadDescriptor(int descriptor, std::string& contents) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return ErrorFromErrno(errno);
         if (got == 0) break;
+        if (data.size() + static_cast<std::size_t>(got) > LargestFileBytes) return DeviceIoError;
         data.append(buffer, static_cast<std::size_t>(got));
     }
     contents = std::move(data);
     return NoError;
+}
+
+// Opening without blocking lets a FIFO be refused instead of waiting for a writer forever;
+// for a regular file the flag changes nothing.
+int OpenRegularFile(const std::string& path, int& descriptor) {
+    descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return ErrorFromErrno(errno);
+    struct stat status {};
+    int error = ::fstat(descriptor, &status) == 0 ? NoError : ErrorFromErrno(errno);
+    if (error == NoError && !S_ISREG(status.st_mode)) error = PathFileAccessError;
+    if (error == NoError && static_cast<std::uintmax_t>(status.st_size) > LargestFileBytes)
+        error = DeviceIoError;
+    if (error != NoError) ::close(descriptor);
+    return error;
 }
 
 int WriteDescriptor(int descriptor, std::string_view contents) {
@@ -85,19 +104,76 @@ mode_t ModeForTarget(const std::string& target) {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-// Writes the temporary file completely and renames it over the target.
+// The file a path finally names, following symbolic links the way the system would.
+int FollowLinks(std::string path, std::string& target) {
+    constexpr int MostLinks = 40;
+    for (int hop = 0; hop < MostLinks; ++hop) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            target = path;
+            return NoError;
+        }
+        std::filesystem::path link = std::filesystem::read_symlink(path, error);
+        if (error) return ErrorFromErrno(error.value());
+        path = link.is_absolute() ? link.string()
+                                  : (std::filesystem::path(path).parent_path() / link).string();
+    }
+    return PathFileAccessError;
+}
+
+// The temporaries of one target are hidden entries named after it, so that neither a case
+// search nor a player's own files can be taken for them.
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& target) {
+    return target.parent_path() / ("." + target.filename().string() + ".new-");
+}
+constexpr std::size_t TemporarySuffixLength = 6; // mkstemp's XXXXXX
+
+// A writer holds a lock on its temporary until the rename, so an unlocked one was left by
+// a rewrite that died.
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = TemporaryPrefix(target).filename().string();
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + TemporarySuffixLength || name.rfind(prefix, 0) != 0)
+            continue;
+        int descriptor =
+            ::open(entry.path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) ::unlink(entry.path().c_str());
+        ::close(descriptor);
+    }
+}
+
+// The rename is only durable once the folder's entry is on the disk.
+int SyncFolder(const std::filesystem::path& target) {
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return ErrorFromErrno(errno);
+    // Some file systems cannot sync a folder at all; there is nothing more to do there.
+    int error = ::fsync(descriptor) == 0 || errno == EINVAL ? NoError : ErrorFromErrno(errno);
+    ::close(descriptor);
+    return error;
+}
+
+// Writes the temporary file completely and renames it over the target while still holding
+// its lock.
 int CommitThroughTemporary(const std::string& target, std::string_view contents) {
-    std::string temporary = target + ".XXXXXX";
+    std::string temporary = TemporaryPrefix(target).string() + "XXXXXX";
     int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return errno == ENOENT ? PathNotFound : ErrorFromErrno(errno);
-    int error = ::fchmod(descriptor, ModeForTarget(target)) == 0 ? NoError : ErrorFromErrno(errno);
+    int error = ::flock(descriptor, LOCK_EX) == 0 ? NoError : ErrorFromErrno(errno);
+    if (error == NoError)
+        error = ::fchmod(descriptor, ModeForTarget(target)) == 0 ? NoError : ErrorFromErrno(errno);
     if (error == NoError) error = WriteDescriptor(descriptor, contents);
-    if (::close(descriptor) != 0 && error == NoError) error = ErrorFromErrno(errno);
-    if (error == NoError && ::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (error == NoError && ::rename(temporary.c_str(), target.c_str()) != 0)
         error = ErrorFromErrno(errno);
-    }
     if (error != NoError) ::unlink(temporary.c_str());
-    return error;
+    if (::close(descriptor) != 0 && error == NoError) error = ErrorFromErrno(errno);
+    return error == NoError ? SyncFolder(target) : error;
 }
 
 } // namespace
@@ -142,8 +218,8 @@ int DirectoryFileLayer::ResolvePath(std::string_view name, std::string& path) co
 int DirectoryFileLayer::ReadWhole(std::string_view name, std::string& contents) {
     std::string path;
     if (int error = ResolvePath(name, path)) return error;
-    int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return ErrorFromErrno(errno);
+    int descriptor = -1;
+    if (int error = OpenRegularFile(path, descriptor)) return error;
     int error = ReadDescriptor(descriptor, contents);
     ::close(descriptor);
     return error;
@@ -152,7 +228,13 @@ int DirectoryFileLayer::ReadWhole(std::string_view name, std::string& contents) 
 int DirectoryFileLayer::WriteWholeAtomically(std::string_view name, std::string_view contents) {
     std::string path;
     if (int error = ResolvePath(name, path)) return error;
-    return CommitThroughTemporary(path, contents);
+    std::string target;
+    if (int error = FollowLinks(path, target)) return error;
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return PathFileAccessError;
+    RemoveStaleTemporaries(target);
+    return CommitThroughTemporary(target, contents);
 }
 
 int DirectoryFileLayer::Remove(std::string_view name) {

@@ -1,18 +1,27 @@
 #pragma once
 // Whole-file access to the current directory. Names match without regard to letter case.
+// Only regular files are read (a FIFO or a device named like a data file is refused rather
+// than waited on), and no file larger than LargestFileBytes: beyond it a read error.
 // Writes are atomic: the data goes to a file beside the target, which is renamed into place
-// only when it was written completely, so a failure never loses what was there.
-// Tests substitute a layer that fails on demand.
+// only when it was written completely and the folder is synced afterwards, so a failure or a
+// power cut never loses what was there. A target that is a symbolic link is rewritten where
+// the link points. Temporary files left by a killed rewrite are removed by the next rewrite
+// of the same file. Tests substitute a layer that fails on demand.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace garmentia {
 
+// Far above any real data file of the game; what is larger is not one of them.
+inline constexpr std::size_t LargestFileBytes = std::size_t{16} << 20;
+
 class FileLayer {
   public:
     virtual ~FileLayer() = default;
-    // 0 and the file's bytes, or an error number (FileNotFound, BadFileName, ...).
+    // 0 and the file's bytes, or an error number (FileNotFound, BadFileName,
+    // PathFileAccessError for what is not a regular file, DeviceIoError above the bound, ...).
     virtual int ReadWhole(std::string_view name, std::string& contents) = 0;
     virtual int WriteWholeAtomically(std::string_view name, std::string_view contents) = 0;
     virtual int Remove(std::string_view name) = 0;

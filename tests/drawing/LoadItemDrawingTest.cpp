@@ -20,6 +20,13 @@ std::string Fixture(const std::string& name) {
     return text.str();
 }
 
+std::string ManyPairs(int count) {
+    std::string text;
+    for (int pair = 1; pair <= count; ++pair)
+        text += std::to_string(pair) + ",0,";
+    return text;
+}
+
 class ItemDrawingLoad : public DrawingRig {
   protected:
     int status = -1;
@@ -116,15 +123,85 @@ TEST_F(ItemDrawingLoad, AMissingFileWithoutImportsGivesStatusOneAndNoMessage) {
     EXPECT_TRUE(state.KindScanned[9]);
 }
 
-TEST_F(ItemDrawingLoad, AFailedRewriteKeepsTheOldFileAndTheImport) {
-    files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
-    files.FailEveryWrite();
-    Load(1, 4);
-    EXPECT_EQ(status, 0); // the merged drawing is in the store all the same
-    EXPECT_EQ(files.WriteAttempts, 1);
-    EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES.DWG"));
-    EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG"));
-    EXPECT_EQ(state.MessageText, "< Error finding or reading PURSES.DWG! >");
+TEST_F(ItemDrawingLoad, AFailedRewriteKeepsTheOldFileAndTheImportAndSaysWhy) {
+    struct Case {
+        int Error;
+        const char* Message;
+    };
+    for (const Case c :
+         {Case{DiskFull, "< PURSES.DWG not saved: Disk full - imports kept! >"},
+          Case{PermissionDenied, "< PURSES.DWG not saved: Permission denied - imports kept! >"}}) {
+        files.Heal();
+        files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+        files.FailWritesOf("PURSES.DWG", c.Error);
+        state.KindScanned[1] = false;
+        Load(1, 4);
+        EXPECT_EQ(status, 0) << c.Message; // the merged drawing is in the store all the same
+        EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES.DWG")) << c.Message;
+        EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG")) << c.Message;
+        EXPECT_EQ(state.MessageText, c.Message);
+        EXPECT_FALSE(state.KindScanned[1]) << "the next load tries again";
+    }
+    files.Heal();
+    state.MessageText.clear();
+    Load(1, 0);
+    EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES_rewritten.DWG"));
+    EXPECT_FALSE(files.Has("PURSES4A.DWG"));
+    EXPECT_EQ(state.MessageText, "");
+}
+
+struct KeptFileCase {
+    const char* Name;
+    std::string Middle; // the second of three records, or "" for an unreadable file
+    const char* Message;
+};
+
+// An item file that was not read whole is never rewritten: an import merged into it would
+// otherwise take the records that were not read, or were read wrongly, with it.
+TEST_F(ItemDrawingLoad, AFileNotReadWholeIsKeptAndTheImportToo) {
+    const std::string first = "2,2,1,1,\"Spare\",\"First\"\r\n1,1,2,2,-30,-30,<END>\r\n";
+    const std::string last = "3,2,1,1,\"Spare\",\"Last\"\r\n3,3,4,4,5,5,-30,-30,<END>\r\n";
+    const std::vector<KeptFileCase> cases = {
+        {"unreadable", "", "< Error reading PURSES.DWG: Device I/O error - imports kept! >"},
+        {"typo in a number", "2,2,1,1,\"S\",\"Typo\"\r\n1,1,2,x2,-30,-30,<END>\r\n",
+         "< Error reading PURSES.DWG: Type mismatch - imports kept! >"},
+        {"2500 pairs", "2500,2,1,1,\"S\",\"Long\"\r\n" + ManyPairs(2500) + "-30,-30,<END>\r\n",
+         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >"},
+        {"stray items", "2,2,1,1,\"S\",\"Stray\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n",
+         "< Error reading PURSES.DWG - imports kept! >"},
+        {"an eleventh record",
+         first + first + first + first + first + first + first + first + first,
+         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >"},
+    };
+    for (const KeptFileCase& c : cases) {
+        files.Heal();
+        files.Files.clear();
+        const std::string itemFile = "Header\r\n" + first + c.Middle + last;
+        files.Files["PURSES.DWG"] = itemFile;
+        files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+        if (c.Middle.empty()) files.FailReadsOf("PURSES.DWG");
+        state.KindScanned[1] = false;
+        state.MessageText.clear();
+        Load(1, 4);
+        EXPECT_EQ(files.WriteAttempts, 0) << c.Name;
+        EXPECT_EQ(files.Contents("PURSES.DWG"), itemFile) << c.Name;
+        EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG")) << c.Name;
+        EXPECT_EQ(state.MessageText, c.Message) << c.Name;
+        EXPECT_FALSE(state.KindScanned[1]) << c.Name;
+        EXPECT_EQ(status, 0) << c.Name << ": the import is in the store";
+        EXPECT_EQ(state.SlotNames[4], "PURSES4A.DWG") << c.Name;
+        if (c.Middle.empty()) continue;
+        // The records after the bad one load all the same.
+        EXPECT_EQ(state.SlotNames[2],
+                  c.Name == std::string("an eleventh record") ? "First" : "Last")
+            << c.Name;
+    }
+    files.WriteAttempts = 0;
+    files.Files.erase("PURSES4A.DWG");
+    state.MessageText.clear();
+    Load(1, 0);
+    EXPECT_EQ(files.WriteAttempts, 0);
+    EXPECT_EQ(state.MessageText, "< Error reading PURSES.DWG: Subscript out of range! >");
 }
 
 TEST_F(ItemDrawingLoad, AnImportCutShortIsWrittenButNotDeleted) {
@@ -150,13 +227,6 @@ struct BadRecordCase {
     int LastEntryX; // ... with this x
     bool Message;
 };
-
-std::string ManyPairs(int count) {
-    std::string text;
-    for (int pair = 1; pair <= count; ++pair)
-        text += std::to_string(pair) + ",0,";
-    return text;
-}
 
 TEST_F(ItemDrawingLoad, BadRecordsKeepWhatWasReadAndStayInsideTheSlot) {
     const std::vector<BadRecordCase> cases = {

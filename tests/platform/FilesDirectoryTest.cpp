@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Errors.h"
@@ -96,6 +99,68 @@ TEST_F(FilesDirectory, RemoveIgnoresCaseAndReportsAMissingFile) {
     EXPECT_EQ(layer.Remove("HOSE__4A.DWG"), NoError);
     EXPECT_EQ(Entries(), "");
     EXPECT_EQ(layer.Remove("HOSE__4A.DWG"), FileNotFound);
+}
+
+TEST_F(FilesDirectory, OnlyRegularFilesAreReadAndNoneAboveTheBound) {
+    // Neither may hang or eat memory: a FIFO has no writer, /dev/zero never ends.
+    ASSERT_EQ(::mkfifo((folder_ / "PURSES.DWG").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder_ / "HATS.DWG");
+    fs::create_directories(folder_ / "COATS.DWG");
+    { std::ofstream big(folder_ / "BIG.DWG", std::ios::binary); }
+    fs::resize_file(folder_ / "BIG.DWG", LargestFileBytes + 1);
+    { std::ofstream edge(folder_ / "EDGE.DWG", std::ios::binary); }
+    fs::resize_file(folder_ / "EDGE.DWG", LargestFileBytes);
+    DirectoryFileLayer layer(folder_.string());
+    std::string contents = "kept";
+    EXPECT_EQ(layer.ReadWhole("PURSES.DWG", contents), PathFileAccessError);
+    EXPECT_EQ(layer.ReadWhole("HATS.DWG", contents), PathFileAccessError);
+    EXPECT_EQ(layer.ReadWhole("COATS.DWG", contents), PathFileAccessError);
+    EXPECT_EQ(layer.ReadWhole("BIG.DWG", contents), DeviceIoError);
+    EXPECT_EQ(contents, "kept");
+    EXPECT_EQ(layer.ReadWhole("EDGE.DWG", contents), NoError);
+    EXPECT_EQ(contents.size(), LargestFileBytes);
+    // A rewrite does not replace them either.
+    EXPECT_EQ(layer.WriteWholeAtomically("PURSES.DWG", "x"), PathFileAccessError);
+    EXPECT_EQ(layer.WriteWholeAtomically("HATS.DWG", "x"), PathFileAccessError);
+}
+
+TEST_F(FilesDirectory, ARewriteRemovesTheStaleTemporariesOfThatFileOnly) {
+    Place(".PURSES.DWG.new-a1B2c3", "left by a killed rewrite");
+    Place(".PURSES.DWG.new-inuse1", "another rewrite in progress");
+    Place(".HATS.DWG.new-a1B2c3", "another file's");
+    Place("PURSES.DWG.backup", "the player's own");
+    const int inUse = ::open((folder_ / ".PURSES.DWG.new-inuse1").c_str(), O_RDONLY);
+    ASSERT_GE(inUse, 0);
+    ASSERT_EQ(::flock(inUse, LOCK_EX), 0);
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_EQ(layer.WriteWholeAtomically("PURSES.DWG", "new"), NoError);
+    ::close(inUse);
+    EXPECT_FALSE(fs::exists(folder_ / ".PURSES.DWG.new-a1B2c3"));
+    EXPECT_TRUE(fs::exists(folder_ / ".PURSES.DWG.new-inuse1"));
+    EXPECT_TRUE(fs::exists(folder_ / ".HATS.DWG.new-a1B2c3"));
+    EXPECT_TRUE(fs::exists(folder_ / "PURSES.DWG.backup"));
+}
+
+TEST_F(FilesDirectory, ALinkedFileIsRewrittenWhereTheLinkPoints) {
+    fs::create_directories(folder_ / "store");
+    Place("store/purses.real", "old");
+    fs::create_symlink("store/purses.real", folder_ / "PURSES.DWG");
+    fs::create_symlink("PURSES.DWG", folder_ / "CHAIN.DWG");
+    fs::create_symlink("store/hats.real", folder_ / "HATS.DWG"); // dangling
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_EQ(layer.WriteWholeAtomically("CHAIN.DWG", "new"), NoError);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "PURSES.DWG"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "CHAIN.DWG"));
+    std::string contents;
+    EXPECT_EQ(layer.ReadWhole("PURSES.DWG", contents), NoError);
+    EXPECT_EQ(contents, "new");
+    EXPECT_EQ(layer.WriteWholeAtomically("HATS.DWG", "hats"), NoError);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "HATS.DWG"));
+    EXPECT_EQ(layer.ReadWhole("HATS.DWG", contents), NoError);
+    EXPECT_EQ(contents, "hats");
+
+    fs::create_symlink("LOOP.DWG", folder_ / "LOOP.DWG");
+    EXPECT_EQ(layer.WriteWholeAtomically("LOOP.DWG", "x"), PathFileAccessError);
 }
 
 } // namespace

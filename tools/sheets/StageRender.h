@@ -21,39 +21,19 @@ struct StageSide {
 inline constexpr StageSide GSide{158, {150, 70}, {300, 305}};
 inline constexpr StageSide BSide{210, {334, 70}, {484, 305}};
 
-struct StoredDrawing {
-    std::string Name;
-    int PairCount = 0;
-    DrawingSlot Slot{};
-};
+using garmentia::StoredDrawing;
 
-// Every record of a drawing file; the error number of the first failing read, if any.
+// Every record of a drawing file. The data files hold no stray items, so they count as a
+// failure here (IllegalFunctionCall); otherwise the error number of the first failing read.
 inline int ReadDrawingFile(ScreenServices& services, const std::string& fileName,
                            std::vector<StoredDrawing>& drawings) {
     constexpr int FileNumber = 1;
-    SequentialFiles& files = services.Files;
-    if (int error = files.Open(FileNumber, fileName, FileMode::Input)) return error;
-    std::string header;
-    int error = files.ReadLine(FileNumber, header);
-    GameState scratch;
-    while (error == NoError && !files.AtEnd(FileNumber)) {
-        RecordLine line;
-        StoredDrawing drawing;
-        int ignored = 0;
-        error = ReadRecordLine(files, FileNumber, line);
-        if (error == NoError) {
-            StoreRecordLine(scratch, drawing.Slot, line);
-            drawing.Name = line.Name;
-            drawing.PairCount = line.PairCount;
-            error =
-                ReadRecordPairs(files, FileNumber, drawing.Slot, std::max(line.PairCount, 1) + 1);
-        }
-        if (error == NoError) error = SkipToEndMarker(files, FileNumber, ignored);
-        if (error == NoError && ignored != 0) error = IllegalFunctionCall;
-        if (error == NoError) drawings.push_back(std::move(drawing));
-    }
-    files.Close(FileNumber);
-    return error;
+    GameState scratch; // the extents of the records are of no interest here
+    int strayItems = 0;
+    const int error = garmentia::ReadDrawingFile(scratch, services.Files, FileNumber, fileName,
+                                                 drawings, strayItems);
+    if (error != NoError) return error;
+    return strayItems != 0 ? IllegalFunctionCall : NoError;
 }
 
 // Loads GARMENT.PAL into the state and the screen's palette.

@@ -1,21 +1,15 @@
 #include "DrawingBuilder.h"
 
+#include "drawing/DrawingFormat.h"
+
 namespace garmentia::wardrobe {
-
-namespace {
-constexpr int PenToggleCode = 32;
-constexpr int DiscCode = 13;
-constexpr int FillCode = 80;
-constexpr int TileFillCode = 280;
-constexpr int EndOfFigureCode = 27;
-
-int ColourDigitCode(int colour) {
-    return colour < 10 ? 48 + colour : 55 + colour;
-}
-} // namespace
 
 void DrawingBuilder::Command(int code, int argument) {
     pairs_.push_back({-code, argument});
+}
+
+void DrawingBuilder::Command(PenCode code, int argument) {
+    Command(static_cast<int>(code), argument);
 }
 
 void DrawingBuilder::MoveTo(Pt at) {
@@ -33,7 +27,7 @@ void DrawingBuilder::SetColour(int colour) {
 
 void DrawingBuilder::LiftPen() {
     if (!penDown_) return;
-    Command(PenToggleCode, 1);
+    Command(PenCode::PenToggle, 1);
     penDown_ = false;
 }
 
@@ -43,7 +37,7 @@ void DrawingBuilder::Stroke(const Path& path, int colour, int brushSize) {
     SetColour(colour);
     MoveTo(path.front());
     // Lowering the pen makes the pen position the anchor; every later position strokes.
-    Command(PenToggleCode, brushSize);
+    Command(PenCode::PenToggle, brushSize);
     penDown_ = true;
     for (Pt point : path)
         MoveTo(point);
@@ -53,14 +47,14 @@ void DrawingBuilder::Stroke(const Path& path, int colour, int brushSize) {
 void DrawingBuilder::Fill(Pt seed, int colour, int border) {
     LiftPen();
     MoveTo(seed);
-    Command(FillCode, 0);
+    Command(PenCode::Fill, 0);
     pairs_.push_back({colour, border});
 }
 
 void DrawingBuilder::TileFill(Pt seed, int tile, int border) {
     LiftPen();
     MoveTo(seed);
-    Command(TileFillCode, 0);
+    Command(PenCode::TileFill, 0);
     pairs_.push_back({tile, border});
 }
 
@@ -68,11 +62,11 @@ void DrawingBuilder::Dot(Pt centre, int size, int colour) {
     LiftPen();
     SetColour(colour);
     MoveTo(centre);
-    Command(DiscCode, size);
+    Command(PenCode::Disc, size);
 }
 
 void DrawingBuilder::EndFigure() {
-    Command(EndOfFigureCode, 0);
+    Command(PenCode::EndOfFigure, 0);
 }
 
 } // namespace garmentia::wardrobe

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Geometry.h"
+#include "drawing/DrawingFormat.h"
 
 namespace garmentia::wardrobe {
 
@@ -33,7 +34,8 @@ class DrawingBuilder {
     void MoveTo(Pt at);
     void SetColour(int colour);
     void LiftPen();
-    void Command(int code, int argument);
+    void Command(int code, int argument); // colour digits have no PenCode of their own
+    void Command(PenCode code, int argument);
 
     std::vector<Pair> pairs_;
     int colour_ = 15; // the engine's colour after its reset

@@ -1,33 +1,31 @@
 #include "DrawingFile.h"
 
+#include "drawing/ItemDrawingWriter.h"
+
 namespace garmentia::wardrobe {
 
 namespace {
-constexpr const char* LineEnd = "\r\n";
 // The record line fields the game writes: its sound setting (on) and the full-screen
 // extents that box stamps default to.
-constexpr int SoundSetting = 2;
+constexpr const char* SoundSetting = "2";
 constexpr int FullExtentX = 639, FullExtentY = 349;
-
-void AppendRecord(std::string& text, const Record& record) {
-    text += std::to_string(record.Pairs.size()) + "," + std::to_string(SoundSetting) + "," +
-            std::to_string(FullExtentX) + "," + std::to_string(FullExtentY) + ",\"Spare\",\"" +
-            record.Name + "\"" + LineEnd;
-    std::size_t number = 0;
-    for (const Pair& pair : record.Pairs) {
-        ++number;
-        text += std::to_string(pair.X) + "," + std::to_string(pair.Y);
-        text += number % 10 == 0 ? LineEnd : ",";
-    }
-    text += "-30,-30,<END>";
-    text += LineEnd;
-}
 } // namespace
 
 std::string FormatDrawingFile(const std::string& headerLine, const std::vector<Record>& records) {
-    std::string text = headerLine + LineEnd;
-    for (const Record& record : records)
-        AppendRecord(text, record);
+    std::string text = headerLine;
+    text += DrawingLineEnd;
+    for (const Record& record : records) {
+        RecordLine line;
+        line.PairCount = static_cast<int>(record.Pairs.size());
+        line.SoundField = SoundSetting;
+        line.ExtentX = FullExtentX;
+        line.ExtentY = FullExtentY;
+        line.Name = record.Name;
+        std::vector<DrawingPair> pairs;
+        for (const Pair& pair : record.Pairs)
+            pairs.push_back({static_cast<std::int16_t>(pair.X), static_cast<std::int16_t>(pair.Y)});
+        AppendDrawingRecord(text, line, pairs);
+    }
     return text;
 }
 

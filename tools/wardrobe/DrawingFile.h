@@ -17,8 +17,7 @@ struct DrawingFile {
     std::vector<Record> Records;
 };
 
-// The whole file as the game itself writes it: header line, then per record the record
-// line, the pairs ten to a line and "-30,-30,<END>", every line ended by CR LF.
+// The whole file as the game itself writes it, through the game's own writer.
 std::string FormatDrawingFile(const std::string& headerLine, const std::vector<Record>& records);
 
 } // namespace garmentia::wardrobe

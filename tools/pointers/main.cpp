@@ -1,0 +1,43 @@
+// pointers DATA_FOLDER OUTPUT_FOLDER: compiles the pointer image file GARMCSR.GRH from the
+// pointer pictures and the figure drawing files in DATA_FOLDER.
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "../sheets/SheetBackend.h"
+#include "SheetFile.h"
+#include "platform/Errors.h"
+
+int main(int argc, char** argv) {
+    using namespace garmentia;
+    if (argc != 3) {
+        std::cerr << "usage: pointers DATA_FOLDER OUTPUT_FOLDER\n";
+        return 2;
+    }
+    sheets::SheetBackend backend;
+    DirectoryFileLayer files(argv[1]);
+    ScreenServices services(backend, files);
+    GameState state;
+    services.Screen.SetGraphicsMode(0, 0);
+    std::array<pointers::Portrait, 8> portraits{};
+    for (std::size_t icon = 0; icon < portraits.size(); ++icon) {
+        const std::string file = pointers::IconFigureFiles[icon];
+        if (int error = pointers::RenderPortrait(state, services, file, portraits[icon])) {
+            std::cerr << "pointers: " << file << ": " << ErrorReport(error) << "\n";
+            return 1;
+        }
+    }
+    const std::string bytes = pointers::ComposePointerFile(services.Screen, portraits);
+    const std::filesystem::path output = std::filesystem::path(argv[2]) / PointerImageFile;
+    std::filesystem::create_directories(argv[2]);
+    std::ofstream out(output, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "pointers: cannot write " << output << "\n";
+        return 1;
+    }
+    std::cout << output.string() << "\n";
+    return 0;
+}
