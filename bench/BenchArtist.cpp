@@ -15,19 +15,21 @@
 namespace garmentia::bench {
 namespace {
 
-// A screen with closet rows down both sides and the stage outlined in black, as the mode
+// A screen with closet rows round it and the stage outlined in black, as the mode
 // finds it, on both pages.
 void PrepareScene(TestRig& rig) {
     rig.ShowGraphicsScreen();
     rig.state.SoundLevel = 0.0f;
+    // Walls of whole blocks: a column of compartments at the right, as the closet has.
     for (int row = 1; row <= 40; ++row) {
-        std::string text(80, row % 6 == 2 ? '\xCD' : ' ');
-        text[0] = text[66] = text[78] = '\xBA';
+        std::string text(80, row % 6 == 2 ? '\xDB' : ' ');
+        text[0] = text[66] = text[78] = '\xDB';
         rig.state.ClosetRows[static_cast<std::size_t>(row)] = text;
     }
-    rig.state.FillPattern1 = std::string("\x11\x22\x44\x88\x22\x44\x88\x11\x44\x88\x11\x22"
-                                         "\x88\x11\x22\x44",
-                                         16);
+    const std::string diagonal("\x11\x22\x44\x88\x22\x44\x88\x11\x44\x88\x11\x22\x88\x11\x22\x44",
+                               16);
+    rig.state.FillPattern1 = rig.state.FillPattern2 = diagonal;
+    rig.state.FillPattern3 = diagonal + diagonal;
     Display& screen = rig.services.Screen;
     screen.SetColour(5, 0);
     for (int row = 1; row <= 40; ++row) {
