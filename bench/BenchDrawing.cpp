@@ -1,15 +1,19 @@
-// The drawing engine replaying a full store slot, and the first load of a kind: reading,
-// merging an import file and rewriting an item drawing file of ten full records.
+// The drawing engine replaying a full store slot and a hostile figure, and the first load of
+// a kind: reading, merging an import file and rewriting an item drawing file of ten full
+// records.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Goals.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
+#include "drawing/FigureStream.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "drawing/LoadItemDrawing.h"
+#include "shell/ErrorTrap.h"
 #include "support/TestRig.h"
 
 namespace garmentia::bench {
@@ -48,6 +52,44 @@ void BM_Replay1999Round4(benchmark::State& benchState) {
 }
 BENCHMARK(BM_Replay1999Round4)->Unit(benchmark::kMillisecond);
 
+// A figure file no one would draw: 10,000 strokes of brush 32767, every shape in turn,
+// staggered and not, jumping across and far beyond the screen.
+std::string HostileFigure() {
+    std::string text = "Hostile\r\n10000,2,639,349,\"Spare\",\"Spare\"\r\n150,150,-32,32767,";
+    unsigned seed = 12345;
+    const auto next = [&](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int stroke = 0; stroke < 10000; ++stroke) {
+        if (stroke % 100 == 0)
+            text += "-249," + std::to_string(stroke / 100 % 7 + 1) + ",-250," +
+                    (stroke % 200 == 0 ? "-50," : "100,");
+        const bool far = stroke % 50 == 49;
+        const int x = far ? next(65535) - 32768 : next(840) - 100;
+        const int y = far ? next(65535) - 32768 : next(550) - 100;
+        text += std::to_string(std::max(x, 0)) + "," + std::to_string(y) + ",";
+    }
+    return text + "-30,-30,<END>\r\n";
+}
+
+void BM_ReplayHostileFigure(benchmark::State& benchState) {
+    TestRig rig;
+    rig.ShowGraphicsScreen();
+    GameState& state = rig.state;
+    ScreenServices& services = rig.services;
+    rig.files.Files["GARMGRBA.DWG"] = HostileFigure();
+    for (auto _ : benchState) {
+        ResetDrawingState(state, state.ErrorCode);
+        ErrorTrapOn(state);
+        services.Files.Open(1, "GARMGRBA.DWG", FileMode::Input);
+        benchmark::DoNotOptimize(StreamFigureDrawing(state, services, 1));
+        services.Files.Close(1);
+        ErrorTrapOff(state);
+    }
+}
+BENCHMARK(BM_ReplayHostileFigure)->Unit(benchmark::kMillisecond);
+
 // Ten records of 1999 pairs each, as the program writes them, and one import file.
 void BM_LoadMergeTenRecords(benchmark::State& benchState) {
     TestRig rig;
@@ -76,6 +118,10 @@ BENCHMARK(BM_LoadMergeTenRecords)->Unit(benchmark::kMillisecond);
 const int replayGoal = RegisterGoal({"replay_1999_round4_ms", 5.0, [](const Results& results) {
                                          return results.Nanos("BM_Replay1999Round4") / 1e6;
                                      }});
+const int hostileGoal =
+    RegisterGoal({"replay_hostile_10000_strokes_of_32767_ms", 1000.0, [](const Results& results) {
+                      return results.Nanos("BM_ReplayHostileFigure") / 1e6;
+                  }});
 const int loadGoal = RegisterGoal({"load_merge_ten_records_ms", 5.0, [](const Results& results) {
                                        return results.Nanos("BM_LoadMergeTenRecords") / 1e6;
                                    }});

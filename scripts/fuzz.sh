@@ -27,6 +27,7 @@ for source in fuzz/*.cpp; do
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
     cp tests/fixtures/drawing/* "$corpus"/
+    if [ "$name" = ClosetDataFuzz ]; then cp data/GARMENT.DAT "$corpus"/; fi
     echo "fuzz: running $name for $SECONDS_EACH s"
     (cd "$BUILD" && "./$name" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 "corpus-$name") 2>&1 | tee "$BUILD/$name.log" | grep -E \

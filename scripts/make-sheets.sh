@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders contact sheets of the wardrobe (every figure bare, every garment on every figure
-# of its side, one dressed figure per character) into out/sheets/ for review.
+# of its side, one dressed figure per character), the closet and the title drawing into
+# out/sheets/ for review.
 # Usage: scripts/make-sheets.sh BUILD_DIR
 set -euo pipefail
 build="${1:?usage: make-sheets.sh BUILD_DIR}"

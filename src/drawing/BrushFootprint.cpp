@@ -1,15 +1,13 @@
 #include "drawing/BrushFootprint.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "drawing/DrawingState.h"
 
 namespace garmentia {
 namespace {
 
-constexpr std::int64_t ScreenPixels = 640 * 350;
-constexpr int LargestBrush = 640;
 constexpr float HorizontalWeight = 0.765f;
 
 // The footprint loops test at their end, so each runs at least once even when the bounds
@@ -28,19 +26,37 @@ float RoundThreshold(int size, BrushUse use) {
     return factor * sizeReal * sizeReal;
 }
 
+// Grows with the size of i and of j, which makes every row of the round brush one run.
+bool RoundCovers(int i, int j, float threshold) {
+    const float weighted = HorizontalWeight * static_cast<float>(i * i) + static_cast<float>(j * j);
+    return weighted < threshold;
+}
+
 void AddRound(int size, int half, BrushUse use, std::vector<BrushOffset>& offsets) {
     const float threshold = RoundThreshold(size, use);
     CountAtLeastOnce(-half, size - half, [&](int i) {
         CountAtLeastOnce(-half, size - half, [&](int j) {
-            const float weighted =
-                HorizontalWeight * static_cast<float>(i * i) + static_cast<float>(j * j);
-            if (weighted < threshold) offsets.push_back({i, j});
+            if (RoundCovers(i, j, threshold)) offsets.push_back({i, j});
         });
     });
 }
 
 bool IsLineShape(int shape) {
     return shape >= 2 && shape <= 5;
+}
+
+// The widest i of the round brush's row j, by halving: RoundCovers(i, j) holds exactly for
+// the i no wider than it.
+int RoundReach(int j, int widest, float threshold) {
+    int low = 0, high = widest; // RoundCovers(low, j) holds
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (RoundCovers(middle, j, threshold))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
 }
 
 } // namespace
@@ -52,18 +68,6 @@ void BuildBrushFootprint(int shape, int size, BrushUse use, std::vector<BrushOff
     switch (static_cast<BrushShape>(shape)) {
     case BrushShape::Round:
         AddRound(size, half, use, offsets);
-        break;
-    case BrushShape::Column:
-        CountAtLeastOnce(-half, last, [&](int j) { offsets.push_back({0, j}); });
-        break;
-    case BrushShape::Row:
-        CountAtLeastOnce(-half, last, [&](int i) { offsets.push_back({i, 0}); });
-        break;
-    case BrushShape::Rising:
-        CountAtLeastOnce(0, size - 1, [&](int m) { offsets.push_back({-half + m, half - m}); });
-        break;
-    case BrushShape::Falling:
-        CountAtLeastOnce(0, size - 1, [&](int m) { offsets.push_back({-half + m, -half + m}); });
         break;
     case BrushShape::Square:
         CountAtLeastOnce(-half, last, [&](int i) {
@@ -78,22 +82,99 @@ void BuildBrushFootprint(int shape, int size, BrushUse use, std::vector<BrushOff
             });
         });
         break;
+    default:
+        if (!IsLineShape(shape)) break;
+        for (int number = 0; number < BrushLineCount(size); ++number)
+            offsets.push_back(BrushLineOffset(shape, size, number));
+        break;
     }
 }
 
-int LimitBrushSize(int shape, int size, std::int64_t pixelsPerOffset) {
-    size = std::clamp(size, -LargestBrush, LargestBrush);
-    if (size <= 1) return size;
-    const std::int64_t offsetsAllowed = ScreenPixels / std::max<std::int64_t>(pixelsPerOffset, 1);
-    std::int64_t largest = 0;
-    if (IsLineShape(shape)) {
-        largest = offsetsAllowed; // one offset per unit of size
-    } else {
-        // Area shapes cover at most (size + 1)^2 offsets.
-        const auto side = static_cast<std::int64_t>(std::sqrt(static_cast<double>(offsetsAllowed)));
-        largest = side - 1;
+int BrushLineCount(int size) {
+    return std::max(size, 1);
+}
+
+BrushOffset BrushLineOffset(int shape, int size, int number) {
+    const int half = size / 2;
+    switch (static_cast<BrushShape>(shape)) {
+    case BrushShape::Column:
+        return {0, -half + number};
+    case BrushShape::Row:
+        return {-half + number, 0};
+    case BrushShape::Rising:
+        return {-half + number, half - number};
+    default:
+        return {-half + number, -half + number};
     }
-    return static_cast<int>(std::clamp<std::int64_t>(largest, 1, size));
+}
+
+BrushRows::BrushRows(int shape, int size, BrushUse use)
+    : shape_(shape), size_(size), half_(size / 2) {
+    if (shape < 1 || shape > 7) return;
+    if (size < 0) {
+        // The loops run once: at most one offset.
+        BuildBrushFootprint(shape, size, use, few_);
+        if (!few_.empty()) firstRow_ = lastRow_ = few_.front().J;
+        return;
+    }
+    const int lines = BrushLineCount(size);
+    switch (static_cast<BrushShape>(shape)) {
+    case BrushShape::Round:
+        threshold_ = RoundThreshold(size, use);
+        firstRow_ = -half_;
+        lastRow_ = size - half_;
+        break;
+    case BrushShape::Row:
+        firstRow_ = lastRow_ = 0;
+        break;
+    case BrushShape::Rising:
+        firstRow_ = half_ - lines + 1;
+        lastRow_ = half_;
+        break;
+    case BrushShape::Diamond:
+        firstRow_ = -half_;
+        lastRow_ = half_;
+        break;
+    default: // Column, Falling, Square
+        firstRow_ = -half_;
+        lastRow_ = -half_ + lines - 1;
+        break;
+    }
+}
+
+bool BrushRows::Run(int j, BrushRun& run) const {
+    if (j < firstRow_ || j > lastRow_) return false;
+    if (size_ < 0) {
+        run = {few_.front().I, few_.front().I};
+        return true;
+    }
+    const int lastLine = -half_ + BrushLineCount(size_) - 1;
+    switch (static_cast<BrushShape>(shape_)) {
+    case BrushShape::Round: {
+        if (!RoundCovers(0, j, threshold_)) return false;
+        const int reach = RoundReach(j, std::max(half_, size_ - half_), threshold_);
+        run = {std::max(-reach, -half_), std::min(reach, size_ - half_)};
+        return true;
+    }
+    case BrushShape::Column:
+        run = {0, 0};
+        return true;
+    case BrushShape::Row:
+    case BrushShape::Square:
+        run = {-half_, lastLine};
+        return true;
+    case BrushShape::Rising:
+        run = {-j, -j};
+        return true;
+    case BrushShape::Falling:
+        run = {j, j};
+        return true;
+    default: { // Diamond
+        const int spread = half_ - std::abs(j);
+        run = {-spread, spread};
+        return true;
+    }
+    }
 }
 
 } // namespace garmentia

@@ -9,27 +9,9 @@
 #include <string>
 #include <string_view>
 
-namespace garmentia {
+#include "drawing/DrawingState.h" // PenCode, the codes of command pairs (-code, argument)
 
-// The codes of command pairs; a pair (-code, argument).
-enum class PenCode : int {
-    Move = 0,
-    Disc = 13,
-    EndOfFigure = 27,
-    PenToggle = 32,
-    AnchorToggle = 60,
-    AnchorLine = 62,
-    EllipseStamp = 73,
-    PickColour = 77,
-    Fill = 80,
-    BoxStamp = 82,
-    SetBoxWidth = 247,
-    SetBoxHeight = 248,
-    SetBrushShape = 249,
-    SetLineDensity = 250,
-    TileFill = 280,
-    Pause = 290,
-};
+namespace garmentia {
 
 // Colours 0-15 are set by the codes of the digits "0"-"9" and the letters "A"-"F".
 constexpr bool IsColourDigitCode(int code) {

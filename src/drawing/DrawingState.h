@@ -2,9 +2,26 @@
 // The pen plotter's state. The pen position is not here: it lives in PointerX/PointerY.
 #include <cstdint>
 
-#include "drawing/DrawingFormat.h"
-
 namespace garmentia {
+
+enum class PenCode : int {
+    Move = 0,
+    Disc = 13,
+    EndOfFigure = 27,
+    PenToggle = 32,
+    AnchorToggle = 60,
+    AnchorLine = 62,
+    EllipseStamp = 73,
+    PickColour = 77,
+    Fill = 80,
+    BoxStamp = 82,
+    SetBoxWidth = 247,
+    SetBoxHeight = 248,
+    SetBrushShape = 249,
+    SetLineDensity = 250,
+    TileFill = 280,
+    Pause = 290,
+};
 
 enum class BrushShape : int { Round = 1, Column, Row, Rising, Falling, Square, Diamond };
 

@@ -1,4 +1,5 @@
 #include "drawing/DrawingEngine.h"
+#include "drawing/DrawingFormat.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
 #include "platform/ScreenServices.h"

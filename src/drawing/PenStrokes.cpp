@@ -1,106 +1,153 @@
 #include "drawing/PenStrokes.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <vector>
+#include <array>
+#include <deque>
 
 #include "drawing/BrushFootprint.h"
+#include "drawing/BrushSpread.h"
+#include "drawing/LineBrush.h"
+#include "platform/EllipseOutline.h"
+#include "platform/LineWalk.h"
 
 namespace garmentia {
 namespace {
+
+constexpr std::uint16_t SolidStyle = 0xFFFF;
 
 bool IsLineShape(int shape) {
     return shape >= 2 && shape <= 5;
 }
 
-// Line shapes of a negative density alternate their lines by the stagger step.
-int SwitchStagger(DrawingState& pen) {
-    if (pen.LineDensity < 0) pen.StaggerOffset = pen.StaggerOffset != 0 ? 0 : pen.StaggerStep;
-    return pen.StaggerOffset;
+Point Moved(Point at, Point by) {
+    return {at.X + by.X, at.Y + by.Y};
 }
 
-std::int64_t Magnitude(int value) {
-    return std::llabs(static_cast<long long>(value));
+// Solid brushes draw their figure once per offset in one colour: that is the figure spread
+// over the brush.
+void SpreadOverBrush(const DrawingState& pen, Display& screen, PixelRows& pixels, int size,
+                     BrushUse use) {
+    pixels.Finish();
+    PaintBrushSpread(screen, pen.Colour, pixels, BrushRows(pen.Shape, size, use));
 }
 
-const std::vector<BrushOffset>& Footprint(const DrawingState& pen, int size, BrushUse use,
-                                          std::int64_t pixelsPerOffset) {
-    static thread_local std::vector<BrushOffset> offsets;
-    BuildBrushFootprint(pen.Shape, LimitBrushSize(pen.Shape, size, pixelsPerOffset), use, offsets);
-    return offsets;
+void AddLine(PixelRows& pixels, Point from, Point to) {
+    WalkLine(from, to, [&](Point at, unsigned) { pixels.Add(at); });
 }
 
-Point Shifted(Point at, int dx, int dy) {
-    return {at.X + dx, at.Y + dy};
+struct Segment {
+    Point From, To;
+};
+
+// The four sides of a box outline from `corner` to `corner` + `extent`, in the order the
+// screen draws them.
+std::array<Segment, 4> BoxSides(Point corner, Point extent) {
+    const Point far{corner.X + extent.X, corner.Y + extent.Y};
+    return {Segment{corner, {far.X, corner.Y}}, Segment{{corner.X, far.Y}, far},
+            Segment{corner, {corner.X, far.Y}}, Segment{{far.X, corner.Y}, far}};
+}
+
+// Line shapes widen the box by the stagger along the axis they stagger.
+Point StaggeredExtent(const DrawingState& pen, int stagger) {
+    if (pen.Shape == static_cast<int>(BrushShape::Row))
+        return {pen.BoxWidth, stagger + pen.BoxHeight};
+    return {stagger + pen.BoxWidth, pen.BoxHeight};
+}
+
+FigureBounds BoundsOf(Point a, Point b) {
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
+    // A brush staggers by at most two values, so at most two box shapes are traced.
+    struct TracedBox {
+        int Stagger;
+        std::array<StyledLine, 4> Sides;
+    };
+    std::deque<TracedBox> traced; // keeps the sides handed out in place
+    const auto sidesFor = [&](int stagger) -> const std::array<StyledLine, 4>& {
+        for (const TracedBox& box : traced)
+            if (box.Stagger == stagger) return box.Sides;
+        TracedBox box{stagger, {}};
+        const auto sides = BoxSides({0, 0}, StaggeredExtent(pen, stagger));
+        for (std::size_t side = 0; side < sides.size(); ++side)
+            box.Sides[side] = TraceStyledLine(sides[side].From, sides[side].To, pen.LineStyle);
+        traced.push_back(std::move(box));
+        return traced.back().Sides;
+    };
+    const FigureBounds reach = BoundsOf(at, {at.X + pen.BoxWidth, at.Y + pen.BoxHeight});
+    ForEachReachingLine(pen, reach, [&](Point shift, int stagger) {
+        for (const StyledLine& side : sidesFor(stagger))
+            DrawShiftedLine(screen, pen.Colour, side, {at.X + shift.X, at.Y + shift.Y});
+    });
 }
 
 } // namespace
 
 void DrawStroke(GameState& state, Display& screen, Point from, Point to) {
     DrawingState& pen = state.Drawing;
-    const std::int64_t length = std::max(Magnitude(to.X - from.X), Magnitude(to.Y - from.Y)) + 1;
-    const auto shape = static_cast<BrushShape>(pen.Shape);
-    for (const BrushOffset& offset : Footprint(pen, pen.BrushSize, BrushUse::Stroke, length)) {
-        if (!IsLineShape(pen.Shape)) {
-            const int i = offset.I, j = offset.J;
-            screen.Line(Shifted(from, i, j), Shifted(to, i, j), pen.Colour);
-            continue;
-        }
-        const int o = SwitchStagger(pen);
-        int dx = offset.I + o, dy = offset.J;
-        if (shape == BrushShape::Column) dx = o;
-        if (shape == BrushShape::Row) dy = o;
-        screen.Line(Shifted(from, dx, dy), Shifted(to, dx, dy), pen.Colour, pen.LineStyle);
+    int stagger = 0;
+    if (IsLineShape(pen.Shape) && pen.LineStyle == SolidStyle && UniformStagger(pen, stagger)) {
+        const Point move = StaggerMove(pen, stagger);
+        PixelRows pixels;
+        AddLine(pixels, Moved(from, move), Moved(to, move));
+        SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stroke);
+        FinishStagger(pen, pen.StaggerOffset);
+        return;
     }
+    if (IsLineShape(pen.Shape)) {
+        const StyledLine line = TraceStyledLine(from, to, pen.LineStyle);
+        ForEachReachingLine(pen, BoundsOf(from, to), [&](Point shift, int) {
+            DrawShiftedLine(screen, pen.Colour, line, shift);
+        });
+        return;
+    }
+    PixelRows pixels;
+    AddLine(pixels, from, to);
+    SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stroke);
 }
 
 void StampEllipse(GameState& state, Display& screen, Point at) {
-    DrawingState& pen = state.Drawing;
+    const DrawingState& pen = state.Drawing;
     if (pen.EllipseRadius < 0) return;
     const double aspect = pen.AspectDenominator == 0
-                              ? 0.0 // the screen's own aspect
+                              ? Display::NoAspect // the screen's own
                               : static_cast<double>(static_cast<float>(pen.AspectNumerator) /
                                                     static_cast<float>(pen.AspectDenominator));
-    const std::int64_t perimeter = 8 * static_cast<std::int64_t>(pen.EllipseRadius) + 8;
-    const auto shape = static_cast<BrushShape>(pen.Shape);
-    for (const BrushOffset& offset : Footprint(pen, pen.BrushSize, BrushUse::Stamp, perimeter)) {
-        const int i = shape == BrushShape::Column ? 0 : offset.I;
-        const int j = shape == BrushShape::Row ? 0 : offset.J;
-        screen.Ellipse(Shifted(at, i, j), pen.EllipseRadius, pen.Colour, 0.0, 0.0, aspect, true);
-    }
+    PixelRows pixels;
+    TraceEllipseOutline(EllipseSemiAxes(pen.EllipseRadius, aspect), [&](int x, int y) {
+        pixels.Add({at.X + x, at.Y + y});
+    });
+    SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stamp);
 }
 
 void StampBox(GameState& state, Display& screen, Point at) {
     DrawingState& pen = state.Drawing;
-    const std::int64_t perimeter = 2 * (Magnitude(pen.BoxWidth) + Magnitude(pen.BoxHeight)) + 4;
-    const auto shape = static_cast<BrushShape>(pen.Shape);
-    for (const BrushOffset& offset : Footprint(pen, pen.BrushSize, BrushUse::Stamp, perimeter)) {
-        if (!IsLineShape(pen.Shape)) {
-            const Point corner = Shifted(at, offset.I, offset.J);
-            screen.Box(corner, Shifted(corner, pen.BoxWidth, pen.BoxHeight), pen.Colour);
-            continue;
+    int stagger = 0;
+    Point corner = at, extent{pen.BoxWidth, pen.BoxHeight};
+    if (IsLineShape(pen.Shape)) {
+        if (pen.LineStyle != SolidStyle || !UniformStagger(pen, stagger)) {
+            StampLineBrushBoxes(pen, screen, at);
+            return;
         }
-        // The far corner takes the stagger once more, so staggered boxes also widen by it.
-        const int o = SwitchStagger(pen);
-        Point corner = Shifted(at, offset.I + o, offset.J);
-        Point extent{o + pen.BoxWidth, pen.BoxHeight};
-        if (shape == BrushShape::Column) corner = Shifted(at, o, offset.J);
-        if (shape == BrushShape::Row) {
-            corner = Shifted(at, offset.I, o);
-            extent = {pen.BoxWidth, o + pen.BoxHeight};
-        }
-        screen.Box(corner, Shifted(corner, extent.X, extent.Y), pen.Colour, pen.LineStyle);
+        corner = Moved(at, StaggerMove(pen, stagger));
+        extent = StaggeredExtent(pen, stagger);
+        FinishStagger(pen, pen.StaggerOffset);
     }
+    PixelRows pixels;
+    for (const auto& side : BoxSides(corner, extent))
+        AddLine(pixels, side.From, side.To);
+    SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stamp);
 }
 
 void DrawDisc(GameState& state, Display& screen, Point at) {
-    static thread_local std::vector<BrushOffset> offsets;
     const DrawingState& pen = state.Drawing;
-    BuildBrushFootprint(static_cast<int>(BrushShape::Round),
-                        LimitBrushSize(static_cast<int>(BrushShape::Round), pen.DiscSize, 1),
-                        BrushUse::Stroke, offsets);
-    for (const BrushOffset& offset : offsets)
-        screen.SetPoint(Shifted(at, offset.I, offset.J), pen.Colour);
+    PixelRows pixels;
+    pixels.Add(at);
+    pixels.Finish();
+    PaintBrushSpread(
+        screen, pen.Colour, pixels,
+        BrushRows(static_cast<int>(BrushShape::Round), pen.DiscSize, BrushUse::Stroke));
 }
 
 } // namespace garmentia

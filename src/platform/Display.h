@@ -4,6 +4,7 @@
 // Every graphics primitive clips through one path, so no call can write outside a page.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,12 +92,13 @@ class Display {
     void FilledBox(Point from, Point to, int attribute);
     void SetPoint(Point at, int attribute);
     int ReadPoint(Point at) const; // -1 outside the screen (or viewport)
-    // radius in pixels along the axis the aspect leaves unscaled; aspect <= 0 means the
-    // default 4/3 * 350/640; angles in radians, counter-clockwise from start to end (a
-    // negative angle also draws the radius to that end); fullCircle ignores the angles and
-    // draws the whole outline.
+    // radius in pixels along the axis the aspect leaves unscaled (platform/EllipseOutline.h);
+    // NoAspect means the default 4/3 * 350/640, an aspect of 0 a flat line; angles in
+    // radians, counter-clockwise from start to end (a negative angle also draws the radius
+    // to that end); fullCircle ignores the angles and draws the whole outline.
+    static constexpr double NoAspect = std::numeric_limits<double>::quiet_NaN();
     void Ellipse(Point centre, double radius, int attribute, double startAngle = 0.0,
-                 double endAngle = 0.0, double aspect = 0.0, bool fullCircle = true);
+                 double endAngle = 0.0, double aspect = NoAspect, bool fullCircle = true);
     // Fills paint the 4-connected area around the seed that is not the border attribute;
     // a seed on the border (or outside the viewport) paints nothing.
     int Fill(Point seed, int fillAttribute, int borderAttribute);

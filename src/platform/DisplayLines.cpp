@@ -5,6 +5,7 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "platform/LineWalk.h"
 
 namespace garmentia {
 namespace {
@@ -51,27 +52,11 @@ void Display::ResetViewport() {
 }
 
 void Display::DrawLine(Point from, Point to, int attribute, std::uint16_t style) {
-    const int deltaX = std::abs(to.X - from.X);
-    const int deltaY = -std::abs(to.Y - from.Y);
-    const int stepX = from.X < to.X ? 1 : -1;
-    const int stepY = from.Y < to.Y ? 1 : -1;
-    int error = deltaX + deltaY;
-    Point at = from;
     // The style runs along the whole line, clipped pixels included, so a clipped line
     // shows the same dashes as an unclipped one.
-    for (unsigned bit = 0;; ++bit) {
-        if (style & (0x8000u >> (bit & 15u))) Plot(at.X, at.Y, attribute);
-        if (at == to) break;
-        const int doubled = 2 * error;
-        if (doubled >= deltaY) {
-            error += deltaY;
-            at.X += stepX;
-        }
-        if (doubled <= deltaX) {
-            error += deltaX;
-            at.Y += stepY;
-        }
-    }
+    WalkLine(from, to, [&](Point at, unsigned place) {
+        if (StyleDraws(style, place)) Plot(at.X, at.Y, attribute);
+    });
 }
 
 void Display::DrawBoxOutline(Point from, Point to, int attribute, std::uint16_t style) {

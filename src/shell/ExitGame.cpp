@@ -1,16 +1,79 @@
 #include "shell/ExitGame.h"
 
+#include <string>
+
+#include "library/Messages.h"
+#include "library/MusicEffects.h"
+#include "library/MusicTune.h"
+#include "library/Palettes.h"
+#include "library/Timing.h"
+#include "platform/Errors.h"
 #include "shell/ErrorTrap.h"
 
 namespace garmentia {
+namespace {
 
-// The exit screens (error message, closing screen) are still to come; for now the end only
-// carries the error message out to whoever started the game.
+constexpr int ErrorMessageRow = 20;
+constexpr float ErrorMessageScheme = 5.0f;
+constexpr float ErrorMessageSoundLevel = 2.0f;
+constexpr int ClosingTuneNotes = 15;
+
+void PrintAt(GameState& state, ScreenServices& services, int row, int column,
+             const std::string& text, bool lineEnd) {
+    Guard(state, services.Screen.Locate(row, column));
+    services.Screen.SetCursorVisible(false);
+    services.Screen.Print(text, lineEnd);
+}
+
+// The alert plays at full level whatever the sound setting: an error is always heard.
+void ShowErrorMessage(GameState& state, ScreenServices& services) {
+    int lineWidth = state.ScreenColumns;
+    ShowMessage(state, services, lineWidth, state.MessageText, ErrorMessageRow, state.KeyLetter,
+                ErrorMessageSoundLevel, ErrorMessageScheme);
+    Delay(services, 4_sec);
+}
+
+// "Thanks for playing" on 40 columns, a last phrase of music and the name box.
+void ShowClosingScreen(GameState& state, ScreenServices& services) {
+    Guard(state, services.Screen.SetTextGrid(40, services.Screen.TextRows()));
+    SetDisplayPalette(services, state.PaletteMap);
+    services.Screen.SetColour(14, 6);
+    services.Screen.Clear();
+    state.MusicPrefix = "MB";
+    int noteCount = ClosingTuneNotes;
+    PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+                   state.MusicTempo);
+    PrintAt(state, services, 5, 12, "Thanks for playing", false);
+    services.Screen.SetColour(13, 2);
+    PrintAt(state, services, 10, 12, std::string(18, ' '), true);
+    PrintAt(state, services, 11, 12, "    Garmentia     ", true);
+    PrintAt(state, services, 12, 12, std::string(18, ' '), true);
+    Delay(services, 4_sec);
+}
+
+} // namespace
+
+// Every step runs with the error trap on, so nothing inside the exit can stop it.
 void ExitGame(GameState& state, ScreenServices& services) {
     ErrorTrapOn(state);
     Guard(state, services.Screen.SetTextMode(80, 0, 0));
+    Guard(state, services.Screen.SetTextGrid(80, 25));
+    services.Screen.SetColour(state.ColourSchemes[0].Foreground, state.ColourSchemes[0].Background);
+    services.Screen.Clear();
     const bool failed = state.ErrorCode != 0;
-    throw GameEnded(failed ? 1 : 0, failed ? state.MessageText : "");
+    // A failure that left no message is still reported in words on the terminal.
+    const std::string report =
+        state.MessageText.empty() ? ErrorReport(state.ErrorCode) : state.MessageText;
+    if (failed) {
+        ShowErrorMessage(state, services);
+    } else if (state.KeyCode == 27 && state.PointerX == 0 && state.PointerY == 0) {
+        AlertSound(state, services, 2.0f);
+    } else {
+        ShowClosingScreen(state, services);
+    }
+    services.Screen.SetColour(7, 0);
+    Guard(state, services.Screen.SetTextGrid(80, 25));
+    throw GameEnded(failed ? 1 : 0, failed ? report : "");
 }
 
 } // namespace garmentia

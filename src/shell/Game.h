@@ -13,6 +13,10 @@ namespace garmentia {
 // The game on prepared services; it returns or throws GameEnded.
 void RunGame(GameState& state, ScreenServices& services);
 
+// The game to its end: the exit status comes back, and an error exit's report (GameEnded's
+// text) goes to `errors` as one line.
+int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& errors);
+
 // A whole headless run; reports go to `errors`. Returns the exit status.
 int RunProgram(const Options& options, std::ostream& errors);
 

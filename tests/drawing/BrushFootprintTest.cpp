@@ -69,13 +69,33 @@ TEST(BrushFootprint, RoundStampsReachFurtherThanStrokes) {
     EXPECT_EQ(std::count(stamp.begin(), stamp.end(), BrushOffset{0, 6}), 1);
 }
 
-TEST(BrushFootprint, SizesAreLimitedToAScreenOfPixelsPerEvent) {
-    EXPECT_EQ(LimitBrushSize(6, 30, 100), 30);     // an ordinary brush is untouched
-    EXPECT_EQ(LimitBrushSize(6, 30000, 1), 472);   // (472 + 1)^2 offsets fit a screen
-    EXPECT_EQ(LimitBrushSize(2, 30000, 700), 320); // one line of 700 pixels per offset
-    EXPECT_EQ(LimitBrushSize(1, 5, 1'000'000), 1); // one very long line still draws
-    EXPECT_EQ(LimitBrushSize(2, 30000, 1), 640);   // never wider than the screen
-    EXPECT_EQ(LimitBrushSize(6, -30000, 1), -640); // negative sizes cover one offset
+// The rows must tell exactly the offsets the loops visit, for every shape and size, so that
+// a brush spread row by row draws what a brush drawn offset by offset draws.
+TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
+    std::vector<int> sizes;
+    for (int size = -6; size <= 70; ++size)
+        sizes.push_back(size);
+    for (const int size : {127, 128, 255, 256, -30000})
+        sizes.push_back(size);
+    std::vector<BrushOffset> offsets;
+    for (int shape = 0; shape <= 8; ++shape)
+        for (const int size : sizes)
+            for (const BrushUse use : {BrushUse::Stroke, BrushUse::Stamp}) {
+                BuildBrushFootprint(shape, size, use, offsets);
+                const BrushRows rows(shape, size, use);
+                std::vector<BrushOffset> fromRows;
+                for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
+                    BrushRun run;
+                    if (!rows.Run(j, run)) continue;
+                    for (int i = run.First; i <= run.Last; ++i)
+                        fromRows.push_back({i, j});
+                }
+                const auto byRow = [](const BrushOffset& a, const BrushOffset& b) {
+                    return a.J != b.J ? a.J < b.J : a.I < b.I;
+                };
+                std::sort(offsets.begin(), offsets.end(), byRow);
+                ASSERT_EQ(fromRows, offsets) << "shape " << shape << " size " << size;
+            }
 }
 
 } // namespace

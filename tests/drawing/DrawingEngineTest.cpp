@@ -1,15 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DrawingRig.h"
+#include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
+#include "drawing/LineDensity.h"
+#include "drawing/PenStrokes.h"
 
 namespace garmentia {
 namespace {
 
-using DrawingEngine = DrawingRig;
+class DrawingEngine : public DrawingRig {
+  public:
+    Display& Screen() { return services.Screen; }
+    DrawingState& Pen() { return state.Drawing; }
+};
 
 // A drawing begins where the previous one left the anchor, sizes, stagger and fills.
 TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
@@ -210,13 +219,199 @@ TEST_F(DrawingEngine, UnusableFillValuesLeaveTheScreen) {
     }
 }
 
-TEST_F(DrawingEngine, HugeBrushesAndDiscsStayWithinAScreenOfWork) {
+// A brush drawn the plain way, one primitive per offset of the footprint, on `screen`.
+struct PlainBrush {
+    DrawingState& Pen;
+    Display& Screen;
+
+    // The offset every line shape adds, switched before each of its lines.
+    Point StaggerShift(BrushOffset offset) {
+        if (Pen.LineDensity < 0) Pen.StaggerOffset = Pen.StaggerOffset != 0 ? 0 : Pen.StaggerStep;
+        const int o = Pen.StaggerOffset;
+        if (Pen.Shape == 2) return {o, offset.J};
+        if (Pen.Shape == 3) return {offset.I, o};
+        return {offset.I + o, offset.J};
+    }
+    std::vector<BrushOffset> Offsets(BrushUse use) const {
+        std::vector<BrushOffset> offsets;
+        BuildBrushFootprint(Pen.Shape, Pen.BrushSize, use, offsets);
+        return offsets;
+    }
+    bool LineShape() const { return Pen.Shape >= 2 && Pen.Shape <= 5; }
+    std::uint16_t Style() const { return LineShape() ? Pen.LineStyle : std::uint16_t{0xFFFF}; }
+
+    void Stroke(Point from, Point to) {
+        for (const BrushOffset& offset : Offsets(BrushUse::Stroke)) {
+            const Point d = LineShape() ? StaggerShift(offset) : Point{offset.I, offset.J};
+            Screen.Line({from.X + d.X, from.Y + d.Y}, {to.X + d.X, to.Y + d.Y}, Pen.Colour,
+                        Style());
+        }
+    }
+    void Box(Point at) {
+        for (const BrushOffset& offset : Offsets(BrushUse::Stamp)) {
+            Point corner{at.X + offset.I, at.Y + offset.J}, extent{Pen.BoxWidth, Pen.BoxHeight};
+            if (LineShape()) {
+                const Point d = StaggerShift(offset);
+                corner = {at.X + d.X, at.Y + d.Y};
+                const int o = Pen.StaggerOffset;
+                extent = Pen.Shape == 3 ? Point{Pen.BoxWidth, o + Pen.BoxHeight}
+                                        : Point{o + Pen.BoxWidth, Pen.BoxHeight};
+            }
+            Screen.Box(corner, {corner.X + extent.X, corner.Y + extent.Y}, Pen.Colour, Style());
+        }
+    }
+    void Ellipse(Point at, double aspect) {
+        for (const BrushOffset& offset : Offsets(BrushUse::Stamp))
+            Screen.Ellipse({at.X + offset.I, at.Y + offset.J}, Pen.EllipseRadius, Pen.Colour, 0, 0,
+                           aspect);
+    }
+};
+
+bool SamePages(const Display& a, const Display& b) {
+    return std::equal(a.PageData(0), a.PageData(0) + Display::Width * Display::Height,
+                      b.PageData(0));
+}
+
+// A staggered brush: the shape, and the lines (strokes) or boxes (stamps) it must leave, in
+// the order drawn, as corner pairs.
+struct StaggerCase {
+    int Shape;
+    std::vector<std::pair<Point, Point>> Drawn;
+};
+
+// Replays `pairs` with each shape of `cases` from a stagger of 0 and compares the screen with
+// the lines or boxes of the case drawn one by one in `style`.
+void ExpectStaggered(DrawingEngine& rig, const std::vector<StaggerCase>& cases, bool boxes,
+                     std::uint16_t style, int offsetAfter,
+                     const std::function<void(int shape)>& replay) {
+    for (const StaggerCase& c : cases) {
+        Display expected;
+        expected.SetGraphicsMode(0, 0);
+        for (const auto& [from, to] : c.Drawn)
+            boxes ? expected.Box(from, to, 15, style) : expected.Line(from, to, 15, style);
+        rig.Screen().FilledBox({0, 0}, {639, 349}, 0);
+        rig.Pen().StaggerOffset = 0;
+        replay(c.Shape);
+        EXPECT_TRUE(SamePages(rig.Screen(), expected)) << "shape " << c.Shape;
+        EXPECT_EQ(rig.Pen().StaggerOffset, offsetAfter) << "shape " << c.Shape;
+    }
+}
+
+// Density -50: style 0xAAAA, stagger step 1; brush of 3.
+TEST_F(DrawingEngine, StaggeredShapesShiftEachLineByTheOffset) {
+    const std::vector<StaggerCase> cases = {
+        {2, {{{101, 99}, {107, 102}}, {{100, 100}, {106, 103}}, {{101, 101}, {107, 104}}}},
+        {3, {{{99, 101}, {105, 104}}, {{100, 100}, {106, 103}}, {{101, 101}, {107, 104}}}},
+        {4, {{{100, 101}, {106, 104}}, {{100, 100}, {106, 103}}, {{102, 99}, {108, 102}}}},
+        {5, {{{100, 99}, {106, 102}}, {{100, 100}, {106, 103}}, {{102, 101}, {108, 104}}}},
+    };
+    ExpectStaggered(*this, cases, false, 0xAAAA, 1, [&](int shape) {
+        Replay({{-250, -50}, {-249, shape}, {100, 100}, {-32, 3}, {106, 103}});
+    });
+}
+
+// Box 6 x 4 at (50, 60), density -20 (style 0x8888, step 2), brush of 2.
+TEST_F(DrawingEngine, StaggeredBoxStampsShiftAndWidenByTheOffset) {
+    const std::vector<StaggerCase> cases = {
+        {2, {{{52, 59}, {60, 63}}, {{50, 60}, {56, 64}}}},
+        {3, {{{49, 62}, {55, 68}}, {{50, 60}, {56, 64}}}},
+        {4, {{{51, 61}, {59, 65}}, {{50, 60}, {56, 64}}}},
+        {5, {{{51, 59}, {59, 63}}, {{50, 60}, {56, 64}}}},
+    };
+    ExpectStaggered(*this, cases, true, 0x8888, 0, [&](int shape) {
+        Replay({{-250, -20}, {-249, shape}, {-247, 6}, {-248, 4}, {50, 60}, {-82, 2}});
+    });
+}
+
+// However a brush is worked out, it must leave exactly what one primitive per offset leaves:
+// every shape, small and large sizes, staggered or not, off the screen and in a viewport.
+TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
+    Display& screen = services.Screen;
+    Display expected;
+    DrawingState plainPen;
+    PlainBrush plain{plainPen, expected};
+    const auto check = [&](const std::string& what) {
+        EXPECT_TRUE(SamePages(screen, expected)) << what;
+        EXPECT_EQ(state.Drawing.StaggerOffset, plainPen.StaggerOffset) << what;
+    };
+    for (const bool viewport : {false, true})
+        for (int shape = 0; shape <= 8; ++shape)
+            for (const int size : {0, 1, 2, 3, 4, 5, 9, 20, 41, -3, -30000})
+                for (const int density : {100, -50, -20}) {
+                    for (Display* display : {&screen, &expected}) {
+                        display->SetGraphicsMode(0, 0);
+                        if (viewport) display->SetViewport({100, 50}, {400, 200});
+                    }
+                    DrawingState& pen = state.Drawing;
+                    pen.Shape = shape;
+                    pen.BrushSize = size;
+                    pen.Colour = 9;
+                    pen.LineDensity = density;
+                    LookUpLineDensity(density, pen.LineStyle, pen.StaggerStep);
+                    pen.BoxWidth = 60;
+                    pen.BoxHeight = -20;
+                    pen.EllipseRadius = 15;
+                    pen.AspectNumerator = 46;
+                    plainPen = pen;
+                    const std::string what = "shape " + std::to_string(shape) + " size " +
+                                             std::to_string(size) + " density " +
+                                             std::to_string(density);
+                    DrawStroke(state, screen, {100, 100}, {130, 117});
+                    plain.Stroke({100, 100}, {130, 117});
+                    DrawStroke(state, screen, {-40, 300}, {700, -20});
+                    plain.Stroke({-40, 300}, {700, -20});
+                    check(what + " strokes");
+                    StampBox(state, screen, {600, 300});
+                    plain.Box({600, 300});
+                    StampBox(state, screen, {-50, 180});
+                    plain.Box({-50, 180});
+                    check(what + " boxes");
+                    StampEllipse(state, screen, {10, 10});
+                    plain.Ellipse({10, 10}, 46.0f / 60.0f);
+                    pen.AspectNumerator = plainPen.AspectNumerator = 0;
+                    StampEllipse(state, screen, {200, 120});
+                    plain.Ellipse({200, 120}, 0.0);
+                    check(what + " ellipses");
+                }
+}
+
+// Sizes the old work guard shrank: they draw in full, or, far off, nothing.
+TEST_F(DrawingEngine, LargeAndNegativeBrushesDrawInFull) {
+    Replay({{-249, 6}, {20, 100}, {-32, 20}, {620, 100}, {-32, 0}});
+    EXPECT_EQ(CountSet(), 620 * 20); // x 10..629, y 90..109
+    EXPECT_EQ(At(10, 90), 15);
+    EXPECT_EQ(At(629, 109), 15);
+
+    services.Screen.FilledBox({0, 0}, {639, 349}, 0);
+    Replay({{-249, 6}, {5, 5}, {-82, 10}});
+    EXPECT_EQ(At(0, 0), 15);     // the corner of offset (-5, -5)
+    EXPECT_EQ(At(639, 349), 15); // and its far corner
+    for (int y = 0; y <= 9; ++y)
+        EXPECT_EQ(At(3, y), 15) << y; // ten rows of top sides
+
+    for (int shape = 1; shape <= 7; ++shape) {
+        services.Screen.FilledBox({0, 0}, {639, 349}, 0);
+        Replay({{-249, shape},
+                {300, 170},
+                {-32, -30000},
+                {310, 175},
+                {-82, -30000},
+                {-73, -30000},
+                {5, 0},
+                {1, 1},
+                {-13, -30000}});
+        EXPECT_EQ(CountSet(), 0) << "shape " << shape;
+    }
+}
+
+TEST_F(DrawingEngine, HugeBrushesAndDiscsGoOnToTheNextPair) {
     const double before = backend.ClockSeconds;
     Replay({{-249, 6}, {300, 170}, {-32, 32767}, {310, 175}, {-32, 0}});
     Replay({{-13, 32767}, {-247, 32767}, {-248, -32768}, {-82, 32767}});
     Replay({{-249, 1}, {-73, 32767}, {32767, 0}, {1, 0}});
-    Replay({{-249, 3}, {-250, -10}, {-82, 32767}, {-32, 32767}, {0, 0}});
-    EXPECT_GT(CountSet(), 0);
+    Replay({{-249, 3}, {-250, -10}, {-82, 32767}, {-32, 32767}, {0, 0}, {32767, 32767}});
+    Replay({{-249, 4}, {-32, 32767}, {0, -32768}, {32767, 32767}, {0, 32767}});
+    EXPECT_EQ(CountSet(), Display::Width * Display::Height);
     EXPECT_EQ(backend.ClockSeconds, before); // nothing waited
 }
 

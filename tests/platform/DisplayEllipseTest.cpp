@@ -35,7 +35,9 @@ TEST_F(Ellipses, AspectDecidesWhichSemiAxisTheRadiusIs) {
         double Aspect;
         int HalfWidth, HalfHeight;
     } cases[] = {
-        {0.0, 100, 73}, // the default 4/3 * 350/640 = 0.729
+        {Display::NoAspect, 100, 73}, // the default 4/3 * 350/640 = 0.729
+        {0.0, 100, 0},                // given as 0: flat
+        {-0.5, 100, 50},
         {0.5, 100, 50},
         {1.0, 100, 100},
         {2.0, 50, 100},
@@ -75,6 +77,16 @@ TEST_F(Ellipses, ArcsRunCounterClockwiseAsSeenOnScreen) {
         for (int x = 300; x <= 340; ++x)
             found = found || At(x, y) == 4;
         EXPECT_TRUE(found) << y;
+    }
+}
+
+TEST_F(Ellipses, ArcsEndingAtAFullTurnKeepTheirEndPixel) {
+    const std::pair<double, double> arcs[] = {{Pi, 2 * Pi}, {1.5 * Pi, 2 * Pi}, {0.0, 2 * Pi}};
+    for (const auto& [start, end] : arcs) {
+        display.FilledBox({0, 0}, {639, 349}, 0);
+        display.Ellipse({100, 100}, 40, 3, start, end, 1.0, false);
+        EXPECT_EQ(At(140, 100), 3) << start;
+        EXPECT_EQ(At(100, 60), start == 0.0 ? 3 : 0) << start; // the top only on a whole turn
     }
 }
 

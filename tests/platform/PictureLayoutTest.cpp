@@ -34,23 +34,36 @@ TEST(PictureLayout, FitsTheLargestWholeMultipleOr43Centred) {
     EXPECT_TRUE(FitPicture(1, 1).Empty());
 }
 
-// Every screen pixel maps to a window point that maps back to it, and the point is the
-// first of its block, so a click lands on the pixel drawn under it at any size.
-TEST(PictureLayout, WindowAndScreenPointsConvertBothWaysAtEverySize) {
-    for (const PictureRect picture : {FitPicture(640, 480), FitPicture(1280, 1024),
-                                      FitPicture(1000, 700), FitPicture(333, 251)}) {
+// In a picture at least as large as the screen every screen pixel maps to a window point
+// that maps back to it, the first of its block, so a click lands on the pixel drawn under
+// it. A smaller window shows only some pixels: a point then lands on the asked pixel or on
+// the next one shown.
+TEST(PictureLayout, WindowAndScreenPointsConvertBothWays) {
+    struct Case {
+        PictureRect Picture;
+        int MaxMiss;
+    };
+    for (const Case& c : {Case{FitPicture(640, 480), 0}, Case{FitPicture(1280, 1024), 0},
+                          Case{FitPicture(1920, 1440), 0}, Case{FitPicture(333, 251), 1}}) {
+        const PictureRect& picture = c.Picture;
         SCOPED_TRACE(Describe(picture));
         for (int x = 0; x < Display::Width; ++x) {
             const Point window = WindowPointOf(picture, {x, 100});
-            ASSERT_EQ(ScreenPointAt(picture, window.X, window.Y).X, x);
-            if (window.X > picture.X)
+            const int shown = ScreenPointAt(picture, window.X, window.Y).X;
+            ASSERT_GE(shown, x);
+            ASSERT_LE(shown, x + c.MaxMiss);
+            if (window.X > picture.X) {
                 ASSERT_LT(ScreenPointAt(picture, window.X - 1, window.Y).X, x);
+            }
         }
         for (int y = 0; y < Display::Height; ++y) {
             const Point window = WindowPointOf(picture, {100, y});
-            ASSERT_EQ(ScreenPointAt(picture, window.X, window.Y).Y, y);
-            if (window.Y > picture.Y)
+            const int shown = ScreenPointAt(picture, window.X, window.Y).Y;
+            ASSERT_GE(shown, y);
+            ASSERT_LE(shown, y + c.MaxMiss);
+            if (window.Y > picture.Y) {
                 ASSERT_LT(ScreenPointAt(picture, window.X, window.Y - 1).Y, y);
+            }
         }
     }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# While the game waits for a key it sleeps between looks at the desktop: under 3% of one
-# core over 10 s. A request to quit (what the window's close button sends; a bare X server
+# While the main loop waits for a key in the closet it sleeps between looks at the desktop:
+# under 3% of one core over 10 s. A request to quit (what the window's close button sends; a bare X server
 # has no window manager to press it, so the test sends SIGTERM, which SDL turns into the
 # same quit event) ends the game at once with status 0, through the normal end: the
 # sound file of the run is written.
@@ -8,6 +8,9 @@ source "$(dirname "$0")/session.bash" "$@"
 
 start_xvfb
 start_game --wav "$WORK/run.wav"
+sleep 10 # the title and the credits
+xdotool windowfocus --sync "$WINDOW"
+xdotool key n # the sound question: no music in the closet
 sleep 2
 
 ticksPerSecond=$(getconf CLK_TCK)

@@ -20,8 +20,9 @@ expect_window_size 900 700
 sleep 0.5
 expect_same_picture odd-size title.png
 
-# Real key input (XTEST) to the focused window, as a player types it.
+# Real key input (XTEST) to the focused window, as a player types it. Typed during the
+# title, Esc waits in the keyboard buffer and answers the sound question (about 9 s in).
 xdotool windowfocus --sync "$WINDOW"
 xdotool key Escape
-expect_exit 0 5
+expect_exit 0 15
 echo "ok"

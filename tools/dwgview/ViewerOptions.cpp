@@ -7,9 +7,11 @@ namespace garmentia {
 namespace {
 
 constexpr const char* Usage =
-    "usage: dwgview [--figure-x N] [--palette GARMENT.PAL] [--under FIGURE.DWG]\n"
+    "usage: dwgview [--figure-x -32768..32767] [--palette GARMENT.PAL] [--under FIGURE.DWG]\n"
     "               [--item 0-9 | --all] DRAWING.DWG OUT.PNG\n"
-    "Without --item or --all the drawing is read as a figure drawing file.\n";
+    "Without --item or --all the drawing is read as a figure drawing file.\n"
+    "Without --palette, GARMENT.PAL beside the drawing or in data/ gives palette and tiles.\n"
+    "Exits 1 when something could not be read or written (the picture shows what could).\n";
 
 bool ParseNumber(std::string_view text, int& value) {
     const char* end = text.data() + text.size();
@@ -19,7 +21,10 @@ bool ParseNumber(std::string_view text, int& value) {
 
 bool TakeOption(ViewerOptions& options, std::string_view name, std::string_view value) {
     int number = 0;
-    if (name == "--figure-x") return ParseNumber(value, options.FigureX);
+    // Positions are 16-bit numbers added to it: within that range nothing can overflow.
+    if (name == "--figure-x")
+        return ParseNumber(value, options.FigureX) && options.FigureX >= -32768 &&
+               options.FigureX <= 32767;
     if (name == "--palette")
         options.PaletteFile = value;
     else if (name == "--under")

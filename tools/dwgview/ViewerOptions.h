@@ -7,7 +7,7 @@ namespace garmentia {
 struct ViewerOptions {
     std::string DrawingFile;
     std::string PngFile;
-    std::string PaletteFile; // empty: the game's start-up palette
+    std::string PaletteFile; // empty: GARMENT.PAL beside the drawing or in data/
     std::string UnderFigure; // a figure file drawn first, if any
     int FigureX = 158;
     std::optional<int> Item; // an item of an item drawing file

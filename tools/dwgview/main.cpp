@@ -2,6 +2,7 @@
 // side by side, through the game's drawing engine, into a PNG. It only reads files.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
 #include "drawing/TileStrings.h"
+#include "library/Palettes.h"
 #include "platform/Errors.h"
 #include "platform/FileLayer.h"
 #include "platform/PngWriter.h"
@@ -21,7 +23,7 @@ namespace garmentia {
 namespace {
 
 constexpr int ViewerFileNumber = 1;
-constexpr std::array<int, 16> StartPalette{0, 1, 2, 3, 4, 5, 20, 7, 56, 9, 18, 27, 36, 45, 54, 63};
+constexpr const char* TilesFileName = "GARMENT.PAL";
 constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
 constexpr std::uint32_t GapColour = 0x808080;
 
@@ -30,20 +32,42 @@ struct Viewer {
     DirectoryFileLayer Files{"."};
     ScreenServices Services{Backend, Files};
     GameState State;
+    bool ReadFailed = false; // something could not be read: the exit status says so
 };
 
+// The tile strings file the game would show the drawing with: the one named, else the one
+// beside the drawing, else the one in data/; empty when there is none.
+std::string TilesFileFor(const ViewerOptions& options) {
+    if (!options.PaletteFile.empty()) return options.PaletteFile;
+    namespace fs = std::filesystem;
+    const fs::path candidates[] = {fs::path(options.DrawingFile).parent_path() / TilesFileName,
+                                   fs::path("data") / TilesFileName};
+    std::error_code error;
+    for (const fs::path& candidate : candidates)
+        if (fs::is_regular_file(candidate, error)) return candidate.string();
+    return {};
+}
+
+// As the game starts: built-in palette 1, then the palette and tiles of the tile strings file.
 void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
     GameState& state = viewer.State;
-    std::copy(StartPalette.begin(), StartPalette.end(), state.PaletteMap.begin());
-    if (!options.PaletteFile.empty()) {
-        std::string folder, fileName = options.PaletteFile;
-        LoadTileStrings(state, viewer.Services, folder, fileName);
-        if (!state.MessageText.empty())
-            std::fprintf(stderr, "dwgview: %s\n", state.MessageText.c_str());
+    SelectPalette(state, viewer.Services, 1, state.PaletteMap, 1, 1);
+    std::string folder, fileName = TilesFileFor(options);
+    if (fileName.empty()) {
+        std::fprintf(stderr,
+                     "dwgview: no %s beside the drawing or in data/: built-in palette "
+                     "1, no tiles\n",
+                     TilesFileName);
+        return;
     }
-    std::array<int, 16> palette{};
-    std::copy_n(state.PaletteMap.begin(), 16, palette.begin());
-    viewer.Services.Screen.SetPalette(palette);
+    std::fprintf(stderr, "dwgview: palette and tiles from %s\n", fileName.c_str());
+    state.MessageText.clear();
+    LoadTileStrings(state, viewer.Services, folder, fileName);
+    if (!state.MessageText.empty()) {
+        std::fprintf(stderr, "dwgview: %s\n", state.MessageText.c_str());
+        viewer.ReadFailed = true;
+    }
+    SetDisplayPalette(viewer.Services, state.PaletteMap);
 }
 
 void DrawFigure(Viewer& viewer, const std::string& fileName) {
@@ -55,6 +79,7 @@ void DrawFigure(Viewer& viewer, const std::string& fileName) {
     if (!error) error = StreamFigureDrawing(state, viewer.Services, ViewerFileNumber);
     viewer.Services.Files.Close(ViewerFileNumber);
     ErrorTrapOff(state);
+    if (error) viewer.ReadFailed = true;
     if (error)
         std::fprintf(stderr, "dwgview: %s: %s (drawn up to there)\n", fileName.c_str(),
                      ErrorReport(error).c_str());
@@ -78,6 +103,7 @@ bool ReadItems(Viewer& viewer, const std::string& fileName, DrawingStoreTable& s
     int strayItems = 0;
     const int error = ReadItemDrawingFile(viewer.State, viewer.Services.Files, ViewerFileNumber,
                                           fileName, store, names, strayItems);
+    if (error || strayItems) viewer.ReadFailed = true;
     if (error)
         std::fprintf(stderr, "dwgview: %s: %s (records read so far are shown)\n", fileName.c_str(),
                      ErrorReport(error).c_str());
@@ -120,7 +146,7 @@ int Run(const ViewerOptions& options) {
         error = WriteVisiblePagePng(options.PngFile, viewer.Services.Screen);
     }
     if (error) std::fprintf(stderr, "dwgview: cannot write %s\n", options.PngFile.c_str());
-    return error ? 1 : 0;
+    return error || viewer.ReadFailed ? 1 : 0;
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "../sheets/SheetBackend.h"
 #include "SheetFile.h"
 #include "platform/Errors.h"
+#include "platform/UnattendedBackend.h"
 
 int main(int argc, char** argv) {
     using namespace garmentia;
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pointers DATA_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
-    sheets::SheetBackend backend;
+    UnattendedBackend backend{0.001};
     DirectoryFileLayer files(argv[1]);
     ScreenServices services(backend, files);
     GameState state;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "ClosetSheet.h"
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
 #include "platform/UnattendedBackend.h"
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
         ok = sheets::RenderSheet(state, services, sheet).Write(path) == 0 && ok;
         std::cout << path << "\n";
     }
+    ok = sheets::WriteClosetPictures(state, services, output.string()) == 0 && ok;
     return ok ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -24,6 +26,38 @@ std::pair<std::string_view, std::string_view> SplitFirstWord(std::string_view li
     const auto end = line.find_first_of(Blanks);
     if (end == std::string_view::npos) return {line, {}};
     return {line.substr(0, end), Trim(line.substr(end))};
+}
+
+// A piece of a script line fit for a message: at most 40 characters, control bytes and
+// bytes above 126 shown as \xNN, so a stray binary file cannot flood or garble the terminal.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t Longest = 40;
+    std::string shown;
+    for (const char character : text.substr(0, Longest)) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (byte >= 32 && byte < 127) {
+            shown += character;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+    }
+    if (text.size() > Longest) shown += "...";
+    return shown;
+}
+
+// The next line and the text after its end; a line ends at LF, CR LF or a lone CR.
+std::string_view TakeLine(std::string_view& text) {
+    const auto end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+        text = {};
+    } else {
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return line;
 }
 
 template <typename Number> std::optional<Number> ParseNumber(std::string_view text) {
@@ -61,9 +95,7 @@ class ScriptParser {
 
 Script ScriptParser::Parse(std::string_view text) {
     while (!text.empty()) {
-        const auto lineEnd = text.find('\n');
-        const std::string_view line = Trim(text.substr(0, lineEnd));
-        text = lineEnd == std::string_view::npos ? std::string_view{} : text.substr(lineEnd + 1);
+        const std::string_view line = Trim(TakeLine(text));
         ++lineNumber_;
         if (line.empty() || line.front() == '#') continue;
         if (ended_) Fail("nothing may follow 'end'");
@@ -85,7 +117,7 @@ void ScriptParser::ParseLine(std::string_view line) {
         ended_ = true;
         return;
     }
-    Fail("unknown event '" + std::string(line) + "'");
+    Fail("unknown event '" + Shown(line) + "'");
 }
 
 void ScriptParser::ParseWait(std::string_view argument) {
@@ -97,7 +129,7 @@ void ScriptParser::ParseWait(std::string_view argument) {
 
 void ScriptParser::ParseKey(std::string_view argument) {
     const auto key = KeyFromName(argument);
-    if (!key) Fail("unknown key '" + std::string(argument) + "'");
+    if (!key) Fail("unknown key '" + Shown(argument) + "'");
     Add(ScriptEvent::KeyPress(*key));
 }
 
@@ -143,6 +175,10 @@ Script ParseScript(std::string_view text) {
 }
 
 Script ReadScriptFile(const std::string& path) {
+    // A folder opens like a file here and reads as nothing: it would run as an empty script.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw ScriptError("the script " + path + " is not a readable file");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ScriptError("cannot read the script " + path);
     std::ostringstream text;

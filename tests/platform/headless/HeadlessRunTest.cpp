@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/FileLayer.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ErrorTrap.h"
 #include "shell/Game.h"
-#include "support/FailingFileLayer.h"
 
 namespace garmentia {
 namespace {
@@ -19,9 +19,13 @@ class HeadlessRunTest : public ::testing::Test {
     // ctest runs these cases in parallel processes: each needs a folder of its own.
     fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "headless-run-test" /
                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The game plays from the current directory: a copy of data/ in the case's folder.
     void SetUp() override {
         fs::remove_all(folder);
-        fs::create_directories(folder);
+        fs::create_directories(folder / "game");
+        fs::copy(fs::path(GARMENTIA_SOURCE_DIR) / "data", folder / "game",
+                 fs::copy_options::recursive);
+        fs::current_path(folder / "game");
     }
     std::string WriteScript(const std::string& text) {
         const fs::path path = folder / "play.script";
@@ -36,15 +40,19 @@ class HeadlessRunTest : public ::testing::Test {
     }
 };
 
+// Esc typed during the title waits for the sound question, which it answers by leaving.
 TEST_F(HeadlessRunTest, ScriptedRunTakesAShotAndEndsOnEsc) {
     Options options;
-    options.ScriptPath = WriteScript("wait 0.5\nshot title.png\nkey Esc\nwait 5\nshot late.png\n");
+    options.ScriptPath =
+        WriteScript("wait 0.5\nshot title.png\nkey Esc\nwait 9\nshot credits.png\nwait 5\n"
+                    "shot late.png\n");
     options.ShotsFolder = (folder / "shots").string();
     options.WavPath = (folder / "run.wav").string();
     std::ostringstream errors;
     EXPECT_EQ(RunProgram(options, errors), 0);
     EXPECT_EQ(errors.str(), "");
     EXPECT_EQ(FirstBytes(folder / "shots" / "title.png", 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(FirstBytes(folder / "shots" / "credits.png", 8), "\x89PNG\r\n\x1a\n");
     EXPECT_FALSE(fs::exists(folder / "shots" / "late.png")); // Esc ended the run before it
     EXPECT_EQ(FirstBytes(folder / "run.wav", 4), "RIFF");
 }
@@ -60,8 +68,8 @@ TEST_F(HeadlessRunTest, BadScriptStopsBeforeTheGameStarts) {
 }
 
 TEST_F(HeadlessRunTest, IdleGameEndsAVirtualMinuteAfterTheScriptEnd) {
-    HeadlessBackend backend(ParseScript("key a\nwait 2\nend\n"));
-    FailingFileLayer files;
+    HeadlessBackend backend(ParseScript("wait 9.5\nkey n\nwait 2\nend\n"));
+    DirectoryFileLayer files((folder / "game").string());
     ScreenServices services(backend, files);
     auto state = std::make_unique<GameState>();
     try {
@@ -70,10 +78,10 @@ TEST_F(HeadlessRunTest, IdleGameEndsAVirtualMinuteAfterTheScriptEnd) {
     } catch (const GameEnded& ended) {
         EXPECT_EQ(ended.ExitStatus, 0);
     }
-    EXPECT_GE(backend.ElapsedMicroseconds(), 62'000'000);
-    EXPECT_LT(backend.ElapsedMicroseconds(), 62'001'000); // within the step that crossed it
-    EXPECT_EQ(services.Screen.TextColumns(), 80);
-    EXPECT_EQ(services.Screen.TextRows(), 25);
+    EXPECT_GE(backend.ElapsedMicroseconds(), 71'500'000);
+    EXPECT_LT(backend.ElapsedMicroseconds(), 71'501'000); // within the step that crossed it
+    EXPECT_EQ(services.Screen.VisiblePage(), 1) << "still in the closet";
+    EXPECT_EQ(services.Screen.TextRows(), 43);
 }
 
 TEST_F(HeadlessRunTest, UnwritableShotEndsTheRunWithAReport) {

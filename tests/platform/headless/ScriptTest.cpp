@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/headless/Script.h"
 
 namespace garmentia {
@@ -107,6 +109,11 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
         {"end\nkey a", "script line 2: nothing may follow 'end'"},
         {"end now", "script line 1: unknown event 'end now'"},
         {"Key a", "script line 1: unknown event 'Key a'"},
+        {"key a\x01\x1b[2J\tb\xff", "script line 1: unknown key 'a\\x01\\x1B[2J\\x09b\\xFF'"},
+        {"jumping0123456789012345678901234567890123456789 and more",
+         "script line 1: unknown event 'jumping012345678901234567890123456789012...'"},
+        {"key a\rkey b\r\rjump", "script line 4: unknown event 'jump'"},
+        {"key a\r\n\r\njump\r\n", "script line 3: unknown event 'jump'"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -118,8 +125,19 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
     }
 }
 
-TEST(ScriptTest, MissingFileIsAScriptError) {
+TEST(ScriptTest, LinesMayEndInLfCrLfOrALoneCr) {
+    for (const char* text : {"key a\nwait 1\nkey b\n", "key a\r\nwait 1\r\nkey b\r\n",
+                             "key a\rwait 1\rkey b\r", "key a\rwait 1\r\nkey b"}) {
+        const Script script = ParseScript(text);
+        ASSERT_EQ(script.Events.size(), 2u) << text;
+        EXPECT_EQ(script.Events[1].Key, "b");
+        EXPECT_EQ(script.Events[1].AtMicroseconds, 1'000'000);
+    }
+}
+
+TEST(ScriptTest, MissingFileOrAFolderIsAScriptError) {
     EXPECT_THROW(ReadScriptFile("/nonexistent/garmentia.script"), ScriptError);
+    EXPECT_THROW(ReadScriptFile(std::filesystem::temp_directory_path().string()), ScriptError);
 }
 
 } // namespace

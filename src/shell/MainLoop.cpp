@@ -1,0 +1,134 @@
+#include "shell/MainLoop.h"
+
+#include <algorithm>
+
+#include "artist/ArtistMode.h"
+#include "closet/ClosetCommands.h"
+#include "input/MovePointer.h"
+#include "library/KeyReader.h"
+#include "shell/ErrorTrap.h"
+#include "shell/ExitGame.h"
+#include "shell/FlashMessage.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int MessageRow = 43, CommandBarColumn = 5, MessageColour = 14;
+constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom = 320;
+constexpr int EscCode = 27, RightButtonCode = 32, RightButtonLetter = 78;
+constexpr int HatsCompartment = 8;
+constexpr int FirstRightColumnCompartment = 8;
+
+void ShowCommandBar(GameState& state, ScreenServices& services) {
+    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
+    Guard(state, services.Screen.Locate(MessageRow, CommandBarColumn));
+    services.Screen.Print(state.CommandBar, false);
+}
+
+// The message row is the command-bar row: the bar comes back once the message is done.
+void ShowPendingMessage(GameState& state, ScreenServices& services) {
+    if (state.MessageText.empty()) return;
+    FlashMessage(state, services, state.ScreenColumns, state.MessageText, MessageRow,
+                 state.SoundLevel, MessageColour);
+    state.MessageText.clear();
+    ShowCommandBar(state, services);
+}
+
+void TogglePointerAt(GameState& state, ScreenServices& services, int x, int y) {
+    Guard(state, services.Screen.PutImage({x, y}, state.PointerImage, RasterOp::Xor));
+}
+
+// One look at the keyboard and the mouse; the pointer is redrawn only when it moved.
+void RunInputCycle(GameState& state, ScreenServices& services) {
+    ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter,
+                state.KeyDigit);
+    MovePointer(state, services, state.KeyCode, state.PointerStep, state.PointerX, state.PointerY,
+                state.StatusFlag);
+    if (state.KeyCode != 0)
+        state.CommandLetter = std::string(1, static_cast<char>(state.KeyLetter));
+    state.PointerX = std::clamp(state.PointerX, PointerLeft, PointerRight);
+    state.PointerY = std::clamp(state.PointerY, PointerTop, PointerBottom);
+    if (state.PointerX != state.PointerShownX || state.PointerY != state.PointerShownY) {
+        TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
+        TogglePointerAt(state, services, state.PointerX, state.PointerY);
+        state.PointerShownX = state.PointerX;
+        state.PointerShownY = state.PointerY;
+    }
+    if (state.KeyCode > 128) state.KeyCode = 0; // two-byte keys only move the pointer
+}
+
+void WaitForCommand(GameState& state, ScreenServices& services) {
+    state.PointerX = state.PointerShownX; // undoes the pen movement of a command's replay
+    state.PointerY = state.PointerShownY;
+    TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
+    do {
+        RunInputCycle(state, services);
+    } while (state.KeyCode == 0);
+    TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
+}
+
+bool WornListHolds(const WornList& list, int row, int kind) {
+    return list.Rows[row][0] == kind;
+}
+
+// The rows are compared whatever the counts say, as the lists keep (0, 0) in unused rows.
+bool FigureWearsOpenKind(const GameState& state) {
+    for (int row = 1; row <= 10; ++row) {
+        if (state.OpenCompartment == HatsCompartment) {
+            const WornList& side = state.PointerX < 581 ? state.GWorn : state.BWorn;
+            if (WornListHolds(side, row, HatsCompartment)) return true;
+        } else if (WornListHolds(state.GWorn, row, state.OpenCompartment) ||
+                   WornListHolds(state.BWorn, row, state.OpenCompartment)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RunArtistCommand(GameState& state, ScreenServices& services) {
+    ArtistMode(state, services, state.PointerX, state.PointerY, state.WorkPage, state.VisiblePage);
+    // The mode repaints the right part of the room with its doors shut.
+    if (state.OpenCompartment >= FirstRightColumnCompartment) {
+        state.OpenCompartment = 0;
+        state.OpenCompartmentName.clear();
+        state.ActiveKind = 0;
+    }
+    ShowCommandBar(state, services);
+}
+
+} // namespace
+
+void ChooseRightClickCommand(GameState& state) {
+    const int x = state.PointerX, y = state.PointerY;
+    if (x > 125 && x < 510 && y > 5 && y < 40) {
+        const int figure = x > 319 ? state.BFigure : state.GFigure;
+        state.CommandLetter = figure != 0 ? "P" : "G";
+    } else if (((x > 15 && x < 103) || x > 534) && y > 13 && y < 304) {
+        state.CommandLetter = FigureWearsOpenKind(state) ? "P" : "G";
+    }
+}
+
+void RunMainLoopPass(GameState& state, ScreenServices& services) {
+    ErrorTrapOff(state);
+    ShowPendingMessage(state, services);
+    WaitForCommand(state, services);
+    if (state.KeyCode == EscCode) {
+        state.ErrorCode = 0;
+        ExitGame(state, services);
+    }
+    if (state.KeyCode == RightButtonCode && state.KeyLetter == RightButtonLetter)
+        ChooseRightClickCommand(state);
+    if (state.CommandLetter == "A")
+        RunArtistCommand(state, services);
+    else if (state.CommandLetter == "W")
+        RunRedrawCommand(state, services);
+    else
+        RunClosetDispatch(state, services);
+}
+
+void MainLoop(GameState& state, ScreenServices& services) {
+    for (;;)
+        RunMainLoopPass(state, services);
+}
+
+} // namespace garmentia

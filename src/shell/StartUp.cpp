@@ -1,0 +1,219 @@
+#include "shell/StartUp.h"
+
+#include <cmath>
+
+#include "closet/ClosetData.h"
+#include "closet/DrawCloset.h"
+#include "drawing/DrawStoredItem.h"
+#include "drawing/DrawingEngine.h"
+#include "drawing/TileStrings.h"
+#include "input/MouseDriver.h"
+#include "input/PointerImages.h"
+#include "platform/Capitals.h"
+#include "library/KeyReader.h"
+#include "library/MusicTune.h"
+#include "library/Palettes.h"
+#include "library/Timing.h"
+#include "platform/Errors.h"
+#include "shell/ErrorTrap.h"
+#include "shell/ExitGame.h"
+#include "shell/MusicRefill.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int MusicLowThresholdNotes = 5;
+constexpr int AnswerPhraseNotes = 16;
+constexpr int CreditsColumn = 2;
+constexpr int QuestionRow = 39, QuestionColumn = 35;
+constexpr int ClosetMouseTop = 2, ClosetMouseLeft = 2, ClosetMouseBottom = 320,
+              ClosetMouseRight = 622;
+constexpr Point EmptyStageFrom{150, 70}, EmptyStageTo{300, 305};
+
+void PrintAt(GameState& state, ScreenServices& services, int row, int column,
+             const std::string& text, bool lineEnd) {
+    Guard(state, services.Screen.Locate(row, column));
+    services.Screen.Print(text, lineEnd);
+}
+
+// "QUIET" anywhere on the command line, in any case and even inside a longer word, starts
+// the game silent.
+void ReadSoundSetting(GameState& state, ScreenServices& services) {
+    const std::string words = InCapitals(services.CommandLine());
+    state.SoundLevel = words.find("QUIET") != std::string::npos ? 0.0f : 2.0f;
+}
+
+// Background music for the title and credits: one phrase now, more whenever it runs low.
+void StartTitleMusic(GameState& state, ScreenServices& services) {
+    state.MusicTempo = 250;
+    state.MusicPrefix = "MB";
+    if (state.SoundLevel == 0.0f) return;
+    services.MusicEventOn();
+    MusicRefill(state, services);
+    Guard(state, services.SetMusicEvent(MusicLowThresholdNotes,
+                                        [&state, &services] { MusicRefill(state, services); }));
+}
+
+// Nothing on the stage, nothing worn, every door shut.
+void ClearGameState(GameState& state) {
+    state.CommandBar = StartCommandBar;
+    state.CommandLetter = " ";
+    state.GFigure = state.BFigure = 0;
+    state.GWorn = {};
+    state.BWorn = {};
+    state.OpenCompartment = 0;
+    state.OpenCompartmentName.clear();
+    state.ActiveKind = state.ActiveItem = 0;
+    state.FigureX = 0;
+    state.PointerStep = 0;
+    state.FloorPattern.clear();
+    state.WallPattern.clear();
+    state.FillPattern1.clear();
+    state.FillPattern2.clear();
+    state.FillPattern3.clear();
+}
+
+void ShowTitleLine(GameState& state, ScreenServices& services) {
+    Guard(state, services.Screen.SetTextMode(services.Screen.TextColumns(), 0, 0));
+    services.Screen.Clear();
+    services.Randomize(std::fmod(std::nearbyint(services.Clock()), 1000.0));
+    state.ExtentX = 639;
+    state.ExtentY = 349;
+    state.WorkPage = 1;
+    state.VisiblePage = 0;
+    state.ScreenColumns = 80;
+    state.ScreenRows = 43;
+    int counter = 0;
+    PaceWait(state, services, state.ScreenColumns, 0_sec, counter);
+    services.Screen.SetColour(14, 1);
+    PrintAt(state, services, 5, 5, "  " + state.TitleText + "  ", true);
+}
+
+void LoadDataFiles(GameState& state, ScreenServices& services) {
+    ResetDrawingState(state, state.ErrorCode);
+    ErrorTrapOn(state);
+    ReadClosetData(state, services); // ends the game itself on a bad file
+    std::string folder, name = "GARMENT.PAL";
+    LoadTileStrings(state, services, folder, name);
+    state.ColourSchemes[0].Foreground = 7;
+    state.ColourSchemes[10].Foreground = 15;
+}
+
+// The 640x350 screen on page 0. With the trap on, whatever the display cannot do lands in
+// ErrorCode and every other part of the set-up is still tried.
+void SetUpGraphics(GameState& state, ScreenServices& services) {
+    ErrorTrapOn(state);
+    Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
+    Guard(state, services.Screen.SetTextGrid(80, Display::DefaultTextRowsGraphics));
+    services.Screen.ResetViewport();
+    services.Screen.ResetTextWindow();
+    if (!SetDisplayPalette(services, state.PaletteMap)) Guard(state, IllegalFunctionCall);
+    if (state.ErrorCode != 0) ExitGame(state, services);
+    ErrorTrapOff(state);
+}
+
+void ShowCredits(GameState& state, ScreenServices& services) {
+    services.Screen.Box({0, 0}, {639, 349}, 15);
+    state.ActiveItem = 0;
+    state.ActiveKind = 0;
+    DrawStoredItem(state, services);
+    services.Screen.SetColour(7, -1);
+    PrintAt(state, services, 37, CreditsColumn, state.TitleText.substr(0, 24), true);
+    PrintAt(state, services, 38, CreditsColumn, MakerNotice, true);
+    PrintAt(state, services, 40, CreditsColumn, MakerName, true);
+    PrintAt(state, services, 41, CreditsColumn, MakerStreet, true);
+    PrintAt(state, services, 42, CreditsColumn, MakerTown, true);
+    MouseInit(state, services, state.MousePresent);
+    if (state.MousePresent != 0) {
+        services.Screen.SetColour(10, 0);
+        PrintAt(state, services, 42, 66, "Mouse Active", false);
+    }
+}
+
+// Everything but "N" means yes; Esc (or both buttons) leaves once the answer is applied.
+void AskSoundQuestion(GameState& state, ScreenServices& services) {
+    state.PointerX = 0;
+    state.PointerY = 0;
+    services.Screen.SetColour(7, -1);
+    PrintAt(state, services, 43, 30, "[Press <Esc> to quit]", false);
+    services.Screen.SetColour(14, -1);
+    PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
+    AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
+    if (state.CommandLetter == "N") {
+        state.SoundLevel = 0.0f;
+        services.MusicEventOff();
+    } else {
+        state.SoundLevel = 2.0f;
+        int noteCount = AnswerPhraseNotes;
+        PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+                       state.MusicTempo);
+        state.MusicPrefix = "MB";
+    }
+    if (state.KeyCode == 27) {
+        state.ErrorCode = 0;
+        ExitGame(state, services);
+    }
+    PrintAt(state, services, QuestionRow, QuestionColumn, std::string(40, ' '), false);
+}
+
+void PlacePointerForCloset(GameState& state, ScreenServices& services) {
+    state.PointerX = state.PointerShownX = ClosetPointerX;
+    state.PointerY = state.PointerShownY = ClosetPointerY;
+    if (state.MousePresent == 0) return;
+    MouseSetPosition(state, services, ClosetPointerX, ClosetPointerY);
+    MouseBorder(state, services, ClosetMouseTop, ClosetMouseLeft, ClosetMouseBottom,
+                ClosetMouseRight);
+    MouseHide(state, services);
+}
+
+} // namespace
+
+void RunTitlePhase(GameState& state, ScreenServices& services) {
+    state.ColourSchemes = StartColourSchemes;
+    SelectPalette(state, services, 1, state.PaletteMap, 24, 1);
+    ReadSoundSetting(state, services);
+    ShowTitleLine(state, services);
+    StartTitleMusic(state, services);
+    ClearGameState(state);
+    LoadDataFiles(state, services);
+    int counter = 0;
+    PaceWait(state, services, state.ScreenColumns, 3_sec, counter);
+}
+
+void RunCreditsPhase(GameState& state, ScreenServices& services) {
+    SetUpGraphics(state, services);
+    SetUpPointerImages(state, services);
+    ShowCredits(state, services);
+    Delay(services, 1_sec);
+    int counter = 0;
+    PaceWait(state, services, state.ScreenColumns, 6_sec, counter);
+    AskSoundQuestion(state, services);
+}
+
+// The credits stay on view while the closet is drawn on the other page, then it is shown
+// in one step.
+void RunClosetPhase(GameState& state, ScreenServices& services) {
+    Guard(state, services.Screen.SetGraphicsMode(state.WorkPage, state.VisiblePage));
+    std::swap(state.WorkPage, state.VisiblePage);
+    services.Screen.ResetViewport();
+    services.Screen.ResetTextWindow();
+    DrawCloset(state, services);
+    if (state.ErrorCode != 0) ExitGame(state, services);
+    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
+    PrintAt(state, services, 43, 5, state.CommandBar, false);
+    PlacePointerForCloset(state, services);
+    Guard(state, services.Screen.GetImage(EmptyStageFrom, EmptyStageTo, state.EmptyStageImage));
+    Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
+    services.Screen.ResetViewport();
+    services.Screen.ResetTextWindow();
+    // The queued notes play out; nothing more is added for the rest of the game.
+    services.MusicEventOff();
+}
+
+void StartUp(GameState& state, ScreenServices& services) {
+    RunTitlePhase(state, services);
+    RunCreditsPhase(state, services);
+    RunClosetPhase(state, services);
+}
+
+} // namespace garmentia

@@ -1,0 +1,176 @@
+// The closet as DrawCloset draws it from the shipped GARMENT.DAT: every fill stays in the
+// area it belongs to, the shelf places stay clear for the figure pictures, the artist
+// mode's repaint restores the right column exactly, and closing a door redraws the front
+// the closet was drawn with.
+#include <set>
+
+#include "closet/ClosedFront.h"
+#include "closet/ClosetGeometry.h"
+#include "closet/ClosetPictureFixture.h"
+#include "closet/DrawCloset.h"
+
+using namespace garmentia;
+
+namespace {
+
+struct SeedArea {
+    Point Seed;
+    PixelRect Inside; // the area filled from the seed lies within this rectangle
+    const char* What;
+};
+
+std::vector<SeedArea> SeedAreas() {
+    std::vector<SeedArea> areas{
+        {{4, 4}, {{0, 0}, {639, 6}}, "ceiling trim"},
+        {{8, 8}, {{0, 8}, {114, 314}}, "left side piece"},
+        {{628, 8}, {{524, 8}, {639, 314}}, "right side piece"},
+        {{126, 156}, {{116, 53}, {138, 314}}, "left side wall"},
+        {{512, 156}, {{501, 53}, {522, 314}}, "right side wall"},
+        {{1, 330}, {{0, 253}, {639, 349}}, "floor"},
+        {{320, 150}, {{141, 53}, {497, 249}}, "back wall"},
+    };
+    // Each front seed lies in one door panel or drawer front of the closet's own outline.
+    for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
+        const auto& layout = CompartmentLayouts[static_cast<std::size_t>(compartment)];
+        const auto& front = ClosedFronts[static_cast<std::size_t>(compartment)];
+        const bool door = layout.Front == FrontType::DoubleDoor;
+        for (int x : ClosetFrontSeedX)
+            for (int y : ClosetFrontSeedY) {
+                const PixelRect& area = layout.PointerArea;
+                if (x < area.TopLeft.X || x > area.BottomRight.X || y < area.TopLeft.Y ||
+                    y > area.BottomRight.Y)
+                    continue;
+                // The closet's door panels sit one pixel left of the closed fronts' (the
+                // font's double line); a drawer's cleared rectangle leaves the two pixel
+                // columns by its left line as the closet filled them.
+                PixelRect inside = front.Cleared;
+                if (door)
+                    inside = x < front.RightPanel.TopLeft.X ? front.LeftPanel : front.RightPanel;
+                inside.TopLeft.X -= door ? 1 : 2;
+                areas.push_back({{x, y}, inside, "closed front"});
+            }
+    }
+    return areas;
+}
+
+class DrawClosetTest : public ClosetPictureFixture {};
+
+TEST_F(DrawClosetTest, EveryFillStaysInsideTheAreaItBelongsTo) {
+    // The page as the fills meet it: the rows and the two floor lines, nothing filled yet.
+    services.Screen.Clear();
+    services.Screen.SetColour(ClosetLineAttribute, 0);
+    for (int row = 1; row <= ClosetRowCount; ++row) {
+        services.Screen.Locate(row, 1);
+        services.Screen.Print(state.ClosetRows[static_cast<std::size_t>(row)], false);
+    }
+    services.Screen.Line({139, 252}, {117, 315}, ClosetLineAttribute);
+    services.Screen.Line({500, 252}, {522, 315}, ClosetLineAttribute);
+    const std::vector<std::uint8_t> unfilled = Page();
+    const std::vector<SeedArea> areas = SeedAreas();
+    ASSERT_EQ(areas.size(), 7u + 24u) << "seven areas and every closed front seed";
+    for (const SeedArea& area : areas) {
+        SCOPED_TRACE(::testing::Message()
+                     << area.What << " from (" << area.Seed.X << "," << area.Seed.Y << ")");
+        const std::vector<bool> filled = AreaAround(unfilled, area.Seed, ClosetLineAttribute);
+        int count = 0;
+        for (int y = 0; y < Display::Height; ++y)
+            for (int x = 0; x < Display::Width; ++x) {
+                if (!filled[static_cast<std::size_t>(y * Display::Width + x)]) continue;
+                ++count;
+                ASSERT_TRUE(x >= area.Inside.TopLeft.X && x <= area.Inside.BottomRight.X &&
+                            y >= area.Inside.TopLeft.Y && y <= area.Inside.BottomRight.Y)
+                    << "leaks to (" << x << "," << y << ")";
+            }
+        EXPECT_GT(count, 100) << "the seed lies in an area, not on a line";
+    }
+}
+
+TEST_F(DrawClosetTest, PaintsFramePiecesFrontsWallAndFloorAndLeavesNoError) {
+    state.ErrorCode = 77;
+    ErrorTrapOff(state);
+    DrawCloset(state, services);
+    EXPECT_EQ(state.ErrorCode, 0);
+    EXPECT_EQ(At(300, 3), ClosetFrameAttribute);
+    EXPECT_EQ(At(4, 200), ClosetFrontAttribute) << "side piece";
+    EXPECT_EQ(At(126, 156), ClosetFrontAttribute) << "side wall";
+    for (int y : ClosetFrontSeedY)
+        for (int x : ClosetFrontSeedX)
+            EXPECT_EQ(At(x, y), ClosetFrontAttribute) << x << "," << y;
+    std::set<int> wall, floor;
+    for (int x = 200; x < 216; ++x) {
+        wall.insert(At(x, 150));
+        floor.insert(At(x, 300));
+        floor.insert(At(x, 340));
+    }
+    EXPECT_GE(wall.size(), 2u) << "the wall is patterned";
+    EXPECT_GE(floor.size(), 2u) << "the floor is patterned";
+    EXPECT_EQ(At(300, 50), ClosetLineAttribute) << "shelf edge";
+    EXPECT_EQ(At(300, 53), 8) << "shelf shadow";
+}
+
+TEST_F(DrawClosetTest, ShelfPlacesStayClearForTheFigurePictures) {
+    DrawCloset(state, services);
+    for (int left : ShelfPictureX)
+        for (int y = ShelfPictureY; y < ShelfPictureY + 40; ++y)
+            for (int x = left; x < left + 41; ++x)
+                ASSERT_EQ(At(x, y), 0) << "place at " << left << ": (" << x << "," << y << ")";
+}
+
+TEST_F(DrawClosetTest, ArtistRepaintOfTheRightColumnGivesTheSamePicture) {
+    DrawCloset(state, services);
+    const std::vector<std::uint8_t> closet = Page();
+    // The paint panel covers the column; the finish prints the rows' columns 67-79 back
+    // and fills from its thirteen seeds.
+    services.Screen.FilledBox({530, 11}, {626, 310}, 9);
+    services.Screen.FilledBox({540, 30}, {600, 200}, 14);
+    services.Screen.SetColour(ClosetLineAttribute, -1);
+    for (int row = 2; row <= 39; ++row) {
+        services.Screen.Locate(row, 67);
+        services.Screen.Print(state.ClosetRows[static_cast<std::size_t>(row)].substr(66, 13),
+                              false);
+    }
+    const std::vector<Point> seeds{{580, 46},  {550, 30},  {587, 30},  {550, 74},  {587, 74},
+                                   {550, 140}, {587, 140}, {550, 190}, {587, 190}, {550, 240},
+                                   {587, 240}, {550, 290}, {587, 290}};
+    for (Point seed : seeds)
+        services.Screen.Fill(seed, ClosetFrontAttribute, ClosetLineAttribute);
+    const std::vector<std::uint8_t> repainted = Page();
+    for (std::size_t at = 0; at < closet.size(); ++at)
+        ASSERT_EQ(repainted[at], closet[at])
+            << "(" << at % Display::Width << "," << at / Display::Width << ")";
+}
+
+// Closing repaints exactly what the closet shows, except that the closet's vertical panel
+// lines (the font's double line, at pixels 2 and 4 of its cell) lie one pixel left of the
+// closed fronts' borders: differences may only touch those border columns. The shirts'
+// handle stands a row higher in the closet than its closed front puts it.
+TEST_F(DrawClosetTest, ClosingRedrawsTheFrontTheClosetWasDrawnWith) {
+    DrawCloset(state, services);
+    const std::vector<std::uint8_t> closet = Page();
+    for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
+        SCOPED_TRACE(compartment);
+        const ClosedFront& front = ClosedFronts[static_cast<std::size_t>(compartment)];
+        const bool door = CompartmentLayouts[static_cast<std::size_t>(compartment)].Front ==
+                          FrontType::DoubleDoor;
+        std::vector<int> borders;
+        if (door)
+            borders = {front.LeftPanel.TopLeft.X - 1, front.LeftPanel.BottomRight.X + 1,
+                       front.RightPanel.TopLeft.X - 1, front.RightPanel.BottomRight.X + 1};
+        DrawClosedFront(state, services, compartment);
+        const std::vector<std::uint8_t> closed = Page();
+        for (std::size_t at = 0; at < closet.size(); ++at) {
+            if (closed[at] == closet[at]) continue;
+            const int x = static_cast<int>(at % Display::Width);
+            const int y = static_cast<int>(at / Display::Width);
+            if (compartment == 10 && x >= 568 && x < 592 && y >= 128 && y < 144) continue;
+            bool nearBorder = false;
+            for (int border : borders)
+                nearBorder = nearBorder || (x >= border - 1 && x <= border + 1);
+            ASSERT_TRUE(nearBorder) << "(" << x << "," << y << ")";
+        }
+        services.Screen.Clear();
+        DrawCloset(state, services);
+    }
+}
+
+} // namespace
