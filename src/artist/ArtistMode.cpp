@@ -1,8 +1,136 @@
 #include "artist/ArtistMode.h"
 
-namespace garmentia {
+#include <algorithm>
+#include <string>
 
-// Not built yet: the paint panel and its commands. The mode returns at once until then.
-void ArtistMode(GameState&, ScreenServices&, int&, int&, int&, int&) {}
+#include "artist/ArtistEntry.h"
+#include "artist/ArtistGeometry.h"
+#include "artist/ArtistPaint.h"
+#include "artist/FinishPainting.h"
+#include "artist/PaintArea.h"
+#include "artist/PickPaint.h"
+#include "artist/Whoops.h"
+#include "input/MovePointer.h"
+#include "library/KeyReader.h"
+#include "shell/ErrorTrap.h"
+#include "shell/PictureKey.h"
+
+namespace garmentia {
+namespace {
+
+using namespace artist;
+
+constexpr int EscCode = 27;
+constexpr int LeftButtonCode = 13, LeftButtonLetter = 'Y';
+constexpr int RightButtonCode = 32, RightButtonLetter = 'N';
+constexpr int LastOneByteCode = 255;
+
+const std::string MenuLine =
+    "[  <G>et color       <P>aint         <W>hoops     <F>inished Painting ]";
+
+// One visit of the mode. The first page variable names the checkpoint page, the second the
+// working page (shown and drawn on), from the end of the entry to the finish.
+struct ArtistSession {
+    ArtistSession(GameState& state, ScreenServices& services, int& x, int& y, int& first,
+                  int& second)
+        : State(state), Services(services), X(x), Y(y), CheckpointPage(first),
+          WorkingPage(second), Shown{x, y} {}
+
+    GameState& State;
+    ScreenServices& Services;
+    int& X;
+    int& Y;
+    int& CheckpointPage;
+    int& WorkingPage;
+    int Paint = WhitePaint;
+    Point Shown; // where the pointer image was last put
+    std::string KeyText;
+    int KeyCode = 0, UpperCode = 0, Digit = 0;
+    int PointerStep = 0, MoveResult = 0;
+};
+
+void PutPointer(ArtistSession& session) {
+    Guard(session.State, session.Services.Screen.PutImage(
+                             session.Shown, session.State.ArtistPointerImage, RasterOp::Xor));
+}
+
+// The menu goes on before the pointer: printed over it, it would leave the pointer's
+// trace behind once the pointer is erased.
+void ShowMenuAndPointer(ArtistSession& session) {
+    Display& screen = session.Services.Screen;
+    screen.SetColour(session.State.ColourSchemes[0].Foreground, -1);
+    Guard(session.State, screen.Locate(MenuRow, MenuColumn));
+    screen.Print(MenuLine, false);
+    PutPointer(session);
+}
+
+// The command a key stands for; the mouse buttons are paint and pick. A two-byte key keeps
+// the upper-case code of the key before it, so it gives no command: it only moves.
+char CommandOf(const ArtistSession& session) {
+    if (session.KeyCode == LeftButtonCode && session.UpperCode == LeftButtonLetter) return 'P';
+    if (session.KeyCode == RightButtonCode && session.UpperCode == RightButtonLetter) return 'G';
+    if (session.KeyCode > LastOneByteCode) return '\0';
+    return static_cast<char>(session.UpperCode);
+}
+
+void FollowPointer(ArtistSession& session) {
+    session.X = std::clamp(session.X, PointerLeft, PointerRight);
+    session.Y = std::clamp(session.Y, PointerTop, PointerBottom);
+    const Point at{session.X, session.Y};
+    if (at == session.Shown) return;
+    PutPointer(session);
+    session.Shown = at;
+    PutPointer(session);
+}
+
+// Follows the movement keys and the mouse until a key or a button arrives.
+char WaitForCommand(ArtistSession& session) {
+    char command = '\0';
+    do {
+        PollKey(session.State, session.Services, session.KeyText, session.KeyCode,
+                session.UpperCode, session.Digit);
+        TakePictureIfAsked(session.State, session.Services, session.State.ArtistPointerImage,
+                           session.Shown);
+        MovePointer(session.State, session.Services, session.KeyCode, session.PointerStep,
+                    session.X, session.Y, session.MoveResult);
+        if (session.KeyCode != 0) command = CommandOf(session);
+        FollowPointer(session);
+    } while (session.KeyCode == 0);
+    return command;
+}
+
+// Carries out one command with the pointer erased; false once the mode is to finish.
+bool RunCommand(ArtistSession& session, char command) {
+    PutPointer(session);
+    switch (command) {
+    case 'F':
+        return false;
+    case 'G':
+        PickPaint(session.State, session.Services, session.X, session.Y, session.Paint,
+                  session.CheckpointPage, session.WorkingPage);
+        break;
+    case 'P':
+        PaintArea(session.State, session.Services, session.X, session.Y, session.Paint);
+        break;
+    case 'W':
+        Whoops(session.State, session.Services, session.CheckpointPage, session.WorkingPage);
+        break;
+    default:
+        break;
+    }
+    return session.KeyCode != EscCode;
+}
+
+} // namespace
+
+void ArtistMode(GameState& state, ScreenServices& services, int& x, int& y, int& drawPage,
+                int& showPage) {
+    EnterArtistMode(state, services, x, y, drawPage, showPage);
+    ArtistSession session(state, services, x, y, drawPage, showPage);
+    do {
+        ShowMenuAndPointer(session);
+    } while (RunCommand(session, WaitForCommand(session)));
+    FinishPainting(state, services, session.CheckpointPage, session.WorkingPage);
+}
 
 } // namespace garmentia

@@ -19,8 +19,8 @@ std::string TwoByte(int scanCode) {
     return std::string{'\0', static_cast<char>(scanCode)};
 }
 
-const std::array<NamedKey, 13>& NamedKeys() {
-    static const std::array<NamedKey, 13> keys{{
+const std::array<NamedKey, 15>& NamedKeys() {
+    static const std::array<NamedKey, 15> keys{{
         {"Enter", "\r", "\n"},
         {"Esc", "\x1b", "\x1b"},
         {"Tab", "\t", TwoByte(148)},
@@ -34,6 +34,8 @@ const std::array<NamedKey, 13>& NamedKeys() {
         {"End", TwoByte(ScanCode::End), TwoByte(ScanCode::CtrlEnd)},
         {"PgUp", TwoByte(ScanCode::PgUp), TwoByte(ScanCode::CtrlPgUp)},
         {"PgDn", TwoByte(ScanCode::PgDn), TwoByte(ScanCode::CtrlPgDn)},
+        {"F12", TwoByte(ScanCode::PictureKey), TwoByte(ScanCode::PictureKey)},
+        {"PrtSc", TwoByte(ScanCode::PictureKey), TwoByte(ScanCode::PictureKey)},
     }};
     return keys;
 }

@@ -8,6 +8,10 @@ void Keyboard::PushCharacter(char character) {
 }
 
 void Keyboard::PushScanCode(int scanCode) {
+    if (scanCode == ScanCode::PictureKey) {
+        pictureAsked_ = true;
+        return;
+    }
     if (keys_.size() >= Capacity) return;
     keys_.push_back(std::string{'\0', static_cast<char>(scanCode)});
 }

@@ -3,6 +3,7 @@
 // arrows, Home, End, PgUp, PgDn and their Ctrl forms. Backends push; the game reads.
 #include <deque>
 #include <string>
+#include <utility>
 
 namespace garmentia {
 
@@ -12,7 +13,9 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
                      Down = 80, PgDn = 81, CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117,
                      CtrlPgDn = 118, CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141,
                      CtrlDown = 145;
-}
+// The picture key (F12; the window sends Print Screen as it too).
+inline constexpr int PictureKey = 134;
+} // namespace ScanCode
 
 class Keyboard {
 public:
@@ -23,6 +26,9 @@ public:
     // The next key: "", one character, or two characters (NUL, scan code).
     std::string Read();
     bool Empty() const { return keys_.empty(); }
+    // The picture key is no key for the game: like the PC's Print Screen it never enters
+    // the buffer. A press is only noted, until the game takes it.
+    bool TakePictureRequest() { return std::exchange(pictureAsked_, false); }
     void Clear() { keys_.clear(); }
 
     // BIOS-style shift flags (bit 0 right shift, 1 left shift, 2 ctrl, 3 alt, 4 scroll,
@@ -31,6 +37,7 @@ public:
 
 private:
     std::deque<std::string> keys_;
+    bool pictureAsked_ = false;
 };
 
 } // namespace garmentia

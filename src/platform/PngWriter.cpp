@@ -5,27 +5,51 @@
 #include "platform/Errors.h"
 
 namespace garmentia {
+namespace {
+
+// The picture as libpng's simplified interface takes it: the image header and RGB bytes.
+struct PngPicture {
+    png_image Image{};
+    std::vector<png_byte> Bytes;
+
+    PngPicture(const std::vector<std::uint32_t>& rgb, int width, int height) {
+        Bytes.reserve(rgb.size() * 3);
+        for (const std::uint32_t colour : rgb) {
+            Bytes.push_back(static_cast<png_byte>(colour >> 16));
+            Bytes.push_back(static_cast<png_byte>(colour >> 8));
+            Bytes.push_back(static_cast<png_byte>(colour));
+        }
+        Image.version = PNG_IMAGE_VERSION;
+        Image.width = static_cast<png_uint_32>(width);
+        Image.height = static_cast<png_uint_32>(height);
+        Image.format = PNG_FORMAT_RGB;
+    }
+    PngPicture(const PngPicture&) = delete;
+    PngPicture& operator=(const PngPicture&) = delete;
+    ~PngPicture() { png_image_free(&Image); }
+};
+
+bool Fits(const std::vector<std::uint32_t>& rgb, int width, int height) {
+    return width > 0 && height > 0 &&
+           rgb.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+} // namespace
 
 int WritePng(const std::string& path, const std::vector<std::uint32_t>& rgb, int width,
              int height) {
-    if (width <= 0 || height <= 0 ||
-        rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-        return IllegalFunctionCall;
-    std::vector<png_byte> bytes;
-    bytes.reserve(rgb.size() * 3);
-    for (const std::uint32_t colour : rgb) {
-        bytes.push_back(static_cast<png_byte>(colour >> 16));
-        bytes.push_back(static_cast<png_byte>(colour >> 8));
-        bytes.push_back(static_cast<png_byte>(colour));
-    }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGB;
+    if (!Fits(rgb, width, height)) return IllegalFunctionCall;
+    PngPicture picture(rgb, width, height);
+    const int written = png_image_write_to_file(&picture.Image, path.c_str(), 0,
+                                                picture.Bytes.data(), width * 3, nullptr);
+    return written ? NoError : PathFileAccessError;
+}
+
+int WritePngStream(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width, int height) {
+    if (!Fits(rgb, width, height)) return IllegalFunctionCall;
+    PngPicture picture(rgb, width, height);
     const int written =
-        png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), width * 3, nullptr);
-    png_image_free(&image);
+        png_image_write_to_stdio(&picture.Image, file, 0, picture.Bytes.data(), width * 3, nullptr);
     return written ? NoError : PathFileAccessError;
 }
 

@@ -5,6 +5,7 @@
 // trap decides what follows.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -69,6 +70,9 @@ class ScreenServices {
     int KeyboardControllerWrite(int byte);
 
     Backend& GetBackend() { return backend_; }
+
+    // --- where the picture key saves; empty: the user's pictures folder ---
+    std::filesystem::path PictureFolder;
 
   private:
     void RunMusicEventIfDue();

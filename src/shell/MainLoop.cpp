@@ -9,6 +9,7 @@
 #include "shell/ErrorTrap.h"
 #include "shell/ExitGame.h"
 #include "shell/FlashMessage.h"
+#include "shell/PictureKey.h"
 
 namespace garmentia {
 namespace {
@@ -42,6 +43,8 @@ void TogglePointerAt(GameState& state, ScreenServices& services, int x, int y) {
 void RunInputCycle(GameState& state, ScreenServices& services) {
     ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter,
                 state.KeyDigit);
+    TakePictureIfAsked(state, services, state.PointerImage,
+                       {state.PointerShownX, state.PointerShownY});
     MovePointer(state, services, state.KeyCode, state.PointerStep, state.PointerX, state.PointerY,
                 state.StatusFlag);
     if (state.KeyCode != 0)

@@ -26,6 +26,7 @@ HeadlessBackend::HeadlessBackend(Script script, HeadlessSettings settings)
 
 void HeadlessBackend::Connect(ScreenServices& services) const {
     services.Mouse.Installed = settings_.MouseInstalled;
+    services.PictureFolder = settings_.ShotsFolder;
 }
 
 double HeadlessBackend::ElapsedSeconds() {

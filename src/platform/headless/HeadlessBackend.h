@@ -29,7 +29,8 @@ class HeadlessBackend final : public Backend {
 
     explicit HeadlessBackend(Script script, HeadlessSettings settings = {});
 
-    // Fits the devices this backend has into the services (the mouse, unless left out).
+    // Fits the devices this backend has into the services (the mouse, unless left out),
+    // and points the picture key at the shots folder.
     void Connect(ScreenServices& services) const;
 
     double ElapsedSeconds() override;

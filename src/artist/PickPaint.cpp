@@ -1,0 +1,40 @@
+#include "artist/PickPaint.h"
+
+#include <array>
+
+#include "artist/ArtistGeometry.h"
+#include "artist/ArtistPaint.h"
+#include "artist/PaintPanel.h"
+#include "shell/ErrorTrap.h"
+
+namespace garmentia::artist {
+namespace {
+
+// The ranges overlap by three rows; the first that holds y wins.
+constexpr std::array<PatternRange, 3> PatternRanges{{
+    {254, 272, FirstPatternPaint},
+    {270, 288, FirstPatternPaint + 1},
+    {286, 304, FirstPatternPaint + 2},
+}};
+
+} // namespace
+
+int PaintAt(const Display& screen, int x, int y) {
+    int paint = screen.ReadPoint({x, y});
+    if (paint == ShadowAttribute) paint = OutlineAttribute;
+    if (x > PatternPickMinX && y > PatternPickMinY) {
+        for (const PatternRange& range : PatternRanges) {
+            if (y >= range.Top && y <= range.Bottom) return range.Paint;
+        }
+    }
+    return paint;
+}
+
+void PickPaint(GameState& state, ScreenServices& services, int x, int y, int& paint,
+               int checkpointPage, int workingPage) {
+    paint = PaintAt(services.Screen, x, y);
+    ShowPaintInBox(state, services, paint);
+    Guard(state, services.Screen.CopyPage(workingPage, checkpointPage));
+}
+
+} // namespace garmentia::artist

@@ -1,0 +1,23 @@
+#pragma once
+// The picture on view kept as a PNG file: 4:3 as the window shows it, at twice the 640x480
+// size, sharp (every screen pixel a block of whole output pixels). A file is never
+// overwritten: a name already taken gets "-2", "-3", ... before its extension.
+#include <filesystem>
+#include <string>
+
+#include "platform/Display.h"
+
+namespace garmentia {
+
+inline constexpr int SavedPictureWidth = 1280, SavedPictureHeight = 960;
+
+// The visible page as SavedPictureWidth x SavedPictureHeight 0xRRGGBB pixels.
+std::vector<std::uint32_t> RenderSavedPicture(const Display& display);
+
+// Writes the visible page into `folder` (made when needed) as `stem`.png, or the first free
+// `stem`-N.png. Returns an error number (a part-written file is removed); `written` names
+// the file on success.
+int SavePictureFile(const Display& display, const std::filesystem::path& folder,
+                    const std::string& stem, std::filesystem::path& written);
+
+} // namespace garmentia
