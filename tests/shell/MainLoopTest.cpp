@@ -80,6 +80,7 @@ TEST_F(MainLoopTest, TheNextPassRestoresThePositionACommandsReplayMoved) {
     RunMainLoopPass(state, services);
     state.PointerX = 17; // a drawing replay left the pen here
     state.PointerY = 33;
+    state.MessageText.clear(); // "o" pointed at no door; its message would eat the next key
     At(backend.Polls + backend.Yields + 5, [&] { Key('x'); });
     RunMainLoopPass(state, services);
     EXPECT_EQ(state.PointerX, 325);
@@ -119,6 +120,8 @@ TEST_F(MainLoopTest, EscAndBothButtonsLeaveTheGame) {
 TEST_F(MainLoopTest, APendingMessageFlashesOnTheCommandRowAndTheBarComesBack) {
     state.MessageText = "< This door is already open! >";
     state.SoundLevel = 0.0f; // the polls below count from the first showing
+    state.PointerShownX = state.PointerX = 115; // between the closet and the stage: no message
+    MouseSetPosition(state, services, 115, 150);
     bool seen = false;
     At(100, [&] { seen = ReadTextRow(services.Screen, 43, 26, 55) == state.MessageText; });
     At(200, [&] { Key('x'); }); // ends the message and is used up by it
@@ -131,6 +134,10 @@ TEST_F(MainLoopTest, APendingMessageFlashesOnTheCommandRowAndTheBarComesBack) {
 }
 
 TEST_F(MainLoopTest, LeavingTheArtistModeClosesARightHandCompartment) {
+    for (std::string& row : state.ClosetRows) // the mode repaints the closet from its rows
+        row = std::string(80, ' ');
+    for (std::string* pattern : {&state.FillPattern1, &state.FillPattern2, &state.FillPattern3})
+        *pattern = std::string(4, '\x01'); // its swatches are filled with them
     for (const int open : {7, 8, 14}) {
         SCOPED_TRACE(open);
         state.OpenCompartment = open;
@@ -138,6 +145,7 @@ TEST_F(MainLoopTest, LeavingTheArtistModeClosesARightHandCompartment) {
         state.OpenCompartmentName = "X";
         events.clear();
         At(backend.Polls + backend.Yields + 5, [&] { Key('a'); });
+        At(backend.Polls + backend.Yields + 50, [&] { Key('f'); });
         RunMainLoopPass(state, services);
         EXPECT_EQ(state.OpenCompartment, open > 7 ? 0 : open);
         EXPECT_EQ(state.ActiveKind, open > 7 ? 0 : open);
