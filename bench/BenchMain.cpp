@@ -15,7 +15,7 @@ std::vector<Goal>& AllGoals() {
 
 // Keeps every run's numbers so the goals can be judged after the console report.
 class CollectingReporter final : public benchmark::ConsoleReporter {
-public:
+  public:
     // Plain output: colour codes would run into the goal lines that follow.
     CollectingReporter() : ConsoleReporter(OO_None) {}
     Results Collected;
@@ -25,11 +25,11 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type == Run::RT_Aggregate && !median) continue;
             const std::string name = run.run_name.str();
-            const double nanos = run.GetAdjustedRealTime() *
-                                 (run.time_unit == benchmark::kNanosecond    ? 1.0
-                                  : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                  : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                             : 1e9);
+            const double nanos =
+                run.GetAdjustedRealTime() * (run.time_unit == benchmark::kNanosecond    ? 1.0
+                                             : run.time_unit == benchmark::kMicrosecond ? 1e3
+                                             : run.time_unit == benchmark::kMillisecond ? 1e6
+                                                                                        : 1e9);
             if (median || !Collected.NanosPerIteration.count(name))
                 Collected.NanosPerIteration[name] = nanos;
             for (const auto& [key, counter] : run.counters)

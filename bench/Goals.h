@@ -13,8 +13,8 @@ namespace garmentia::bench {
 struct Results {
     std::map<std::string, double> NanosPerIteration;
     std::map<std::string, double> Counters;
-    double Nanos(const std::string& name) const;   // 0 when missing
-    double Counter(const std::string& key) const;  // 0 when missing
+    double Nanos(const std::string& name) const;  // 0 when missing
+    double Counter(const std::string& key) const; // 0 when missing
 };
 
 struct Goal {

@@ -8,7 +8,7 @@ namespace garmentia {
 class ScreenServices;
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Monotonic seconds since the backend started (sound scheduling runs on it).
     virtual double ElapsedSeconds() = 0;

@@ -9,16 +9,15 @@ namespace garmentia {
 
 // Scan codes of the two-byte keys the game knows.
 namespace ScanCode {
-inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79,
-                     Down = 80, PgDn = 81, CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117,
-                     CtrlPgDn = 118, CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141,
-                     CtrlDown = 145;
+inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+                     PgDn = 81, CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPgDn = 118,
+                     CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141, CtrlDown = 145;
 // The picture key (F12; the window sends Print Screen as it too).
 inline constexpr int PictureKey = 134;
 } // namespace ScanCode
 
 class Keyboard {
-public:
+  public:
     static constexpr std::size_t Capacity = 15; // as the PC's buffer; extra keys are dropped
 
     void PushCharacter(char character);
@@ -35,7 +34,7 @@ public:
     // 5 num, 6 caps, 7 insert), kept up to date by the backend.
     int ShiftFlags = 0;
 
-private:
+  private:
     std::deque<std::string> keys_;
     bool pictureAsked_ = false;
 };

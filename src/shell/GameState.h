@@ -31,7 +31,17 @@ using DrawingStoreTable = std::array<DrawingSlot, DrawingSlots>;
 inline constexpr int KindCount = 14;
 
 inline const std::array<ColourScheme, 11> StartColourSchemes{{
-    {7, 0}, {11, 1}, {0, 3}, {0, 2}, {7, 5}, {14, 4}, {0, 6}, {14, 1}, {5, 6}, {13, 5}, {7, 0},
+    {7, 0},
+    {11, 1},
+    {0, 3},
+    {0, 2},
+    {7, 5},
+    {14, 4},
+    {0, 6},
+    {14, 1},
+    {5, 6},
+    {13, 5},
+    {7, 0},
 }};
 
 inline const std::string StartTitleText =

@@ -119,7 +119,7 @@ TEST_F(MainLoopTest, EscAndBothButtonsLeaveTheGame) {
 
 TEST_F(MainLoopTest, APendingMessageFlashesOnTheCommandRowAndTheBarComesBack) {
     state.MessageText = "< This door is already open! >";
-    state.SoundLevel = 0.0f; // the polls below count from the first showing
+    state.SoundLevel = 0.0f;                    // the polls below count from the first showing
     state.PointerShownX = state.PointerX = 115; // between the closet and the stage: no message
     MouseSetPosition(state, services, 115, 150);
     bool seen = false;
