@@ -27,7 +27,7 @@ std::vector<SeedArea> SeedAreas() {
         {{126, 156}, {{116, 53}, {138, 314}}, "left side wall"},
         {{512, 156}, {{501, 53}, {522, 314}}, "right side wall"},
         {{1, 330}, {{0, 253}, {639, 349}}, "floor"},
-        {{320, 150}, {{141, 53}, {497, 249}}, "back wall"},
+        {{320, 150}, {{142, 53}, {498, 249}}, "back wall"},
     };
     // Each front seed lies in one door panel or drawer front of the closet's own outline.
     for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
@@ -40,13 +40,16 @@ std::vector<SeedArea> SeedAreas() {
                 if (x < area.TopLeft.X || x > area.BottomRight.X || y < area.TopLeft.Y ||
                     y > area.BottomRight.Y)
                     continue;
-                // The closet's door panels sit one pixel left of the closed fronts' (the
-                // font's double line); a drawer's cleared rectangle leaves the two pixel
-                // columns by its left line as the closet filled them.
+                // A door panel is exactly the closed front's; a drawer's outline leaves two
+                // pixel columns left of its cleared rectangle and one right of it, which the
+                // closet fills and closing leaves as they were.
                 PixelRect inside = front.Cleared;
                 if (door)
                     inside = x < front.RightPanel.TopLeft.X ? front.LeftPanel : front.RightPanel;
-                inside.TopLeft.X -= door ? 1 : 2;
+                if (!door) {
+                    inside.TopLeft.X -= 2;
+                    inside.BottomRight.X += 1;
+                }
                 areas.push_back({{x, y}, inside, "closed front"});
             }
     }
@@ -140,22 +143,14 @@ TEST_F(DrawClosetTest, ArtistRepaintOfTheRightColumnGivesTheSamePicture) {
             << "(" << at % Display::Width << "," << at / Display::Width << ")";
 }
 
-// Closing repaints exactly what the closet shows, except that the closet's vertical panel
-// lines (the font's double line, at pixels 2 and 4 of its cell) lie one pixel left of the
-// closed fronts' borders: differences may only touch those border columns. The shirts'
-// handle stands a row higher in the closet than its closed front puts it.
+// Closing repaints exactly what the closet shows. The one exception is the shirts' handle,
+// which stands a row higher in the closet than its closed front puts it, since the closet's
+// fill seed there would land on it.
 TEST_F(DrawClosetTest, ClosingRedrawsTheFrontTheClosetWasDrawnWith) {
     DrawCloset(state, services);
     const std::vector<std::uint8_t> closet = Page();
     for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
         SCOPED_TRACE(compartment);
-        const ClosedFront& front = ClosedFronts[static_cast<std::size_t>(compartment)];
-        const bool door = CompartmentLayouts[static_cast<std::size_t>(compartment)].Front ==
-                          FrontType::DoubleDoor;
-        std::vector<int> borders;
-        if (door)
-            borders = {front.LeftPanel.TopLeft.X - 1, front.LeftPanel.BottomRight.X + 1,
-                       front.RightPanel.TopLeft.X - 1, front.RightPanel.BottomRight.X + 1};
         DrawClosedFront(state, services, compartment);
         const std::vector<std::uint8_t> closed = Page();
         for (std::size_t at = 0; at < closet.size(); ++at) {
@@ -163,10 +158,8 @@ TEST_F(DrawClosetTest, ClosingRedrawsTheFrontTheClosetWasDrawnWith) {
             const int x = static_cast<int>(at % Display::Width);
             const int y = static_cast<int>(at / Display::Width);
             if (compartment == 10 && x >= 568 && x < 592 && y >= 128 && y < 144) continue;
-            bool nearBorder = false;
-            for (int border : borders)
-                nearBorder = nearBorder || (x >= border - 1 && x <= border + 1);
-            ASSERT_TRUE(nearBorder) << "(" << x << "," << y << ")";
+            ADD_FAILURE() << "(" << x << "," << y << ")";
+            break;
         }
         services.Screen.Clear();
         DrawCloset(state, services);
