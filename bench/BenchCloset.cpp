@@ -6,13 +6,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "../tests/support/FailingFileLayer.h"
-#include "../tests/support/FakeBackend.h"
 #include "Goals.h"
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
 #include "platform/ScreenServices.h"
 #include "shell/ErrorTrap.h"
+#include "support/FailingFileLayer.h"
+#include "support/FakeBackend.h"
 
 namespace garmentia::bench {
 namespace {

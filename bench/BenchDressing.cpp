@@ -1,15 +1,19 @@
 // Dressing a figure as the player does it, command by command through the closet dispatch:
 // opening a compartment, taking a figure from its file, getting an item whose kind is
-// already loaded once, and putting one garment away from a fully dressed figure.
+// already loaded once, putting one garment away from a fully dressed figure, and the redraw
+// of the room with both figures fully dressed.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "../tests/closet/DataFolderFiles.h"
 #include "Goals.h"
 #include "closet/ClosetCommands.h"
+#include "closet/ClosetData.h"
+#include "drawing/ClothingKinds.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
+#include "shell/ErrorTrap.h"
+#include "support/DataFolderFiles.h"
 #include "support/TestRig.h"
 
 namespace garmentia::bench {
@@ -98,6 +102,25 @@ void BM_PutAwaySevenLeft(benchmark::State& benchState) {
 }
 BENCHMARK(BM_PutAwaySevenLeft)->Unit(benchmark::kMillisecond);
 
+// Both figures wear one of each kind of their side; "W" builds the room and both anew.
+void BM_RedrawTwoDressed(benchmark::State& benchState) {
+    Room room;
+    ErrorTrapOn(room.state); // as the start-up reads it; the reader turns the trap off
+    ReadClosetData(room.state, room.services);
+    room.Command("G", 140, 20); // G figure 1
+    room.Command("G", 490, 20); // B figure 1
+    GameState& state = room.state;
+    for (int kind = 1; kind <= HatsKind; ++kind) // kinds 1-8, the hats last
+        state.GWorn.Rows[static_cast<std::size_t>(kind)] = {kind, kind % 5};
+    state.GWorn.Count = HatsKind;
+    for (int kind = HatsKind; kind <= 14; ++kind) // kinds 8-14, the hats first
+        state.BWorn.Rows[static_cast<std::size_t>(kind - HatsKind + 1)] = {kind, 5 + kind % 5};
+    state.BWorn.Count = 14 - HatsKind + 1;
+    for (auto _ : benchState)
+        RunRedrawCommand(state, room.services);
+}
+BENCHMARK(BM_RedrawTwoDressed)->Unit(benchmark::kMillisecond);
+
 double Millis(const Results& results, const char* name) {
     return results.Nanos(name) / 1e6;
 }
@@ -111,6 +134,9 @@ const int takeGoal = RegisterGoal({"take_figure_ms", 5.0, [](const Results& resu
 const int getGoal = RegisterGoal({"get_item_loaded_ms", 2.0, [](const Results& results) {
                                       return Millis(results, "BM_GetItemLoaded");
                                   }});
+const int redrawGoal =
+    RegisterGoal({"redraw_two_dressed_figures_ms", 40.0,
+                  [](const Results& results) { return Millis(results, "BM_RedrawTwoDressed"); }});
 const int putGoal = RegisterGoal({"put_away_seven_left_ms", 20.0, [](const Results& results) {
                                       return Millis(results, "BM_PutAwaySevenLeft");
                                   }});

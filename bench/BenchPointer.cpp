@@ -5,10 +5,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "../tests/support/FailingFileLayer.h"
-#include "../tests/support/FakeBackend.h"
 #include "Goals.h"
 #include "input/PointerImages.h"
+#include "support/FailingFileLayer.h"
+#include "support/FakeBackend.h"
 
 namespace garmentia::bench {
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "closet/ClosetCommands.h"
-#include "closet/DataFolderFiles.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
+#include "support/DataFolderFiles.h"
 #include "support/TestRig.h"
 
 namespace garmentia {
