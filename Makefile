@@ -6,6 +6,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 .PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean
+.PHONY: install uninstall package
 
 deps:
 	@./scripts/install-deps.sh
@@ -60,3 +61,22 @@ format-check:
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+
+# Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
+# `uninstall` removes exactly the files the last install listed, then the game's own data
+# folder once it is empty.
+PREFIX ?= /usr/local
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	@while IFS= read -r file; do rm -fv "$$file"; done < $(BUILD)/install_manifest.txt
+	@sed -n 's|/garmentia/[^/]*$$|/garmentia|p' $(BUILD)/install_manifest.txt | sort -u | \
+		while IFS= read -r folder; do rmdir "$$folder" 2>/dev/null || true; done
+	@rm -f $(BUILD)/install_manifest.txt
+
+# A Debian package of the game, installed under /usr: $(BUILD)/garmentia_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/SdlBackend.h"
+#include "shell/DataFolder.h"
 #include "shell/Game.h"
 #include "shell/Options.h"
 
@@ -26,6 +28,22 @@ int RunInWindow(const garmentia::Options& options) {
         *backend, connect, [&backend] { backend->Disconnect(); }, options, std::cerr);
 }
 
+// Paths of the command line count from where the program was started; the game itself then
+// works in its data folder.
+bool EnterGameFolder(garmentia::Options& options, const char* argumentZero) {
+    using namespace garmentia;
+    std::error_code error;
+    const std::filesystem::path start = std::filesystem::current_path(error);
+    if (!error) AnchorPaths(options, start);
+    try {
+        EnterDataFolder(argumentZero);
+    } catch (const DataFolderError& failure) {
+        std::cerr << "garmentia: " << failure.what() << "\n";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,10 +60,15 @@ int main(int argc, char** argv) {
         std::cout << OptionsHelp();
         return 0;
     }
-    if (options.Headless) return RunProgram(options, std::cerr);
-    if (!options.ScriptPath.empty()) {
+    if (options.Version) {
+        std::cout << VersionLine() << "\n";
+        return 0;
+    }
+    if (!options.Headless && !options.ScriptPath.empty()) {
         std::cerr << "garmentia: --script plays only with --headless\n";
         return 2;
     }
+    if (!EnterGameFolder(options, argv[0])) return 1;
+    if (options.Headless) return RunProgram(options, std::cerr);
     return RunInWindow(options);
 }

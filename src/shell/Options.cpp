@@ -56,6 +56,8 @@ const std::vector<OptionSpec>& OptionSpecs() {
          [](Options& o, const std::string&) { o.NoAudio = true; }},
         {"--help", "", "show these options and stop",
          [](Options& o, const std::string&) { o.Help = true; }},
+        {"--version", "", "show the version and stop",
+         [](Options& o, const std::string&) { o.Version = true; }},
     };
     return specs;
 }
@@ -65,6 +67,26 @@ const OptionSpec* FindSpec(std::string_view name) {
     const auto found = std::ranges::find(specs, name, &OptionSpec::Name);
     return found == specs.end() ? nullptr : &*found;
 }
+
+constexpr std::string_view KeysAndFilesHelp =
+    "Keys of the window:\n"
+    "  Alt+Enter, F11    full screen on or off\n"
+    "  F12, PrtSc        save the picture as a PNG in Pictures/Garmentia\n"
+    "Keys of the game:\n"
+    "  arrows, Home, End, PgUp, PgDn   move the pointer; with Ctrl in steps of 20 or 15\n"
+    "  left button       open or close the door under the pointer\n"
+    "  right button      get out or put away the figure or clothes under the pointer\n"
+    "  O, C              open, close the door under the pointer\n"
+    "  G, P              get out, put away the figure or clothes under the pointer\n"
+    "  W                 draw the closet again\n"
+    "  A                 be an artist: G picks a paint, P paints, W takes the paint back,\n"
+    "                    F (or Esc) finishes\n"
+    "  Esc, both buttons leave the game\n"
+    "Files:\n"
+    "  The game plays in the current folder when it holds GARMENT.DAT, else in\n"
+    "  $XDG_DATA_HOME/garmentia (~/.local/share/garmentia), which the first start fills\n"
+    "  with a copy of the installed data. It rewrites the drawing files there; put import\n"
+    "  files (such as PURSES4A.DWG) in that folder.\n";
 
 } // namespace
 
@@ -113,7 +135,16 @@ std::string OptionsHelp() {
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(option.Help) + "\n";
     }
-    return help;
+    return help + std::string(KeysAndFilesHelp);
+}
+
+std::string VersionLine() {
+    return std::string("garmentia ") + GARMENTIA_VERSION;
+}
+
+void AnchorPaths(Options& options, const std::filesystem::path& startFolder) {
+    for (std::string* path : {&options.ScriptPath, &options.ShotsFolder, &options.WavPath})
+        if (!path->empty()) *path = (startFolder / *path).lexically_normal().string();
 }
 
 } // namespace garmentia

@@ -2,6 +2,7 @@
 // The command line of the program: options for how it runs, and the words that form the
 // game's own command line.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ struct Options {
     int Scale = 0; // 0: the largest whole multiple of 640x480 that fits the desktop
     bool NoAudio = false;
     bool Help = false;
+    bool Version = false;
     std::vector<std::string> Words;
 
     // The words joined by blanks, in capitals, as the game reads its command line.
@@ -36,7 +38,14 @@ class OptionsError : public std::runtime_error {
 // missing or bad value.
 Options ParseOptions(const std::vector<std::string>& arguments);
 
-// One line per option, for --help.
+// One line per option, then the keys and where the game keeps its files, for --help.
 std::string OptionsHelp();
+
+// "garmentia VERSION", for --version.
+std::string VersionLine();
+
+// Makes the paths given on the command line absolute from `startFolder`, since the game
+// works in its data folder and not where it was started.
+void AnchorPaths(Options& options, const std::filesystem::path& startFolder);
 
 } // namespace garmentia

@@ -9,7 +9,7 @@ TEST(OptionsTest, ReadsEveryOptionAndKeepsTheWordsForTheGame) {
     const Options options =
         ParseOptions({"quiet", "--headless", "--script", "play.txt", "--shots", "out", "--wav",
                       "run.wav", "--seed", "4294967295", "--no-mouse", "Loud", "--fullscreen",
-                      "--scale", "3", "--no-audio", "--help"});
+                      "--scale", "3", "--no-audio", "--help", "--version"});
     EXPECT_TRUE(options.Headless);
     EXPECT_EQ(options.ScriptPath, "play.txt");
     EXPECT_EQ(options.ShotsFolder, "out");
@@ -20,6 +20,7 @@ TEST(OptionsTest, ReadsEveryOptionAndKeepsTheWordsForTheGame) {
     EXPECT_EQ(options.Scale, 3);
     EXPECT_TRUE(options.NoAudio);
     EXPECT_TRUE(options.Help);
+    EXPECT_TRUE(options.Version);
     EXPECT_EQ(options.CommandLine(), "QUIET LOUD");
 }
 
@@ -54,8 +55,26 @@ TEST(OptionsTest, HelpListsEveryOption) {
     const std::string help = OptionsHelp();
     for (const char* option :
          {"--headless", "--script FILE", "--shots DIR", "--wav FILE", "--seed N", "--no-mouse",
-          "--fullscreen", "--scale N", "--no-audio", "--help"})
+          "--fullscreen", "--scale N", "--no-audio", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+TEST(OptionsTest, HelpNamesTheWindowsKeysAndWhereTheFilesAre) {
+    const std::string help = OptionsHelp();
+    for (const char* text : {"Alt+Enter, F11", "F12, PrtSc", "Esc", "~/.local/share/garmentia",
+                             "$XDG_DATA_HOME/garmentia", "import"})
+        EXPECT_NE(help.find(text), std::string::npos) << text;
+}
+
+TEST(OptionsTest, PathsCountFromTheFolderTheProgramStartedIn) {
+    Options options = ParseOptions({"--script", "play.txt", "--wav", "/tmp/run.wav"});
+    AnchorPaths(options, "/home/me/work");
+    EXPECT_EQ(options.ScriptPath, "/home/me/work/play.txt");
+    EXPECT_EQ(options.WavPath, "/tmp/run.wav");
+    EXPECT_EQ(options.ShotsFolder, "/home/me/work/shots") << "the default too";
+    Options none = ParseOptions({});
+    AnchorPaths(none, "/home/me/work");
+    EXPECT_EQ(none.ScriptPath, "") << "no path stays no path";
 }
 
 } // namespace
