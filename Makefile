@@ -63,8 +63,8 @@ clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
 
 # Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
-# `uninstall` removes exactly the files the last install listed, then the game's own data
-# folder once it is empty.
+# `uninstall` (given the same DESTDIR) removes exactly the files the last install listed,
+# then the game's own data folder once it is empty.
 PREFIX ?= /usr/local
 
 install: build
@@ -72,9 +72,10 @@ install: build
 
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
-	@while IFS= read -r file; do rm -fv "$$file"; done < $(BUILD)/install_manifest.txt
+	@while IFS= read -r file || [ -n "$$file" ]; do rm -fv "$(DESTDIR)$$file"; done \
+		< $(BUILD)/install_manifest.txt
 	@sed -n 's|/garmentia/[^/]*$$|/garmentia|p' $(BUILD)/install_manifest.txt | sort -u | \
-		while IFS= read -r folder; do rmdir "$$folder" 2>/dev/null || true; done
+		while IFS= read -r folder; do rmdir "$(DESTDIR)$$folder" 2>/dev/null || true; done
 	@rm -f $(BUILD)/install_manifest.txt
 
 # A Debian package of the game, installed under /usr: $(BUILD)/garmentia_VERSION_ARCH.deb.

@@ -19,7 +19,7 @@ install(FILES dist/garmentia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icons are drawn from the data by the icons tool at build time, never by hand.
 target_include_directories(icons PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-set(GARMENTIA_ICON_FOLDER ${CMAKE_BINARY_DIR}/icons)
+set(GARMENTIA_ICON_FOLDER ${CMAKE_BINARY_DIR}/icon-theme)
 set(GARMENTIA_ICON_FILES)
 foreach(size ${GARMENTIA_ICON_SIZES})
     list(APPEND GARMENTIA_ICON_FILES

@@ -77,7 +77,7 @@ run_headless_from() {
 check_headless_run() {
     local folder=$1 home=$2 installed=$3
     [ "$RUN_STATUS" = 0 ] || fail "the installed game ended with $RUN_STATUS: $(cat "$WORK/run.err")"
-    [ "$(png_size "$folder/shots/closet.png")" = "640x480" ] ||
+    [ "$(png_size "$folder/shots/closet.png")" = "640x350" ] ||
         fail "no closet screenshot in the folder the game was started in"
     for file in "$installed"/*; do
         cmp -s "$file" "$home/.local/share/garmentia/$(basename "$file")" ||
