@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 // A start outside any data folder: an installed data folder of three files, an empty
 // current folder and a home folder.
 class DataFolder : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         fs::remove_all(root_);
         fs::create_directories(Installed);
@@ -152,6 +152,7 @@ TEST_F(DataFolder, SaysWhyNoFolderCanBePlayedIn) {
     for (const auto& c : cases) {
         TearDown();
         SetUp();
+        Environment = {{"HOME", Home.string()}};
         c.Prepare(*this);
         try {
             Choose();
