@@ -22,6 +22,8 @@ struct Options {
     bool NoAudio = false;
     bool Help = false;
     std::vector<std::string> Words;
+    // Input recording, in the window or headless: the session's input as a script.
+    std::string RecordPath;
 
     // The words joined by blanks, in capitals, as the game reads its command line.
     std::string CommandLine() const;
