@@ -49,7 +49,7 @@ TEST_F(InputRecorderTest, ReplaysAsTheSameEventsAtTheSameTimes) {
     const std::vector<ScriptEvent> expected = {
         ScriptEvent::KeyPress("n"),       ScriptEvent::KeyPress(std::string{'\0', 72}),
         ScriptEvent::MouseMove(639, 349), ScriptEvent::Buttons(1),
-        ScriptEvent::Buttons(3),          ScriptEvent::Buttons(1),
+        ScriptEvent::Buttons(3),          ScriptEvent::Buttons(2),
         ScriptEvent::Buttons(0),          ScriptEvent::KeyPress("\x01"),
         ScriptEvent::KeyPress(" "),
     };
