@@ -5,6 +5,7 @@
 
 namespace garmentia {
 
+class InputRecorder;
 class ScreenServices;
 
 class Backend {
@@ -24,6 +25,16 @@ class Backend {
     virtual void PollInput(ScreenServices& services) = 0;
     // Whether a palette can be set (an adapter without one makes set-palette fail).
     virtual bool SupportsPalette() const { return true; }
+
+    // Input recording: every input event the backend delivers from now on is also noted
+    // by `recorder` (nullptr: none), at the time of this backend's clock.
+    void RecordInto(InputRecorder* recorder) { recorder_ = recorder; }
+
+  protected:
+    InputRecorder* Recorder() const { return recorder_; }
+
+  private:
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace garmentia

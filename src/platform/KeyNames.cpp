@@ -71,4 +71,17 @@ std::optional<std::string> KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::string> NameOfKey(std::string_view key) {
+    for (const NamedKey& named : NamedKeys())
+        if (key == named.Plain) return std::string(named.Name);
+    for (const NamedKey& named : NamedKeys())
+        if (!named.WithCtrl.empty() && key == named.WithCtrl)
+            return "Ctrl+" + std::string(named.Name);
+    if (key.size() != 1) return std::nullopt;
+    const auto code = static_cast<unsigned char>(key[0]);
+    if (code > ' ' && code <= '~') return std::string(key);
+    if (code >= 1 && code <= 26) return "Ctrl+" + std::string(1, static_cast<char>('a' + code - 1));
+    return std::nullopt;
+}
+
 } // namespace garmentia

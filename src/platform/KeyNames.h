@@ -11,4 +11,8 @@ namespace garmentia {
 // names): one character or NUL + scan code; nothing for an unknown name.
 std::optional<std::string> KeyFromName(std::string_view name);
 
+// A name that KeyFromName turns back into `key` (recordings are written with it);
+// nothing for a key no name stands for.
+std::optional<std::string> NameOfKey(std::string_view key);
+
 } // namespace garmentia

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "platform/FileLayer.h"
+#include "platform/InputRecorder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ErrorTrap.h"
 #include "shell/MainLoop.h"
@@ -17,6 +19,15 @@ constexpr int WavSampleRate = 44100;
 Script LoadScript(const Options& options) {
     if (options.ScriptPath.empty()) return {};
     return ReadScriptFile(options.ScriptPath);
+}
+
+// What a replay of a recording needs to know besides the input.
+std::string RecordingHeading(const Options& options) {
+    std::string heading = options.Headless ? "headless" : "in the window";
+    if (options.Seed) heading += ", --seed " + std::to_string(*options.Seed);
+    if (options.NoMouse) heading += ", --no-mouse";
+    if (!options.Words.empty()) heading += ", words: " + options.CommandLine();
+    return heading;
 }
 
 } // namespace
@@ -65,8 +76,21 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
         services.Randomize(0.0); // draws before the game's own seeding vary too
     }
 
+    InputRecorder recorder;
+    if (!options.RecordPath.empty()) {
+        std::string failure;
+        if (!recorder.Open(options.RecordPath, RecordingHeading(options), failure)) {
+            errors << failure << '\n';
+            disconnect();
+            return 1;
+        }
+        backend.RecordInto(&recorder);
+    }
+
     auto state = std::make_unique<GameState>();
     int status = PlayToTheEnd(*state, services, errors);
+    recorder.Finish(backend.ElapsedSeconds());
+    backend.RecordInto(nullptr);
     disconnect();
     services.Files.CloseAll();
     if (!options.WavPath.empty() &&

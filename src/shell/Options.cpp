@@ -54,6 +54,8 @@ const std::vector<OptionSpec>& OptionSpecs() {
          [](Options& o, const std::string& v) { o.Scale = ParseScale(v); }},
         {"--no-audio", "", "play without a sound device (silently)",
          [](Options& o, const std::string&) { o.NoAudio = true; }},
+        {"--record", "FILE", "write the session's input to FILE as a script to replay headless",
+         [](Options& o, const std::string& v) { o.RecordPath = v; }},
         {"--help", "", "show these options and stop",
          [](Options& o, const std::string&) { o.Help = true; }},
         {"--version", "", "show the version and stop",

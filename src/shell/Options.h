@@ -24,6 +24,8 @@ struct Options {
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Words;
+    // Input recording, in the window or headless: the session's input as a script.
+    std::string RecordPath;
 
     // The words joined by blanks, in capitals, as the game reads its command line.
     std::string CommandLine() const;

@@ -1,24 +1,15 @@
 #!/usr/bin/env bash
 # While the main loop waits for a key in the closet it sleeps between looks at the desktop:
 # under 3% of one core over 10 s. A request to quit (what the window's close button sends; a bare X server
-# has no window manager to press it, so the test sends SIGTERM, which SDL turns into the
-# same quit event) ends the game at once with status 0, through the normal end: the
+# has no window manager to press it, so the test sends SIGTERM, which the game takes as the
+# same request) ends the game at once with status 0, through the normal end: the
 # sound file of the run is written.
 source "$(dirname "$0")/session.bash" "$@"
 
 start_xvfb
 start_game --wav "$WORK/run.wav"
-sleep 10 # the title and the credits
-xdotool windowfocus --sync "$WINDOW"
-xdotool key n # the sound question: no music in the closet
-sleep 2
-
-ticksPerSecond=$(getconf CLK_TCK)
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat"; }
-before=$(cpu_ticks)
-sleep 10
-after=$(cpu_ticks)
-percent=$(awk -v t=$((after - before)) -v hz="$ticksPerSecond" 'BEGIN { printf "%.1f", t * 100 / (10 * hz) }')
+play_to_the_closet
+percent=$(cpu_percent 10)
 echo "idle: $percent% of one core"
 awk -v p="$percent" 'BEGIN { exit !(p < 3) }' || fail "idle CPU $percent% is not under 3%"
 

@@ -14,6 +14,8 @@ rm -rf "$WORK"
 mkdir -p "$WORK"
 XVFB_PID=""
 GAME_PID=""
+# The window remembers its place in the config folder: the tests keep theirs apart.
+export XDG_CONFIG_HOME="$WORK/config"
 WINDOW=""
 
 stop_session() {
@@ -76,6 +78,12 @@ headless_shot() {
     [ -s "$WORK/shots/$name" ] || fail "the headless run took no screenshot"
 }
 
+# The window point at the middle of screen pixel X Y, for the picture of a 1280x960 window
+# (scale 2: each screen pixel is 2 window pixels wide and 960/350 high).
+window_point() {
+    echo "$(($1 * 2 + 1)) $((($2 * 2 + 1) * 960 / 700))"
+}
+
 window_size() {
     xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
 }
@@ -122,6 +130,26 @@ expect_same_picture() {
     echo "$name: $differing of 224000 pixels differ"
     [[ "$differing" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($differing)"
     [ "$differing" -le 200 ] || fail "$name: the window's picture differs from the headless one"
+}
+
+# From the start to the closet: the title and the credits, then "n" at the sound question
+# (no music in the closet).
+play_to_the_closet() {
+    sleep 10
+    xdotool windowfocus --sync "$WINDOW"
+    xdotool key n
+    sleep 2
+}
+
+# The game's CPU time over SECONDS, in % of one core.
+cpu_percent() {
+    local before after ticksPerSecond
+    ticksPerSecond=$(getconf CLK_TCK)
+    before=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat")
+    sleep "$1"
+    after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat")
+    awk -v t=$((after - before)) -v hz="$ticksPerSecond" -v s="$1" \
+        'BEGIN { printf "%.2f", t * 100 / (s * hz) }'
 }
 
 expect_game_running() {

@@ -1,9 +1,11 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/Errors.h"
 #include "platform/GameEnded.h"
+#include "platform/InputRecorder.h"
 #include "platform/PngWriter.h"
 #include "platform/ScreenServices.h"
 
@@ -70,22 +72,28 @@ void HeadlessBackend::PollInput(ScreenServices& services) {
 // and its release always fall on different polls, so the mouse driver sees both.
 void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
     if (nextEvent_ >= script_.Events.size()) return;
-    const ScriptEvent& event = script_.Events[nextEvent_];
-    if (event.AtMicroseconds > elapsedMicroseconds_) return;
+    if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
+    if (pendingEvent_->AtMicroseconds > elapsedMicroseconds_) return;
+    const ScriptEvent event = *std::exchange(pendingEvent_, std::nullopt);
     ++nextEvent_;
+    InputRecorder* recorder = Recorder();
+    const double now = ElapsedSeconds();
     switch (event.Kind) {
     case ScriptEventKind::Key:
         if (event.Key.size() == 2)
             services.Keys.PushScanCode(static_cast<unsigned char>(event.Key[1]));
         else
             services.Keys.PushCharacter(event.Key[0]);
+        if (recorder != nullptr) recorder->NoteKey(now, event.Key);
         break;
     case ScriptEventKind::MouseMove:
         services.Mouse.X = event.X;
         services.Mouse.Y = event.Y;
+        if (recorder != nullptr) recorder->NoteMouseMove(now, event.X, event.Y);
         break;
     case ScriptEventKind::Buttons:
         services.Mouse.ButtonMask = event.ButtonMask;
+        if (recorder != nullptr) recorder->NoteButtons(now, event.ButtonMask);
         break;
     case ScriptEventKind::Shot:
         TakeShot(services, event.ShotName);

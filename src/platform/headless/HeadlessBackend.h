@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -52,6 +53,7 @@ class HeadlessBackend final : public Backend {
     Script script_;
     HeadlessSettings settings_;
     std::size_t nextEvent_ = 0;
+    std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
     std::int64_t elapsedMicroseconds_ = 0;
 };
 

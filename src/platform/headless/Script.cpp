@@ -1,11 +1,12 @@
 #include "platform/headless/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "platform/Display.h"
 
@@ -76,20 +77,18 @@ class ScriptParser {
         throw ScriptError("script line " + std::to_string(lineNumber_) + ": " + problem);
     }
     void ParseLine(std::string_view line);
-    void Add(ScriptEvent event) {
-        event.AtMicroseconds = nowMicroseconds_;
-        script_.Events.push_back(std::move(event));
-    }
     void ParseWait(std::string_view argument);
     void ParseKey(std::string_view argument);
     void ParseType(std::string_view argument);
     void ParseMouse(std::string_view argument);
     void ParsePress(std::string_view argument);
+    void ParseButtonChange(std::string_view word, std::string_view argument);
     void ParseShot(std::string_view argument);
 
     Script script_;
     std::int64_t nowMicroseconds_ = 0;
     int lineNumber_ = 0;
+    int heldButtons_ = 0; // by `down` and not yet `up`
     bool ended_ = false;
 };
 
@@ -112,6 +111,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "type") return ParseType(argument);
     if (word == "mouse") return ParseMouse(argument);
     if (word == "press") return ParsePress(argument);
+    if (word == "down" || word == "up") return ParseButtonChange(word, argument);
     if (word == "shot") return ParseShot(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
@@ -130,13 +130,12 @@ void ScriptParser::ParseWait(std::string_view argument) {
 void ScriptParser::ParseKey(std::string_view argument) {
     const auto key = KeyFromName(argument);
     if (!key) Fail("unknown key '" + Shown(argument) + "'");
-    Add(ScriptEvent::KeyPress(*key));
+    script_.Events.AddKey(nowMicroseconds_, *key);
 }
 
 void ScriptParser::ParseType(std::string_view argument) {
     if (argument.empty()) Fail("type needs a text");
-    for (char character : argument)
-        Add(ScriptEvent::KeyPress(std::string(1, character)));
+    script_.Events.AddTyped(nowMicroseconds_, argument);
 }
 
 void ScriptParser::ParseMouse(std::string_view argument) {
@@ -145,19 +144,32 @@ void ScriptParser::ParseMouse(std::string_view argument) {
     const auto y = ParseNumber<int>(yText);
     if (!x || !y || *x < 0 || *x >= Display::Width || *y < 0 || *y >= Display::Height)
         Fail("mouse needs X 0-639 and Y 0-349");
-    Add(ScriptEvent::MouseMove(*x, *y));
+    script_.Events.AddMouseMove(nowMicroseconds_, *x, *y);
 }
 
+int ButtonMaskNamed(std::string_view name) {
+    if (name == "left") return 1;
+    if (name == "right") return 2;
+    if (name == "both") return 3;
+    if (name == "middle") return 4;
+    return 0;
+}
+
+// A press goes down and comes up again 50 ms later, over any buttons held by `down`.
 void ScriptParser::ParsePress(std::string_view argument) {
-    int mask = 0;
-    if (argument == "left") mask = 1;
-    if (argument == "right") mask = 2;
-    if (argument == "both") mask = 3;
-    if (argument == "middle") mask = 4;
+    const int mask = ButtonMaskNamed(argument);
     if (mask == 0) Fail("press needs left, right, middle or both");
-    Add(ScriptEvent::Buttons(mask));
+    script_.Events.AddButtons(nowMicroseconds_, heldButtons_ | mask);
     nowMicroseconds_ += ButtonReleaseMicroseconds;
-    Add(ScriptEvent::Buttons(0));
+    script_.Events.AddButtons(nowMicroseconds_, heldButtons_);
+}
+
+// `down` holds buttons until their `up`, for drags and for recorded play.
+void ScriptParser::ParseButtonChange(std::string_view word, std::string_view argument) {
+    const int mask = ButtonMaskNamed(argument);
+    if (mask == 0) Fail(std::string(word) + " needs left, right, middle or both");
+    heldButtons_ = word == "down" ? heldButtons_ | mask : heldButtons_ & ~mask;
+    script_.Events.AddButtons(nowMicroseconds_, heldButtons_);
 }
 
 void ScriptParser::ParseShot(std::string_view argument) {
@@ -165,10 +177,77 @@ void ScriptParser::ParseShot(std::string_view argument) {
     const bool plainName = argument.find_first_of("/\\ \t") == std::string_view::npos;
     if (!plainName || argument.size() <= Extension.size() || !argument.ends_with(Extension))
         Fail("shot needs a plain file name ending in .png");
-    Add(ScriptEvent::Shot(std::string(argument)));
+    script_.Events.AddShot(nowMicroseconds_, argument);
 }
 
 } // namespace
+
+ScriptEvent ScriptEvents::operator[](std::size_t index) const {
+    const auto after = std::upper_bound(
+        lines_.begin(), lines_.end(), static_cast<std::uint64_t>(index),
+        [](std::uint64_t wanted, const Line& line) { return wanted < line.FirstEvent; });
+    const Line& line = *(after - 1);
+    const auto text = [this, &line] {
+        return std::string_view(text_).substr(line.First, line.Count);
+    };
+    ScriptEvent event;
+    switch (line.Kind) {
+    case LineKind::Key:
+        event = ScriptEvent::KeyPress(std::string(text()));
+        break;
+    case LineKind::Typed:
+        event = ScriptEvent::KeyPress(std::string(1, text()[index - line.FirstEvent]));
+        break;
+    case LineKind::MouseMove:
+        event = ScriptEvent::MouseMove(static_cast<int>(line.First), static_cast<int>(line.Count));
+        break;
+    case LineKind::Buttons:
+        event = ScriptEvent::Buttons(static_cast<int>(line.First));
+        break;
+    case LineKind::Shot:
+        event = ScriptEvent::Shot(std::string(text()));
+        break;
+    }
+    event.AtMicroseconds = line.AtMicroseconds;
+    return event;
+}
+
+void ScriptEvents::AddLine(std::int64_t atMicroseconds, LineKind kind, std::uint32_t first,
+                           std::uint32_t count, std::uint64_t events) {
+    lines_.push_back({atMicroseconds, count_, first, count, kind});
+    count_ += events;
+}
+
+void ScriptEvents::AddText(std::int64_t atMicroseconds, LineKind kind, std::string_view text,
+                           std::uint64_t events) {
+    constexpr std::size_t Largest = std::numeric_limits<std::uint32_t>::max();
+    if (text.size() > Largest - text_.size())
+        throw ScriptError("the script holds more text than 4 GB");
+    AddLine(atMicroseconds, kind, static_cast<std::uint32_t>(text_.size()),
+            static_cast<std::uint32_t>(text.size()), events);
+    text_ += text;
+}
+
+void ScriptEvents::AddKey(std::int64_t atMicroseconds, std::string_view key) {
+    AddText(atMicroseconds, LineKind::Key, key, 1);
+}
+
+void ScriptEvents::AddTyped(std::int64_t atMicroseconds, std::string_view text) {
+    if (!text.empty()) AddText(atMicroseconds, LineKind::Typed, text, text.size());
+}
+
+void ScriptEvents::AddMouseMove(std::int64_t atMicroseconds, int x, int y) {
+    AddLine(atMicroseconds, LineKind::MouseMove, static_cast<std::uint32_t>(x),
+            static_cast<std::uint32_t>(y), 1);
+}
+
+void ScriptEvents::AddButtons(std::int64_t atMicroseconds, int buttonMask) {
+    AddLine(atMicroseconds, LineKind::Buttons, static_cast<std::uint32_t>(buttonMask), 0, 1);
+}
+
+void ScriptEvents::AddShot(std::int64_t atMicroseconds, std::string_view name) {
+    AddText(atMicroseconds, LineKind::Shot, name, 1);
+}
 
 Script ParseScript(std::string_view text) {
     return ScriptParser{}.Parse(text);
@@ -181,9 +260,14 @@ Script ReadScriptFile(const std::string& path) {
         throw ScriptError("the script " + path + " is not a readable file");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ScriptError("cannot read the script " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseScript(text.str());
+    // Read in one piece of the file's size: a large script is then held once, not again
+    // in a growing stream buffer.
+    const auto size = std::filesystem::file_size(path, error);
+    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (file.bad()) throw ScriptError("cannot read the script " + path);
+    return ParseScript(text);
 }
 
 } // namespace garmentia

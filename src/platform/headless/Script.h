@@ -49,8 +49,45 @@ struct ScriptEvent {
     }
 };
 
+// The events of a script in time order, held compactly: a record of a few words a line,
+// and the text of keys, typed lines and shot names in one shared string. A typed line
+// becomes its key events only when they are read, so megabytes of `type` lines take
+// about their own size in memory, not a full event per character.
+class ScriptEvents {
+  public:
+    std::size_t size() const { return static_cast<std::size_t>(count_); }
+    bool empty() const { return count_ == 0; }
+    // The event at `index` (< size()), found among the lines by halving.
+    ScriptEvent operator[](std::size_t index) const;
+
+    void AddKey(std::int64_t atMicroseconds, std::string_view key);
+    // One key event for every character of `text`, all at the same time.
+    void AddTyped(std::int64_t atMicroseconds, std::string_view text);
+    void AddMouseMove(std::int64_t atMicroseconds, int x, int y);
+    void AddButtons(std::int64_t atMicroseconds, int buttonMask);
+    void AddShot(std::int64_t atMicroseconds, std::string_view name);
+
+  private:
+    enum class LineKind : std::uint8_t { Key, Typed, MouseMove, Buttons, Shot };
+    struct Line {
+        std::int64_t AtMicroseconds;
+        std::uint64_t FirstEvent; // index of the line's first event among all events
+        std::uint32_t First;      // Key, Typed, Shot: offset in text_; MouseMove: X; Buttons
+        std::uint32_t Count;      // Key, Typed, Shot: characters; MouseMove: Y
+        LineKind Kind;
+    };
+    void AddLine(std::int64_t atMicroseconds, LineKind kind, std::uint32_t first,
+                 std::uint32_t count, std::uint64_t events);
+    void AddText(std::int64_t atMicroseconds, LineKind kind, std::string_view text,
+                 std::uint64_t events);
+
+    std::vector<Line> lines_;
+    std::string text_;
+    std::uint64_t count_ = 0;
+};
+
 struct Script {
-    std::vector<ScriptEvent> Events; // in time order
+    ScriptEvents Events; // in time order
     // When input stops; the game may run on idle for a while after it.
     std::int64_t EndMicroseconds = 0;
 };

@@ -3,12 +3,15 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/GameEnded.h"
 #include "platform/ScreenServices.h"
+#include "platform/WindowPlace.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
@@ -27,6 +30,26 @@ constexpr int QuietWaitMilliseconds = 16;
 // The mouse driver polls hundreds of times in a row; asking the desktop once a
 // millisecond is fresh enough and keeps those polls cheap.
 constexpr double PumpIntervalSeconds = 0.001;
+// A minimised or hidden window has nothing to show: a yield then waits long for the
+// desktop's next event. The game's waits end a little late meanwhile, which nobody sees.
+constexpr int HiddenWaitMilliseconds = 100;
+
+// A request to stop from outside (SIGTERM, SIGINT, SIGHUP) only sets this flag: the next
+// poll of the game ends it as closing the window does, unwinding through the game's own
+// code, so nothing is left half-written and no rewrite is cut.
+volatile std::sig_atomic_t stopAsked = 0;
+
+extern "C" void AskToStop(int) {
+    stopAsked = 1;
+}
+
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = AskToStop;
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signalNumber, &action, nullptr);
+}
 
 using SteadyClock = std::chrono::steady_clock;
 
@@ -75,6 +98,10 @@ struct SdlBackend::Devices {
 SdlBackend::SdlBackend(const SdlSettings& settings) : settings_(settings) {}
 
 SdlBackend::~SdlBackend() {
+    if (devices_) {
+        const auto place = devices_->Window.Place();
+        if (place) WriteWindowPlace(WindowPlaceFolder(), *place);
+    }
     devices_.reset();
     SDL_Quit();
 }
@@ -88,6 +115,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlSettings& settings, std::s
     // Only a desktop will do: SDL would otherwise fall back to drawing off screen, and the
     // game would run unseen. SDL_VIDEODRIVER in the environment still decides if set.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    // SDL's own handlers would turn the signals into a quit event that waits its turn
+    // behind the queue; the game's handler below ends the game at its next poll.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchStopSignals();
     bool started = false;
     {
         const QuietStandardError quiet;
@@ -100,7 +131,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlSettings& settings, std::s
     std::unique_ptr<SdlBackend> backend(new SdlBackend(settings));
     backend->devices_ = std::make_unique<Devices>();
     std::string reason;
-    if (!backend->devices_->Window.Open({settings.Fullscreen, settings.Scale}, reason)) {
+    const WindowSettings window{settings.Fullscreen, settings.Scale,
+                                ReadWindowPlace(WindowPlaceFolder())};
+    if (!backend->devices_->Window.Open(window, reason)) {
         failure = "cannot open a window: " + reason;
         return nullptr;
     }
@@ -144,25 +177,30 @@ std::string SdlBackend::TimeText() {
 void SdlBackend::Yield(ScreenServices& services) {
     PollInput(services);
     Devices& devices = *devices_;
-    if (devices.Seconds() - devices.LastActivitySeconds < QuietAfterSeconds) {
+    if (devices.Input.Hidden()) {
+        // Without taking the event: the next pump delivers it in order.
+        SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
+    } else if (devices.Seconds() - devices.LastActivitySeconds < QuietAfterSeconds) {
         SDL_Delay(YieldSleepMilliseconds);
     } else {
-        // Without taking the event: the next pump delivers it in order.
         SDL_WaitEventTimeout(nullptr, QuietWaitMilliseconds);
     }
 }
 
 void SdlBackend::PollInput(ScreenServices& services) {
+    if (stopAsked != 0) throw GameEnded(0, "");
     Devices& devices = *devices_;
     const double now = devices.Seconds();
     if (now - devices.LastPumpSeconds < PumpIntervalSeconds) return;
-    const bool input = devices.Input.Pump(services);
+    const bool input = devices.Input.Pump(services, Recorder(), now);
     devices.LastPumpSeconds = now;
+    // An unplugged sound device plays nothing more; the game goes on silently.
+    if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
     if (input || services.Screen.ChangeCount() != devices.SeenChange) {
         devices.LastActivitySeconds = now;
         devices.SeenChange = services.Screen.ChangeCount();
     }
-    devices.Window.PresentIfDue(services.Screen, now);
+    if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
 }
 
 } // namespace garmentia

@@ -28,10 +28,15 @@ bool IsFullscreenToggle(const SDL_Keysym& key) {
 
 } // namespace
 
-bool SdlInput::Pump(ScreenServices& services) {
+bool SdlInput::Pump(ScreenServices& services, InputRecorder* recorder, double nowSeconds) {
+    recorder_ = recorder;
+    pumpSeconds_ = nowSeconds;
     MouseHardware& mouse = services.Mouse;
-    mouse.ButtonMask &= ~releaseNextPump_;
-    releaseNextPump_ = 0;
+    if (releaseNextPump_ != 0) {
+        mouse.ButtonMask &= ~releaseNextPump_;
+        releaseNextPump_ = 0;
+        NoteButtons(mouse);
+    }
     pressedThisPump_ = 0;
     if (mouse.Installed) FollowGameMouseMove(mouse);
     // One look at the desktop, then the queue drained without looking again (each poll
@@ -52,13 +57,16 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
     case SDL_QUIT:
         throw GameEnded(0, "");
     case SDL_WINDOWEVENT:
-        HandleWindowEvent(event.window);
+        HandleWindowEvent(event.window, services.Mouse);
         break;
     case SDL_KEYDOWN:
         HandleKeyDown(event.key, services.Keys);
         break;
     case SDL_TEXTINPUT:
-        PushTypedText(event.text.text, services.Keys);
+        NoteKeys(PushTypedText(event.text.text, services.Keys));
+        break;
+    case SDL_AUDIODEVICEREMOVED:
+        if (event.adevice.iscapture == 0) audioDeviceLost_ = true;
         break;
     case SDL_MOUSEMOTION:
         MovePointer(event.motion.x, event.motion.y, services.Mouse);
@@ -79,18 +87,44 @@ void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keys) {
         return;
     }
     if (key.keysym.scancode == SDL_SCANCODE_INSERT && key.repeat == 0) insertOn_ = !insertOn_;
-    PushKeyDown(key.keysym, keys);
+    NoteKeys(PushKeyDown(key.keysym, keys));
 }
 
-void SdlInput::HandleWindowEvent(const SDL_WindowEvent& event) {
+// Typed text arrives as several keys at once; each is one line of the recording.
+void SdlInput::NoteKeys(std::string_view keys) {
+    if (recorder_ == nullptr || keys.empty()) return;
+    const bool twoByte = keys.front() == '\0';
+    if (twoByte) {
+        recorder_->NoteKey(pumpSeconds_, keys);
+        return;
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        recorder_->NoteKey(pumpSeconds_, keys.substr(i, 1));
+}
+
+void SdlInput::NoteButtons(const MouseHardware& mouse) {
+    if (recorder_ != nullptr) recorder_->NoteButtons(pumpSeconds_, mouse.ButtonMask);
+}
+
+void SdlInput::HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse) {
     switch (event.event) {
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+        hidden_ = false;
         window_.MarkDamaged();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        hidden_ = true;
+        ReleaseAllButtons(mouse);
         break;
     case SDL_WINDOWEVENT_LEAVE:
         ShowDesktopCursor(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ReleaseAllButtons(mouse);
         break;
     default:
         break;
@@ -102,9 +136,12 @@ void SdlInput::MovePointer(int windowX, int windowY, MouseHardware& mouse) {
     // Without a mouse driver the game draws no pointer, so the desktop's stays.
     ShowDesktopCursor(!mouse.Installed || !IsOverPicture(picture, windowX, windowY));
     if (picture.Empty()) return;
-    reported_ = ScreenPointAt(picture, windowX, windowY);
+    const Point at = ScreenPointAt(picture, windowX, windowY);
+    if (at == reported_ && at == Point{mouse.X, mouse.Y}) return;
+    reported_ = at;
     mouse.X = reported_.X;
     mouse.Y = reported_.Y;
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, at.X, at.Y);
 }
 
 void SdlInput::ChangeButton(Uint8 button, bool down, MouseHardware& mouse) {
@@ -118,6 +155,17 @@ void SdlInput::ChangeButton(Uint8 button, bool down, MouseHardware& mouse) {
     } else {
         mouse.ButtonMask &= ~bit;
     }
+    NoteButtons(mouse);
+}
+
+// The release of a button held while the window loses the focus or goes out of sight never
+// reaches us: the game would see it held for good.
+void SdlInput::ReleaseAllButtons(MouseHardware& mouse) {
+    // Buttons pressed in this very pump still show down once, as any quick click does.
+    releaseNextPump_ |= pressedThisPump_;
+    if ((mouse.ButtonMask & ~pressedThisPump_) == 0) return;
+    mouse.ButtonMask &= pressedThisPump_;
+    NoteButtons(mouse);
 }
 
 void SdlInput::FollowGameMouseMove(const MouseHardware& mouse) {

@@ -4,6 +4,10 @@
 // window. Closing the window ends the game as leaving it with Esc does.
 #include <SDL.h>
 
+#include <string_view>
+#include <utility>
+
+#include "platform/InputRecorder.h"
 #include "platform/ScreenServices.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -13,14 +17,22 @@ class SdlInput {
   public:
     explicit SdlInput(SdlWindow& window) : window_(window) {}
 
-    // Delivers every waiting event; false when there was none. Throws GameEnded (status 0)
-    // when the window closes.
-    bool Pump(ScreenServices& services);
+    // Delivers every waiting event, noting each in `recorder` (if any) at `nowSeconds`;
+    // false when there was none. Throws GameEnded (status 0) when the window closes.
+    bool Pump(ScreenServices& services, InputRecorder* recorder, double nowSeconds);
+
+    // Whether the window is out of sight (minimised or hidden): nothing to draw then.
+    bool Hidden() const { return hidden_; }
+    // True once after the sound device went away.
+    bool TakeAudioDeviceLost() { return std::exchange(audioDeviceLost_, false); }
 
   private:
     void Handle(const SDL_Event& event, ScreenServices& services);
     void HandleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keys);
-    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse);
+    void NoteKeys(std::string_view keys);
+    void NoteButtons(const MouseHardware& mouse);
+    void ReleaseAllButtons(MouseHardware& mouse);
     void MovePointer(int windowX, int windowY, MouseHardware& mouse);
     void ChangeButton(Uint8 button, bool down, MouseHardware& mouse);
     // Brings the desktop pointer to where the game put the mouse (after a movement key,
@@ -34,6 +46,10 @@ class SdlInput {
     int releaseNextPump_ = 0; // the driver sees the button down at least once
     bool insertOn_ = false;
     int desktopCursorShown_ = -1;
+    bool hidden_ = false;
+    bool audioDeviceLost_ = false;
+    InputRecorder* recorder_ = nullptr; // for the pump under way
+    double pumpSeconds_ = 0.0;
 };
 
 } // namespace garmentia

@@ -51,26 +51,30 @@ std::string KeyNameOf(const SDL_Keysym& key) {
 
 } // namespace
 
-bool PushKeyDown(const SDL_Keysym& key, Keyboard& keys) {
+std::string PushKeyDown(const SDL_Keysym& key, Keyboard& keys) {
     const std::string name = KeyNameOf(key);
-    if (name.empty()) return false;
+    if (name.empty()) return "";
     const bool ctrl = (key.mod & KMOD_CTRL) != 0;
     const std::optional<std::string> code = KeyFromName(ctrl ? "Ctrl+" + name : name);
-    if (!code) return false;
+    if (!code) return "";
     if (code->size() == 2) {
         keys.PushScanCode(static_cast<unsigned char>((*code)[1]));
     } else {
         keys.PushCharacter((*code)[0]);
     }
-    return true;
+    return *code;
 }
 
-void PushTypedText(const char* utf8, Keyboard& keys) {
+std::string PushTypedText(const char* utf8, Keyboard& keys) {
+    std::string typed;
     for (const char* at = utf8; *at != '\0'; ++at) {
         const auto byte = static_cast<unsigned char>(*at);
         // Bytes above 127 belong to characters the PC keyboard has no code for here.
-        if (byte >= 32 && byte < 127) keys.PushCharacter(*at);
+        if (byte < 32 || byte >= 127) continue;
+        keys.PushCharacter(*at);
+        typed += *at;
     }
+    return typed;
 }
 
 int ShiftFlagsOf(SDL_Keymod modifiers, bool insertOn) {

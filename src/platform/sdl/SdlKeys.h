@@ -4,16 +4,19 @@
 // whose PC code differs from the desktop's, go through one table.
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/Keyboard.h"
 
 namespace garmentia {
 
-// Queues the key a key-down event stands for; false when the key means nothing here
-// (its character, if any, comes with the text event).
-bool PushKeyDown(const SDL_Keysym& key, Keyboard& keys);
+// Queues the key a key-down event stands for and returns it; "" when the key means nothing
+// here (its character, if any, comes with the text event).
+std::string PushKeyDown(const SDL_Keysym& key, Keyboard& keys);
 
-// Queues the characters of a text event that the PC keyboard can type (plain ASCII).
-void PushTypedText(const char* utf8, Keyboard& keys);
+// Queues the characters of a text event that the PC keyboard can type (plain ASCII), and
+// returns them.
+std::string PushTypedText(const char* utf8, Keyboard& keys);
 
 // The BIOS-style shift flags of the current modifier state; `insertOn` is bit 7.
 int ShiftFlagsOf(SDL_Keymod modifiers, bool insertOn);

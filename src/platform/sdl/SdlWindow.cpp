@@ -17,6 +17,32 @@ int StartingScale(const WindowSettings& settings) {
     return LargestWholeScale(usable.w, usable.h);
 }
 
+// A remembered place that no display shows any more (a screen unplugged since) is not
+// used, or the window would open where nobody can see it.
+bool OnSomeDisplay(const WindowPlace& place) {
+    const SDL_Rect window{place.X, place.Y, place.Width, place.Height};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds))
+            return true;
+    }
+    return false;
+}
+
+SDL_Rect StartingRect(const WindowSettings& settings) {
+    const int scale = StartingScale(settings);
+    SDL_Rect rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureBaseWidth * scale,
+                  PictureBaseHeight * scale};
+    if (!settings.Place || !OnSomeDisplay(*settings.Place)) return rect;
+    rect.x = settings.Place->X;
+    rect.y = settings.Place->Y;
+    if (settings.Scale == 0) {
+        rect.w = settings.Place->Width;
+        rect.h = settings.Place->Height;
+    }
+    return rect;
+}
+
 } // namespace
 
 SdlWindow::~SdlWindow() {
@@ -28,11 +54,12 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::Open(const WindowSettings& settings, std::string& failure) {
     // Nearest-neighbour sampling keeps the pixels sharp at every size.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    const int scale = StartingScale(settings);
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    const SDL_Rect rect = StartingRect(settings);
+    // On a high-density screen the renderer draws in device pixels, twice as many as the
+    // window's size says at a display scale of 2: the whole-multiple fit then uses them all.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Garmentia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               PictureBaseWidth * scale, PictureBaseHeight * scale, flags);
+    window_ = SDL_CreateWindow("Garmentia", rect.x, rect.y, rect.w, rect.h, flags);
     if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -50,7 +77,26 @@ PictureRect SdlWindow::Picture() const {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    return FitPicture(width, height);
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &drawableWidth, &drawableHeight);
+    if (drawableWidth <= 0 || drawableHeight <= 0 ||
+        (drawableWidth == width && drawableHeight == height))
+        return FitPicture(width, height);
+    // The picture is fitted to the device pixels; events come in the window's points.
+    const PictureRect drawn = FitPicture(drawableWidth, drawableHeight);
+    return {drawn.X * width / drawableWidth, drawn.Y * height / drawableHeight,
+            drawn.Width * width / drawableWidth, drawn.Height * height / drawableHeight};
+}
+
+std::optional<WindowPlace> SdlWindow::Place() const {
+    const Uint32 notPlaced = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
+                             SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
+    if ((SDL_GetWindowFlags(window_) & notPlaced) != 0) return std::nullopt;
+    WindowPlace place;
+    SDL_GetWindowPosition(window_, &place.X, &place.Y);
+    SDL_GetWindowSize(window_, &place.Width, &place.Height);
+    return place;
 }
 
 void SdlWindow::ToggleFullscreen() {

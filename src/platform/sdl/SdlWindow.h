@@ -4,17 +4,21 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Display.h"
 #include "platform/PictureLayout.h"
+#include "platform/WindowPlace.h"
 
 namespace garmentia {
 
 struct WindowSettings {
     bool Fullscreen = false;
     int Scale = 0; // whole multiple of 640x480 to start at; 0 picks the largest that fits
+    // Where the window was last time; its size yields to an explicit Scale.
+    std::optional<WindowPlace> Place;
 };
 
 class SdlWindow {
@@ -37,6 +41,8 @@ class SdlWindow {
 
     // Where the picture sits in window coordinates (mouse events come in those).
     PictureRect Picture() const;
+    // Where the window is and how large, unless it is full screen or minimised.
+    std::optional<WindowPlace> Place() const;
     Uint32 WindowId() const { return SDL_GetWindowID(window_); }
     SDL_Window* Handle() const { return window_; }
 

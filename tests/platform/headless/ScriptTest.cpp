@@ -60,6 +60,27 @@ TEST(ScriptKeysTest, RejectsNamesThatAreNoKey) {
         EXPECT_FALSE(KeyFromName(name).has_value()) << name;
 }
 
+// Recordings name every key the game can be sent; the name must read back as the same key.
+TEST(ScriptKeysTest, EveryKeyWithANameReadsBackAsItself) {
+    int named = 0;
+    for (int first = 0; first < 256; ++first) {
+        for (const std::string& key : {std::string(1, static_cast<char>(first)), TwoByte(first)}) {
+            const auto name = NameOfKey(key);
+            if (!name) continue;
+            ++named;
+            EXPECT_EQ(KeyFromName(*name), key) << *name;
+        }
+    }
+    // Printable characters, Ctrl+letters, and the named keys with their Ctrl forms.
+    EXPECT_GE(named, 94 + 26 + 14);
+    for (const char* name : {"Enter", "Ctrl+Enter", "Space", "Ctrl+PgUp", "F12", "Ctrl+Tab",
+                             "Ctrl+Backspace", "Ctrl+z", "~", "!"})
+        EXPECT_TRUE(NameOfKey(*KeyFromName(name)).has_value()) << name;
+    for (const std::string& key : {std::string(1, '\0'), std::string("\x1c"), std::string("\x80"),
+                                   TwoByte(59), std::string("ab")})
+        EXPECT_FALSE(NameOfKey(key).has_value());
+}
+
 TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
     const Script script = ParseScript("# a comment\n"
                                       "\n"
@@ -88,6 +109,40 @@ TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
     EXPECT_EQ(script.EndMicroseconds, 3'550'000);
 }
 
+// A drag holds the button across moves; a press meanwhile goes down and up over it.
+TEST(ScriptTest, DownHoldsButtonsUntilTheirUp) {
+    const Script script = ParseScript("down left\nmouse 5 6\nwait 1\npress right\n"
+                                      "down middle\nup left\nup left\nup middle\n");
+    const std::vector<std::pair<std::int64_t, int>> expected = {
+        {0, 1},         {1'000'000, 3}, {1'050'000, 1}, {1'050'000, 5},
+        {1'050'000, 4}, {1'050'000, 4}, {1'050'000, 0},
+    };
+    std::vector<std::pair<std::int64_t, int>> buttons;
+    for (std::size_t i = 0; i < script.Events.size(); ++i)
+        if (script.Events[i].Kind == ScriptEventKind::Buttons)
+            buttons.emplace_back(script.Events[i].AtMicroseconds, script.Events[i].ButtonMask);
+    EXPECT_EQ(buttons, expected);
+    EXPECT_EQ(script.Events[1], ScriptEvent::MouseMove(5, 6));
+}
+
+// Typed lines are held as text and unpacked on reading: every character keeps its place
+// and time among the other events, however long the line.
+TEST(ScriptTest, LongTypedLinesKeepEveryCharacterInPlace) {
+    const std::string text(100'000, 'x');
+    const Script script =
+        ParseScript("type " + text + "\nwait 1\nkey Up\ntype ab\nshot s.png\ntype c\n");
+    ASSERT_EQ(script.Events.size(), text.size() + 5);
+    EXPECT_EQ(script.Events[0].Key, "x");
+    EXPECT_EQ(script.Events[99'999].Key, "x");
+    EXPECT_EQ(script.Events[99'999].AtMicroseconds, 0);
+    EXPECT_EQ(script.Events[100'000].Key, TwoByte(72));
+    EXPECT_EQ(script.Events[100'000].AtMicroseconds, 1'000'000);
+    EXPECT_EQ(script.Events[100'001].Key, "a");
+    EXPECT_EQ(script.Events[100'002].Key, "b");
+    EXPECT_EQ(script.Events[100'003].ShotName, "s.png");
+    EXPECT_EQ(script.Events[100'004].Key, "c");
+}
+
 TEST(ScriptTest, WithoutEndInputStopsAfterTheLastLine) {
     EXPECT_EQ(ParseScript("wait 2\nkey a\nwait 0.25\n").EndMicroseconds, 2'250'000);
     EXPECT_EQ(ParseScript("").EndMicroseconds, 0);
@@ -104,6 +159,8 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
         {"mouse 640 0", "script line 1: mouse needs X 0-639 and Y 0-349"},
         {"mouse 10", "script line 1: mouse needs X 0-639 and Y 0-349"},
         {"press up", "script line 1: press needs left, right, middle or both"},
+        {"down", "script line 1: down needs left, right, middle or both"},
+        {"up sideways", "script line 1: up needs left, right, middle or both"},
         {"shot ../x.png", "script line 1: shot needs a plain file name ending in .png"},
         {"shot x.bmp", "script line 1: shot needs a plain file name ending in .png"},
         {"end\nkey a", "script line 2: nothing may follow 'end'"},

@@ -1,0 +1,81 @@
+#include "platform/WindowPlace.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/Errors.h"
+#include "platform/FileLayer.h"
+
+namespace garmentia {
+namespace {
+
+constexpr std::string_view FileName = "window";
+// Beyond any desktop; a file with more is not one we wrote.
+constexpr int LargestCoordinate = 1 << 15;
+constexpr int SmallestWidth = 64, SmallestHeight = 48;
+
+// Only an absolute path counts, as the desktop's conventions say.
+std::filesystem::path AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value != '/') return {};
+    return value;
+}
+
+std::optional<int> TakeNumber(std::string_view& text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end == text.data()) return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return value;
+}
+
+} // namespace
+
+std::filesystem::path WindowPlaceFolder() {
+    std::filesystem::path config = AbsoluteFromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty()) {
+        const std::filesystem::path home = AbsoluteFromEnvironment("HOME");
+        if (home.empty()) return {};
+        config = home / ".config";
+    }
+    return config / "garmentia";
+}
+
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text) {
+    WindowPlace place;
+    for (int* field : {&place.X, &place.Y, &place.Width, &place.Height}) {
+        const auto number = TakeNumber(text);
+        if (!number || *number < -LargestCoordinate || *number > LargestCoordinate)
+            return std::nullopt;
+        *field = *number;
+    }
+    if (text != "\n" && !text.empty()) return std::nullopt;
+    if (place.Width < SmallestWidth || place.Height < SmallestHeight) return std::nullopt;
+    return place;
+}
+
+std::string WindowPlaceText(const WindowPlace& place) {
+    return std::to_string(place.X) + " " + std::to_string(place.Y) + " " +
+           std::to_string(place.Width) + " " + std::to_string(place.Height) + "\n";
+}
+
+std::optional<WindowPlace> ReadWindowPlace(const std::filesystem::path& folder) {
+    if (folder.empty()) return std::nullopt;
+    DirectoryFileLayer files(folder.string());
+    std::string text;
+    if (files.ReadWhole(FileName, text) != NoError) return std::nullopt;
+    return ParseWindowPlace(text);
+}
+
+bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& place) {
+    if (folder.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return false;
+    DirectoryFileLayer files(folder.string());
+    return files.WriteWholeAtomically(FileName, WindowPlaceText(place)) == NoError;
+}
+
+} // namespace garmentia

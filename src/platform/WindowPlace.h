@@ -1,0 +1,30 @@
+#pragma once
+// Where the window was and how large, kept between starts in the desktop's config folder
+// ($XDG_CONFIG_HOME/garmentia/window, else ~/.config/garmentia/window). It is the window's
+// memory, not the game's: the game itself still remembers nothing between runs. The file
+// is one line "X Y WIDTH HEIGHT", rewritten atomically; a missing or damaged one is
+// simply not used.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace garmentia {
+
+struct WindowPlace {
+    int X = 0, Y = 0;
+    int Width = 0, Height = 0;
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
+// The folder for the file; empty when neither XDG_CONFIG_HOME nor HOME names one.
+std::filesystem::path WindowPlaceFolder();
+
+std::optional<WindowPlace> ParseWindowPlace(std::string_view text);
+std::string WindowPlaceText(const WindowPlace& place);
+
+std::optional<WindowPlace> ReadWindowPlace(const std::filesystem::path& folder);
+// Creates the folder if needed; false when the place could not be kept.
+bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& place);
+
+} // namespace garmentia

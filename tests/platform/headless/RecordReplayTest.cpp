@@ -1,0 +1,76 @@
+// A run recorded with --record replays headless to the same game: same screen, same state.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/Game.h"
+#include "support/GameRun.h"
+
+namespace garmentia {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint32_t> VisibleRgb(ScreenServices& services) {
+    std::vector<std::uint32_t> rgb;
+    services.Screen.RenderVisibleRgb(rgb);
+    return rgb;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// To the closet, a G figure taken down, the jackets opened and one put on, a drag with a
+// held button, typing with a Ctrl key, then "W" to redraw.
+const std::string Session = "wait 9.5\nkey n\nwait 1\n"
+                            "mouse 140 20\nwait 0.2\npress right\nwait 2\n"
+                            "mouse 60 75\nwait 0.2\npress left\nwait 3\n"
+                            "mouse 37 71\nwait 0.2\npress right\nwait 3\n"
+                            "down left\nmouse 200 100\nwait 0.3\nmouse 300 150\nup left\n"
+                            "wait 1\ntype zq\nkey Ctrl+Right\nkey w\nwait 3\nend\n";
+
+TEST(RecordReplayTest, ARecordedRunReplaysToTheSameScreenAndState) {
+    GameRun recorded("RecordReplayRecorded");
+    const fs::path recording = recorded.Folder.parent_path() / "RecordReplay.script";
+    {
+        std::ofstream(recorded.Folder.parent_path() / "RecordReplaySession.script") << Session;
+        Options options;
+        options.Headless = true;
+        options.ScriptPath =
+            (recorded.Folder.parent_path() / "RecordReplaySession.script").string();
+        options.RecordPath = recording.string();
+        options.ShotsFolder = recorded.ShotsFolder.string();
+        options.Words = {"quiet"};
+        const fs::path before = fs::current_path();
+        fs::current_path(recorded.Folder);
+        std::ostringstream errors;
+        EXPECT_EQ(RunProgram(options, errors), 0) << errors.str();
+        fs::current_path(before);
+    }
+    const std::string text = ReadText(recording);
+    for (const char* line : {"\nkey n\n", "\ndown right\n", "\nup right\n", "\ndown left\n",
+                             "\nmouse 300 150\n", "\nkey Ctrl+Right\n", "\nend\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
+
+    GameRun original("RecordReplayOriginal");
+    original.Play(Session, {"quiet"});
+    GameRun replay("RecordReplayReplay");
+    replay.Play(text, {"quiet"});
+
+    EXPECT_EQ(replay.ExitStatus, 0) << replay.Errors;
+    EXPECT_EQ(replay.State().GFigure, original.State().GFigure);
+    EXPECT_EQ(replay.State().OpenCompartment, original.State().OpenCompartment);
+    EXPECT_EQ(replay.State().GWorn.Count, original.State().GWorn.Count);
+    EXPECT_GT(original.State().GWorn.Count, 0) << "the session dressed the figure";
+    EXPECT_TRUE(VisibleRgb(replay.Services()) == VisibleRgb(original.Services()))
+        << "the replay ends on another picture";
+}
+
+} // namespace
+} // namespace garmentia
