@@ -145,7 +145,8 @@ std::string VersionLine() {
 }
 
 void AnchorPaths(Options& options, const std::filesystem::path& startFolder) {
-    for (std::string* path : {&options.ScriptPath, &options.ShotsFolder, &options.WavPath})
+    for (std::string* path :
+         {&options.ScriptPath, &options.ShotsFolder, &options.WavPath, &options.RecordPath})
         if (!path->empty()) *path = (startFolder / *path).lexically_normal().string();
 }
 

@@ -67,10 +67,12 @@ TEST(OptionsTest, HelpNamesTheWindowsKeysAndWhereTheFilesAre) {
 }
 
 TEST(OptionsTest, PathsCountFromTheFolderTheProgramStartedIn) {
-    Options options = ParseOptions({"--script", "play.txt", "--wav", "/tmp/run.wav"});
+    Options options =
+        ParseOptions({"--script", "play.txt", "--wav", "/tmp/run.wav", "--record", "bug.txt"});
     AnchorPaths(options, "/home/me/work");
     EXPECT_EQ(options.ScriptPath, "/home/me/work/play.txt");
     EXPECT_EQ(options.WavPath, "/tmp/run.wav");
+    EXPECT_EQ(options.RecordPath, "/home/me/work/bug.txt");
     EXPECT_EQ(options.ShotsFolder, "/home/me/work/shots") << "the default too";
     Options none = ParseOptions({});
     AnchorPaths(none, "/home/me/work");
