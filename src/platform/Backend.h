@@ -30,8 +30,14 @@ class Backend {
     // by `recorder` (nullptr: none), at the time of this backend's clock.
     void RecordInto(InputRecorder* recorder) { recorder_ = recorder; }
 
+    // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
+    // the seed it takes is noted by the recorder, and a replay hands back the recorded one.
+    double TakeSeed(double clockSeed);
+
   protected:
     InputRecorder* Recorder() const { return recorder_; }
+    // The seed to use instead of the clock's (a replayed recording's); the clock's by default.
+    virtual double ReplayedSeed(double clockSeed) { return clockSeed; }
 
   private:
     InputRecorder* recorder_ = nullptr;

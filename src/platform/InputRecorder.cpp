@@ -1,10 +1,12 @@
 #include "platform/InputRecorder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 #include "platform/KeyNames.h"
@@ -64,6 +66,14 @@ void InputRecorder::NoteButtons(double seconds, int buttonMask) {
         WriteLine(seconds, std::string(down ? "down " : "up ") + ButtonName(bit));
     }
     buttonMask_ = buttonMask;
+}
+
+void InputRecorder::NoteSeed(double seconds, double seed) {
+    if (!Recording()) return;
+    // The shortest text that reads back as exactly this number.
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), seed);
+    WriteLine(seconds, "seed " + std::string(text, written.ptr));
 }
 
 void InputRecorder::Finish(double seconds) {

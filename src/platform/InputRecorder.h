@@ -24,6 +24,8 @@ class InputRecorder {
     // The buttons now down (1 left, 2 right, 4 middle); written as the changes from the
     // last mask noted.
     void NoteButtons(double seconds, int buttonMask);
+    // The game seeded its random numbers with `seed`.
+    void NoteSeed(double seconds, double seed);
     // Ends the script at `seconds`, so that a replay runs as long as the session did.
     void Finish(double seconds);
 

@@ -157,6 +157,15 @@ std::string ScreenServices::TimeText() {
 }
 
 void ScreenServices::Randomize(double seed) {
+    SeedRandom(backend_.TakeSeed(seed));
+}
+
+void ScreenServices::SetSeedSalt(std::uint32_t salt) {
+    seedSalt_ = salt;
+    SeedRandom(0.0);
+}
+
+void ScreenServices::SeedRandom(double seed) {
     const auto bits = std::bit_cast<std::uint64_t>(seed);
     std::seed_seq sequence{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32),
                            seedSalt_};

@@ -48,9 +48,11 @@ class ScreenServices {
     double Clock(); // seconds since midnight
     std::string DateText();
     std::string TimeText();
+    // The game's own seeding (a recording notes the seed, a replay repeats it).
     void Randomize(double seed);
-    // Mixed into every seed, so a run can be varied (or repeated) from the command line.
-    void SetSeedSalt(std::uint32_t salt) { seedSalt_ = salt; }
+    // Mixed into every seed, so a run can be varied (or repeated) from the command line;
+    // the draws before the game's own seeding vary with it too.
+    void SetSeedSalt(std::uint32_t salt);
     double Random(); // 0 <= r < 1
     const std::string& CommandLine() const { return commandLine_; }
 
@@ -77,6 +79,7 @@ class ScreenServices {
   private:
     void RunMusicEventIfDue();
     void WaitUntilElapsed(double until);
+    void SeedRandom(double seed);
 
     Backend& backend_;
     std::string commandLine_;

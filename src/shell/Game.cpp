@@ -71,10 +71,7 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
     connect(services);
-    if (options.Seed) {
-        services.SetSeedSalt(*options.Seed);
-        services.Randomize(0.0); // draws before the game's own seeding vary too
-    }
+    if (options.Seed) services.SetSeedSalt(*options.Seed);
 
     InputRecorder recorder;
     if (!options.RecordPath.empty()) {

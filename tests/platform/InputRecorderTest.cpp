@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/InputRecorder.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
 
 namespace garmentia {
@@ -63,6 +64,24 @@ TEST_F(InputRecorderTest, ReplaysAsTheSameEventsAtTheSameTimes) {
         EXPECT_EQ(script.Events[i], want);
     }
     EXPECT_EQ(script.EndMicroseconds, 3'750'000);
+}
+
+// The clock's seeds are written so that they read back as exactly the same numbers, in
+// the order the game took them; a replay hands them back instead of its own clock's.
+TEST_F(InputRecorderTest, SeedsReadBackExactlyAndAReplayTakesThemInTurn) {
+    const double seeds[] = {417.0, 0.1, -1e-300, 86399.999999};
+    for (const double seed : seeds)
+        recorder.NoteSeed(0.5, seed);
+    recorder.Finish(1.0);
+    HeadlessBackend replay(ParseScript(Written()));
+    for (const double seed : seeds)
+        EXPECT_EQ(replay.TakeSeed(12.0), seed) << Written();
+    EXPECT_EQ(replay.TakeSeed(12.0), 12.0) << "past the recorded seeds, the clock's again";
+
+    HeadlessBackend live(ParseScript("wait 1\n"));
+    EXPECT_EQ(live.TakeSeed(12.0), 12.0) << "a script without seeds leaves the clock's";
+    EXPECT_THROW(ParseScript("seed nan\n"), ScriptError);
+    EXPECT_THROW(ParseScript("seed\n"), ScriptError);
 }
 
 // A session longer than the longest wait a line may hold is split over several lines;

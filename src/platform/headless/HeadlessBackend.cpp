@@ -68,6 +68,11 @@ void HeadlessBackend::PollInput(ScreenServices& services) {
     Advance(PollMicroseconds);
 }
 
+double HeadlessBackend::ReplayedSeed(double clockSeed) {
+    if (nextSeed_ >= script_.Seeds.size()) return clockSeed;
+    return script_.Seeds[nextSeed_++];
+}
+
 // One event per call: a key burst then reaches the buffer one key at a time, and a press
 // and its release always fall on different polls, so the mouse driver sees both.
 void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {

@@ -44,6 +44,9 @@ class HeadlessBackend final : public Backend {
 
     std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
 
+  protected:
+    double ReplayedSeed(double clockSeed) override;
+
   private:
     void DeliverDueEvent(ScreenServices& services);
     void TakeShot(ScreenServices& services, const std::string& name) const;
@@ -53,6 +56,7 @@ class HeadlessBackend final : public Backend {
     Script script_;
     HeadlessSettings settings_;
     std::size_t nextEvent_ = 0;
+    std::size_t nextSeed_ = 0;
     std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
     std::int64_t elapsedMicroseconds_ = 0;
 };

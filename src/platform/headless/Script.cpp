@@ -84,6 +84,7 @@ class ScriptParser {
     void ParsePress(std::string_view argument);
     void ParseButtonChange(std::string_view word, std::string_view argument);
     void ParseShot(std::string_view argument);
+    void ParseSeed(std::string_view argument);
 
     Script script_;
     std::int64_t nowMicroseconds_ = 0;
@@ -113,6 +114,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "press") return ParsePress(argument);
     if (word == "down" || word == "up") return ParseButtonChange(word, argument);
     if (word == "shot") return ParseShot(argument);
+    if (word == "seed") return ParseSeed(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
         return;
@@ -178,6 +180,13 @@ void ScriptParser::ParseShot(std::string_view argument) {
     if (!plainName || argument.size() <= Extension.size() || !argument.ends_with(Extension))
         Fail("shot needs a plain file name ending in .png");
     script_.Events.AddShot(nowMicroseconds_, argument);
+}
+
+// Seeds come in the order the game seeds its random numbers, whenever that is.
+void ScriptParser::ParseSeed(std::string_view argument) {
+    const auto seed = ParseNumber<double>(argument);
+    if (!seed || !std::isfinite(*seed)) Fail("seed needs a number");
+    script_.Seeds.push_back(*seed);
 }
 
 } // namespace

@@ -90,6 +90,8 @@ struct Script {
     ScriptEvents Events; // in time order
     // When input stops; the game may run on idle for a while after it.
     std::int64_t EndMicroseconds = 0;
+    // The seeds a recorded game took from the clock, replayed at its seedings in turn.
+    std::vector<double> Seeds;
 };
 
 // A bad line, reported as "script line 7: unknown event 'jump'".

@@ -55,7 +55,7 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameScreenAndState) {
     }
     const std::string text = ReadText(recording);
     for (const char* line : {"\nkey n\n", "\ndown right\n", "\nup right\n", "\ndown left\n",
-                             "\nmouse 300 150\n", "\nkey Ctrl+Right\n", "\nend\n"})
+                             "\nmouse 300 150\n", "\nkey Ctrl+Right\n", "\nseed ", "\nend\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " missing from\n" << text;
 
     GameRun original("RecordReplayOriginal");
