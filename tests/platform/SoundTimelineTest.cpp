@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/SoundServices.h"
@@ -114,6 +116,46 @@ TEST(SoundTimeline, BackgroundAfterSilenceStartsNow) {
     EXPECT_DOUBLE_EQ(sound.Log().back().StartSeconds, 100.0);
     EXPECT_DOUBLE_EQ(waitUntil, 100.0);
     EXPECT_EQ(sound.NotesPending(100.5), 1);
+}
+
+} // namespace
+
+namespace garmentia {
+// What the timeline holds in memory, for the tests that bound it.
+struct SoundServicesAccess {
+    static std::size_t HeldSteps(const SoundServices& sound) { return sound.timeline_.size(); }
+};
+} // namespace garmentia
+
+namespace {
+
+// A day of music played as the game plays it: a note queued whenever the clock has moved on.
+TEST(SoundTimeline, ADayOfMusicHoldsOnlyWhatReadersStillNeed) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    double now = 0.0;
+    std::size_t mostHeld = 0;
+    ASSERT_EQ(sound.Music(now, "MB T255 L64", waitUntil), NoError);
+    for (; now < 86400.0; now += 0.25) {
+        ASSERT_EQ(sound.Music(now, "N40 N0 N41 N0", waitUntil), NoError);
+        mostHeld = std::max(mostHeld, SoundServicesAccess::HeldSteps(sound));
+    }
+    EXPECT_LE(mostHeld, SoundServices::LogCapacitySteps + 2048);
+
+    // The log still ends with the latest steps, in order, none missing.
+    const auto log = sound.Log();
+    ASSERT_EQ(log.size(), SoundServices::LogCapacitySteps);
+    for (std::size_t i = 1; i < log.size(); ++i) {
+        const double gap = log[i].StartSeconds - log[i - 1].EndSeconds();
+        ASSERT_TRUE(gap >= 0.0 && gap < 0.02) << "step " << i;
+    }
+    EXPECT_DOUBLE_EQ(log.back().EndSeconds(), sound.EndOfTimeline());
+
+    // What the audio device reads a moment behind the clock is still there and pending.
+    EXPECT_GT(sound.NotesPending(now - 0.1), 0);
+    std::vector<float> samples(4410);
+    sound.Render(sound.EndOfTimeline() - 0.5, 44100, samples.data(), samples.size());
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](float s) { return s != 0.0f; }));
 }
 
 } // namespace
