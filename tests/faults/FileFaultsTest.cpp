@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ const std::string GetTheJacket = "wait 9.5\nkey n\nwait 1\n"
                                  "mouse 140 20\nwait 0.2\npress right\nwait 2\n"
                                  "mouse 60 75\nwait 0.2\npress left\nwait 3\n"
                                  "mouse 37 71\nwait 0.2\npress right\nwait 3\n"
-                                 "key w\nwait 3\nend\n";
+                                 // a flashed message takes the first key after it
+                                 "key w\nwait 3\nkey w\nwait 3\nend\n";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -106,6 +108,7 @@ struct FaultCase {
     std::function<bool(FaultyFolder&)> Mend;
     const char* Message;
     bool Merged; // JACKET.DWG is the new file
+    friend void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.Name; }
 };
 
 bool FillTheDisk(FaultyFolder& folder) {

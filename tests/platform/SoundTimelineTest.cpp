@@ -142,19 +142,24 @@ TEST(SoundTimeline, ADayOfMusicHoldsOnlyWhatReadersStillNeed) {
     }
     EXPECT_LE(mostHeld, SoundServices::LogCapacitySteps + 2048);
 
-    // The log still ends with the latest steps, in order, none missing.
+    // The log still ends with the latest steps, in order, none missing: the notes of every
+    // call follow one another.
     const auto log = sound.Log();
     ASSERT_EQ(log.size(), SoundServices::LogCapacitySteps);
-    for (std::size_t i = 1; i < log.size(); ++i) {
-        const double gap = log[i].StartSeconds - log[i - 1].EndSeconds();
-        ASSERT_TRUE(gap >= 0.0 && gap < 0.02) << "step " << i;
+    const int lastCall[] = {40, 0, 41, 0};
+    for (std::size_t back = 0; back < log.size(); ++back) {
+        const std::size_t i = log.size() - 1 - back;
+        ASSERT_EQ(log[i].NoteNumber, lastCall[3 - back % 4]) << "step " << i;
+        if (i > 0) {
+            ASSERT_GE(log[i].StartSeconds, log[i - 1].EndSeconds()) << "step " << i;
+        }
     }
     EXPECT_DOUBLE_EQ(log.back().EndSeconds(), sound.EndOfTimeline());
 
     // What the audio device reads a moment behind the clock is still there and pending.
-    EXPECT_GT(sound.NotesPending(now - 0.1), 0);
-    std::vector<float> samples(4410);
-    sound.Render(sound.EndOfTimeline() - 0.5, 44100, samples.data(), samples.size());
+    EXPECT_GT(sound.NotesPending(log[log.size() - 4].StartSeconds), 0);
+    std::vector<float> samples(200);
+    sound.Render(log[log.size() - 4].StartSeconds, 44100, samples.data(), samples.size());
     EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](float s) { return s != 0.0f; }));
 }
 

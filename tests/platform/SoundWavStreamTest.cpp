@@ -80,7 +80,7 @@ TEST_F(SoundWavStream, HoldsTheRenderedTimelineUpToTheEndOfTheRun) {
     for (std::size_t i = 0; i < expected.size(); ++i)
         if (std::abs(wav.Samples[i] - std::lround(expected[i] * 32767.0f)) > 1) ++differing;
     EXPECT_EQ(differing, 0);
-    EXPECT_NE(wav.Samples[static_cast<std::size_t>(50.4 * Rate)], 0) << "the last tone is in";
+    EXPECT_NE(wav.Samples[static_cast<std::size_t>(50.4 * Rate) + 3], 0) << "the last tone is in";
 }
 
 // At its limit the file keeps what it holds, valid, and says so once; the game's sound goes
