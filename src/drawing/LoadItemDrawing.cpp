@@ -28,6 +28,13 @@ struct ItemLoad {
     // The item file exists but was not read whole: rewriting it would lose what was not read.
     bool ItemFileKept = false;
     int ItemFileError = NoError; // what stopped its reading, if a failure did
+    // The first merged import that could not be deleted (it is safe in the item file, but
+    // would be merged again next run), and why.
+    std::string UndeletedImport = {};
+    int DeleteError = NoError;
+    // The first import that is there but could not be read; it stays for a later run.
+    std::string UnreadImport = {};
+    int UnreadError = NoError;
 
     bool Scanned() const { return State.KindScanned[static_cast<std::size_t>(Kind)]; }
     DrawingSlot& Slot(int index) { return State.DrawingStore[static_cast<std::size_t>(index)]; }
@@ -119,7 +126,13 @@ void MergeImportFiles(ItemLoad& load) {
     for (int digit = 0; digit < DrawingSlots; ++digit) {
         load.ErrorCount = 0;
         const std::string fileName = ImportFileName(load.Code, digit);
-        if (load.Files.Open(DrawingFileNumber, fileName, FileMode::Input)) continue;
+        if (int error = load.Files.Open(DrawingFileNumber, fileName, FileMode::Input)) {
+            if (error != FileNotFound && load.UnreadError == NoError) {
+                load.UnreadImport = fileName;
+                load.UnreadError = error;
+            }
+            continue;
+        }
         const int error = ReadImport(load, digit, fileName);
         load.Files.Close(DrawingFileNumber);
         if (!error) load.MergedImports.push_back(fileName);
@@ -135,8 +148,12 @@ int RewriteItemFile(ItemLoad& load, const std::string& headerLine) {
     const int writeError = files.Write(DrawingFileNumber, text);
     const int closeError = files.Close(DrawingFileNumber);
     if (writeError || closeError) return writeError ? writeError : closeError;
-    for (const std::string& merged : load.MergedImports)
-        files.Delete(merged);
+    for (const std::string& merged : load.MergedImports) {
+        const int error = files.Delete(merged);
+        if (error == NoError || error == FileNotFound || load.DeleteError != NoError) continue;
+        load.UndeletedImport = merged;
+        load.DeleteError = error;
+    }
     return NoError;
 }
 
@@ -154,6 +171,12 @@ std::string TroubleMessage(const ItemLoad& load, int rewriteError) {
     if (rewriteError)
         return "< " + file + " not saved: " + ErrorReport(rewriteError) + kept + "! >";
     if (load.ErrorCount != 0) return "< Error finding or reading " + file + "! >";
+    if (load.UnreadError)
+        return "< Error reading " + load.UnreadImport + ": " + ErrorReport(load.UnreadError) +
+               "! >";
+    if (load.DeleteError)
+        return "< " + load.UndeletedImport +
+               " saved, not deleted: " + ErrorReport(load.DeleteError) + "! >";
     return {};
 }
 

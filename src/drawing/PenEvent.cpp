@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingFormat.h"
 #include "drawing/LineDensity.h"
@@ -9,6 +11,10 @@ namespace garmentia {
 namespace {
 
 constexpr int PenUp = 0, PenArmed = 8, PenDown = 15;
+
+// The longest pause a drawing may ask for: a figure pausing for minutes would freeze the
+// game with no way out, and no drawing of ours pauses even a second.
+constexpr int LongestPauseTenths = 50;
 
 bool IsAttribute(int value) {
     return value >= 0 && value <= 15;
@@ -99,7 +105,7 @@ void CarryOutCode(GameState& state, ScreenServices& services, int& code, Point a
         TileFillArea(state, screen, at);
         break;
     case PenCode::Pause:
-        WaitSeconds(state, services, pen.PauseTenths / 10.0);
+        WaitSeconds(state, services, std::clamp(pen.PauseTenths, 0, LongestPauseTenths) / 10.0);
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 #include "drawing/BrushFootprint.h"
 #include "drawing/BrushSpread.h"
 #include "drawing/LineBrush.h"
+#include "drawing/LineUnion.h"
 #include "platform/EllipseOutline.h"
 #include "platform/LineWalk.h"
 
@@ -58,6 +59,13 @@ FigureBounds BoundsOf(Point a, Point b) {
     return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
+// Many lines reaching the screen overlap there: their union is cheaper than each of them.
+bool ManyLinesReach(const DrawingState& pen, FigureBounds bounds) {
+    int first = 0, last = -1;
+    ReachingLineNumbers(pen, bounds, first, last);
+    return last - first + 1 >= UnionFromLines;
+}
+
 void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
     // A brush staggers by at most two values, so at most two box shapes are traced.
     struct TracedBox {
@@ -76,6 +84,17 @@ void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
         return traced.back().Sides;
     };
     const FigureBounds reach = BoundsOf(at, {at.X + pen.BoxWidth, at.Y + pen.BoxHeight});
+    if (ManyLinesReach(pen, reach)) {
+        std::vector<Point> outline; // the sides of the latest stagger asked for, at `at`
+        PaintLineUnion(pen, screen, [&](int stagger) -> const std::vector<Point>& {
+            outline.clear();
+            for (const StyledLine& side : sidesFor(stagger))
+                for (const Point p : side.Drawn)
+                    outline.push_back(Moved(p, at));
+            return outline;
+        });
+        return;
+    }
     ForEachReachingLine(pen, reach, [&](Point shift, int stagger) {
         for (const StyledLine& side : sidesFor(stagger))
             DrawShiftedLine(screen, pen.Colour, side, {at.X + shift.X, at.Y + shift.Y});
@@ -97,6 +116,11 @@ void DrawStroke(GameState& state, Display& screen, Point from, Point to) {
     }
     if (IsLineShape(pen.Shape)) {
         const StyledLine line = TraceStyledLine(from, to, pen.LineStyle);
+        if (ManyLinesReach(pen, BoundsOf(from, to))) {
+            PaintLineUnion(pen, screen,
+                           [&](int) -> const std::vector<Point>& { return line.Drawn; });
+            return;
+        }
         ForEachReachingLine(pen, BoundsOf(from, to), [&](Point shift, int) {
             DrawShiftedLine(screen, pen.Colour, line, shift);
         });

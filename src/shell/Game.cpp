@@ -84,14 +84,22 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
         backend.RecordInto(&recorder);
     }
 
+    // The sound file is written as the run goes, so a run of any length fits in memory.
+    if (!options.WavPath.empty() && !services.Audio.StartWav(options.WavPath, WavSampleRate,
+                                                             [&errors](const std::string& notice) {
+                                                                 errors << notice << '\n';
+                                                             })) {
+        disconnect();
+        errors << "cannot write the sound file " << options.WavPath << '\n';
+        return 1;
+    }
     auto state = std::make_unique<GameState>();
     int status = PlayToTheEnd(*state, services, errors);
     recorder.Finish(backend.ElapsedSeconds());
     backend.RecordInto(nullptr);
     disconnect();
     services.Files.CloseAll();
-    if (!options.WavPath.empty() &&
-        !services.Audio.WriteWav(options.WavPath, WavSampleRate, services.Elapsed())) {
+    if (!options.WavPath.empty() && !services.Audio.FinishWav(services.Elapsed())) {
         errors << "cannot write the sound file " << options.WavPath << '\n';
         if (status == 0) status = 1;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,23 @@ class DrawingEngine : public DrawingRig {
   public:
     Display& Screen() { return services.Screen; }
     DrawingState& Pen() { return state.Drawing; }
+    // The brush of a comparison with `plain` drawing; both screens cleared.
+    DrawingState& SetBrush(int shape, int size, int density, int colour,
+                           std::initializer_list<Display*> screens, bool viewport = false) {
+        for (Display* display : screens) {
+            display->SetGraphicsMode(0, 0); // keeps the page: clear it
+            display->ResetViewport();
+            display->FilledBox({0, 0}, {639, 349}, 0);
+            if (viewport) display->SetViewport({100, 50}, {400, 200});
+        }
+        DrawingState& pen = state.Drawing;
+        pen.Shape = shape;
+        pen.BrushSize = size;
+        pen.Colour = colour;
+        pen.LineDensity = density;
+        LookUpLineDensity(density, pen.LineStyle, pen.StaggerStep);
+        return pen;
+    }
 };
 
 // A drawing begins where the previous one left the anchor, sizes, stagger and fills.
@@ -267,6 +285,11 @@ struct PlainBrush {
     }
 };
 
+std::string BrushText(int shape, int size, int density) {
+    return "shape " + std::to_string(shape) + " size " + std::to_string(size) + " density " +
+           std::to_string(density);
+}
+
 bool SamePages(const Display& a, const Display& b) {
     return std::equal(a.PageData(0), a.PageData(0) + Display::Width * Display::Height,
                       b.PageData(0));
@@ -338,26 +361,14 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
         for (int shape = 0; shape <= 8; ++shape)
             for (const int size : {0, 1, 2, 3, 4, 5, 9, 20, 41, -3, -30000})
                 for (const int density : {100, -50, -20}) {
-                    for (Display* display : {&screen, &expected}) {
-                        display->SetGraphicsMode(0, 0); // keeps the page: clear it
-                        display->ResetViewport();
-                        display->FilledBox({0, 0}, {639, 349}, 0);
-                        if (viewport) display->SetViewport({100, 50}, {400, 200});
-                    }
-                    DrawingState& pen = state.Drawing;
-                    pen.Shape = shape;
-                    pen.BrushSize = size;
-                    pen.Colour = 9;
-                    pen.LineDensity = density;
-                    LookUpLineDensity(density, pen.LineStyle, pen.StaggerStep);
+                    DrawingState& pen =
+                        SetBrush(shape, size, density, 9, {&screen, &expected}, viewport);
                     pen.BoxWidth = 60;
                     pen.BoxHeight = -20;
                     pen.EllipseRadius = 15;
                     pen.AspectNumerator = 46;
                     plainPen = pen;
-                    const std::string what = "shape " + std::to_string(shape) + " size " +
-                                             std::to_string(size) + " density " +
-                                             std::to_string(density);
+                    const std::string what = BrushText(shape, size, density);
                     DrawStroke(state, screen, {100, 100}, {130, 117});
                     plain.Stroke({100, 100}, {130, 117});
                     DrawStroke(state, screen, {-40, 300}, {700, -20});
@@ -375,6 +386,40 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
                     plain.Ellipse({200, 120}, 0.0);
                     check(what + " ellipses");
                 }
+}
+
+// Line shapes of many lines are painted as the union of their lines: the same pixels and the
+// same stagger left behind, for every direction, stagger step and style, steep and shallow
+// strokes, strokes mostly off the screen, and box outlines.
+TEST_F(DrawingEngine, ManyLinedBrushesDrawExactlyWhatOneLinePerOffsetDraws) {
+    Display& screen = services.Screen;
+    Display expected;
+    DrawingState plainPen;
+    PlainBrush plain{plainPen, expected};
+    const std::pair<Point, Point> strokes[] = {{{100, 100}, {130, 117}},
+                                               {{300, -500}, {310, 900}},
+                                               {{-900, 20}, {1500, 40}},
+                                               {{5, 5}, {5, 5}},
+                                               {{700, 400}, {-3000, -30}}};
+    for (const int shape : {2, 3, 4, 5})
+        for (const int size : {48, 101, 640, 1001})
+            for (const int density : {-50, -10, -70, 50}) {
+                DrawingState& pen = SetBrush(shape, size, density, 12, {&screen, &expected});
+                pen.StaggerOffset = size % 2 == 0 ? 0 : pen.StaggerStep;
+                pen.BoxWidth = 90;
+                pen.BoxHeight = 30;
+                plainPen = pen;
+                const std::string what = BrushText(shape, size, density);
+                for (const auto& [from, to] : strokes) {
+                    DrawStroke(state, screen, from, to);
+                    plain.Stroke(from, to);
+                }
+                EXPECT_TRUE(SamePages(screen, expected)) << what << " strokes";
+                StampBox(state, screen, {320, 170});
+                plain.Box({320, 170});
+                EXPECT_TRUE(SamePages(screen, expected)) << what << " boxes";
+                EXPECT_EQ(pen.StaggerOffset, plainPen.StaggerOffset) << what;
+            }
 }
 
 // Sizes the old work guard shrank: they draw in full, or, far off, nothing.
@@ -423,11 +468,18 @@ TEST_F(DrawingEngine, AspectDenominatorZeroDrawsTheScreensOwnAspect) {
     EXPECT_EQ(At(100, 90), 0); // the default aspect flattens the circle
 }
 
-TEST_F(DrawingEngine, PauseWaitsTenthsOfASecond) {
-    const double before = backend.ClockSeconds;
-    Replay({{-290, 5}});
-    EXPECT_GE(backend.ClockSeconds - before, 0.499);
-    EXPECT_LT(backend.ClockSeconds - before, 0.6);
+// Pauses are tenths of a second, held to at most five seconds so no file freezes the game.
+TEST_F(DrawingEngine, PauseWaitsTenthsOfASecondUpToFiveSeconds) {
+    const struct {
+        int Tenths;
+        double Seconds;
+    } cases[] = {{5, 0.5}, {50, 5.0}, {51, 5.0}, {32767, 5.0}, {0, 0.0}, {-32768, 0.0}};
+    for (const auto& pause : cases) {
+        const double before = backend.ClockSeconds;
+        Replay({{-290, pause.Tenths}});
+        EXPECT_GE(backend.ClockSeconds - before, pause.Seconds - 0.001) << pause.Tenths;
+        EXPECT_LT(backend.ClockSeconds - before, pause.Seconds + 0.1) << pause.Tenths;
+    }
 }
 
 } // namespace

@@ -150,6 +150,35 @@ TEST_F(ItemDrawingLoad, AFailedRewriteKeepsTheOldFileAndTheImportAndSaysWhy) {
     EXPECT_EQ(state.MessageText, "");
 }
 
+// An import that cannot be deleted is already safe in the rewritten file (merging it again
+// next run changes nothing); one that cannot be read is left for a later run. Either way the
+// import stays and the player is told which file and why.
+TEST_F(ItemDrawingLoad, ImportsThatCannotBeReadOrDeletedStayAndAreNamed) {
+    struct Case {
+        bool ReadFails;
+        const char* Rewritten;
+        const char* Message;
+    };
+    for (const Case c :
+         {Case{false, "PURSES_rewritten.DWG",
+               "< PURSES4A.DWG saved, not deleted: Path/File access error! >"},
+          Case{true, "PURSES.DWG", "< Error reading PURSES4A.DWG: Device I/O error! >"}}) {
+        files.Heal();
+        files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
+        files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+        if (c.ReadFails)
+            files.FailReadsOf("PURSES4A.DWG", DeviceIoError);
+        else
+            files.FailRemovesOf("PURSES4A.DWG", PathFileAccessError);
+        state.KindScanned[1] = false;
+        state.MessageText.clear();
+        Load(1, 4);
+        EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture(c.Rewritten)) << c.Message;
+        EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG")) << c.Message;
+        EXPECT_EQ(state.MessageText, c.Message);
+    }
+}
+
 struct KeptFileCase {
     const char* Name;
     std::string Middle; // the second of three records, or "" for an unreadable file

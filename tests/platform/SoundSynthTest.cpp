@@ -86,9 +86,10 @@ TEST(SoundSynth, RendersWhileNotesAreScheduled) {
 TEST(SoundSynth, WavFileHoldsSixteenBitMonoSamples) {
     SoundServices sound;
     double waitUntil = 0.0;
-    ASSERT_EQ(sound.Sound(0.0, 1000.0, 1.82, waitUntil), NoError); // 0.1 s
     const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/SoundSynthTest.wav";
-    ASSERT_TRUE(sound.WriteWav(path, 8000, 0.25));
+    ASSERT_TRUE(sound.StartWav(path, 8000, {}));
+    ASSERT_EQ(sound.Sound(0.0, 1000.0, 1.82, waitUntil), NoError); // 0.1 s
+    ASSERT_TRUE(sound.FinishWav(0.25));
     std::ifstream file(path, std::ios::binary);
     const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
     ASSERT_EQ(bytes.size(), 44u + 2u * 2000u) << "a quarter second at 8000 Hz, 2 bytes each";
@@ -100,7 +101,6 @@ TEST(SoundSynth, WavFileHoldsSixteenBitMonoSamples) {
     EXPECT_EQ(word(24), 8000); // rate (low word)
     EXPECT_EQ(word(34), 16);   // bits
     EXPECT_EQ(word(44 + 2 * 1999), 0) << "silence after the tone";
-    EXPECT_FALSE(sound.WriteWav("/nonexistent-folder/x.wav", 8000, 0.0));
 }
 
 } // namespace

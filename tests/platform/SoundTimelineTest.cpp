@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/SoundServices.h"
@@ -114,6 +116,51 @@ TEST(SoundTimeline, BackgroundAfterSilenceStartsNow) {
     EXPECT_DOUBLE_EQ(sound.Log().back().StartSeconds, 100.0);
     EXPECT_DOUBLE_EQ(waitUntil, 100.0);
     EXPECT_EQ(sound.NotesPending(100.5), 1);
+}
+
+} // namespace
+
+namespace garmentia {
+// What the timeline holds in memory, for the tests that bound it.
+struct SoundServicesAccess {
+    static std::size_t HeldSteps(const SoundServices& sound) { return sound.timeline_.size(); }
+};
+} // namespace garmentia
+
+namespace {
+
+// A day of music played as the game plays it: a note queued whenever the clock has moved on.
+TEST(SoundTimeline, ADayOfMusicHoldsOnlyWhatReadersStillNeed) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    double now = 0.0;
+    std::size_t mostHeld = 0;
+    ASSERT_EQ(sound.Music(now, "MB T255 L64", waitUntil), NoError);
+    for (; now < 86400.0; now += 0.25) {
+        ASSERT_EQ(sound.Music(now, "N40 N0 N41 N0", waitUntil), NoError);
+        mostHeld = std::max(mostHeld, SoundServicesAccess::HeldSteps(sound));
+    }
+    EXPECT_LE(mostHeld, SoundServices::LogCapacitySteps + 2048);
+
+    // The log still ends with the latest steps, in order, none missing: the notes of every
+    // call follow one another.
+    const auto log = sound.Log();
+    ASSERT_EQ(log.size(), SoundServices::LogCapacitySteps);
+    const int lastCall[] = {40, 0, 41, 0};
+    for (std::size_t back = 0; back < log.size(); ++back) {
+        const std::size_t i = log.size() - 1 - back;
+        ASSERT_EQ(log[i].NoteNumber, lastCall[3 - back % 4]) << "step " << i;
+        if (i > 0) {
+            ASSERT_GE(log[i].StartSeconds, log[i - 1].EndSeconds()) << "step " << i;
+        }
+    }
+    EXPECT_DOUBLE_EQ(log.back().EndSeconds(), sound.EndOfTimeline());
+
+    // What the audio device reads a moment behind the clock is still there and pending.
+    EXPECT_GT(sound.NotesPending(log[log.size() - 4].StartSeconds), 0);
+    std::vector<float> samples(200);
+    sound.Render(log[log.size() - 4].StartSeconds, 44100, samples.data(), samples.size());
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](float s) { return s != 0.0f; }));
 }
 
 } // namespace

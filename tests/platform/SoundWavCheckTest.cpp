@@ -57,14 +57,15 @@ TEST_F(SoundWavCheck, StartUpPhraseAlertAndSweepSoundCleanly) {
     int tempo = 250;
     float level = 2.0f;
     float step = 10.0f;
+    const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/SoundWavCheck.wav";
+    ASSERT_TRUE(services.Audio.StartWav(path, Rate, {}));
     PlayRandomTune(state, services, level, noteCount, prefix, tempo);
     AlertSound(state, services, level);
     SweepSound(state, services, level, step);
     const double end = services.Audio.EndOfTimeline();
     ASSERT_GT(end, 1.0);
 
-    const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/SoundWavCheck.wav";
-    ASSERT_TRUE(services.Audio.WriteWav(path, Rate, 0.0));
+    ASSERT_TRUE(services.Audio.FinishWav(0.0));
     const auto stat = SoxStat(path);
     if (stat.empty()) GTEST_SKIP() << "sox is not available";
     EXPECT_NEAR(stat.at("Length (seconds)"), end, 1.0 / Rate);

@@ -17,6 +17,9 @@ constexpr double StallSeconds = 0.5;
 // Drift is taken up in steps this long, each one only where the timeline is silent.
 constexpr std::size_t StepSamples = 64;
 constexpr float SilentSample = 1e-4f;
+// The timeline drops what played a while ago: the device must never read further back.
+static_assert(SdlAudio::LagSeconds + StallSeconds + 2 * StepSamples / double{SdlAudio::SampleRate} <
+              SoundServices::KeptPlayedSeconds);
 
 } // namespace
 

@@ -1,0 +1,26 @@
+#pragma once
+// A line-shape brush of many lines draws copies of at most two figures (one per stagger
+// offset), each copy one step further along the brush's direction than the one before.
+// Their union is worked out per screen line in that direction, as runs of every pixel or
+// every second pixel, so the work is bounded by the figure and the screen rather than by
+// the number of lines times their length. The pixels are exactly those of the lines drawn
+// one by one, in the one colour.
+#include <functional>
+#include <vector>
+
+#include "drawing/DrawingState.h"
+#include "platform/Display.h"
+
+namespace garmentia {
+
+// From this many lines on, a brush is painted as a union.
+inline constexpr int UnionFromLines = 48;
+
+// The pixels one line draws before its own shift, given the line's stagger offset.
+using LineFigure = std::function<const std::vector<Point>&(int stagger)>;
+
+// Paints every line of the pen's line shape and size, as ForEachReachingLine would have them
+// drawn with `figure`, and leaves the stagger offset as it does.
+void PaintLineUnion(DrawingState& pen, Display& screen, const LineFigure& figure);
+
+} // namespace garmentia

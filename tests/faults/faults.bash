@@ -1,0 +1,94 @@
+# Shared by the fault scripts (sourced, not run): a game folder made from data/ with an
+# import waiting beside JACKET.DWG, and the headless run that gets that jacket and leaves.
+# The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
+set -euo pipefail
+
+GARMENTIA=$(realpath "$1")
+BUILD_DIR=$(realpath "$2")
+FAULTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+DATA_DIR=$(realpath "$FAULTS_DIR/../../data")
+WORK="$BUILD_DIR/fault-tests/$(basename "$0" .sh)"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+
+IMPORT=JACKET2A.DWG
+OLD_FILE="$DATA_DIR/JACKET.DWG"
+NEW_FILE="$WORK/JACKET.merged"
+
+# 77: the machine cannot run the case (SKIP_RETURN_CODE in CMakeLists.txt).
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+fail() {
+    echo "FAIL: $*"
+    echo "(folders kept in $WORK)"
+    exit 1
+}
+
+# Takes the G figure down, opens the jackets, gets jacket 2 (whose import is merged into
+# JACKET.DWG on this first load) and leaves.
+cat >"$WORK/get.script" <<'SCRIPT'
+wait 9.5
+key n
+wait 1
+mouse 140 20
+wait 0.2
+press right
+wait 2
+mouse 60 75
+wait 0.2
+press left
+wait 3
+mouse 37 71
+wait 0.2
+press right
+wait 3
+key Esc
+SCRIPT
+
+make_folder() {
+    rm -rf "$1"
+    mkdir -p "$1"
+    cp "$DATA_DIR"/* "$1"/
+    printf 'Import header\r\n3,2,500,250,"Spare","Spare"\r\n-80,0,4,15,20,30,-30,-30,<END>\r\n' \
+        >"$1/$IMPORT"
+    cp "$1/$IMPORT" "$WORK/import.original"
+}
+
+# Runs the game in folder $1 to its end; the command before it (strace ...) is "${@:2}".
+play_in() {
+    local folder=$1
+    shift
+    (cd "$folder" && "$@" "$GARMENTIA" --headless --script "$WORK/get.script" --shots shots quiet \
+        >"$folder.out" 2>&1)
+}
+
+# The state the folder was left in, as one word; fails on anything but a complete old or
+# new JACKET.DWG, or an import gone before JACKET.DWG held it.
+folder_state() {
+    local folder=$1 jacket
+    if cmp -s "$folder/JACKET.DWG" "$OLD_FILE"; then
+        jacket=old
+    elif cmp -s "$folder/JACKET.DWG" "$NEW_FILE"; then
+        jacket=new
+    else
+        fail "$folder/JACKET.DWG is neither the old nor the new file"
+    fi
+    if [ -e "$folder/$IMPORT" ]; then
+        cmp -s "$folder/$IMPORT" "$WORK/import.original" || fail "$folder/$IMPORT was changed"
+        echo "$jacket+import"
+    else
+        [ "$jacket" = new ] || fail "$folder/$IMPORT was deleted while JACKET.DWG is the old file"
+        echo "$jacket"
+    fi
+}
+
+# The reference: a run without faults merges the import and deletes it.
+make_folder "$WORK/reference"
+play_in "$WORK/reference" || fail "the reference run failed: $(cat "$WORK/reference.out")"
+[ -e "$WORK/reference/$IMPORT" ] && fail "the reference run kept the import"
+cp "$WORK/reference/JACKET.DWG" "$NEW_FILE"
+cmp -s "$NEW_FILE" "$OLD_FILE" && fail "the reference run did not change JACKET.DWG"
+true
