@@ -60,17 +60,28 @@ seed_corpus() {
     esac
 }
 
+# The words each reader gives meaning, so mutations reach past its first check.
+dictionary() {
+    case $1 in
+    ScriptFuzz) echo -dict=fuzz/dict/Script.dict ;;
+    OptionsFuzz) echo -dict=fuzz/dict/Options.dict ;;
+    BitImageFuzz) ;;
+    *) echo -dict=fuzz/dict/Drawing.dict ;;
+    esac
+}
+
 status=0
 for name in $TARGETS; do
-    clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Isrc -Itests -Ifuzz \
+    clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Wall -Wextra -Wconversion -Werror -Isrc -Itests -Ifuzz \
         "fuzz/$name.cpp" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng \
         -o "$BUILD/$name"
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
     seed_corpus "$name" "$corpus"
     echo "fuzz: running $name for $SECONDS_EACH s"
-    (cd "$BUILD" && "./$name" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
-        -rss_limit_mb=2048 -print_final_stats=1 "corpus-$name") 2>&1 | tee "$BUILD/$name.log" |
+    "$BUILD/$name" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/" $(dictionary "$name") \
+        "$corpus" 2>&1 | tee "$BUILD/$name.log" |
         grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss|ERROR|SUMMARY|Done" || true
     grep -E "^#[0-9]+[[:space:]]+DONE" "$BUILD/$name.log" | tail -1 || true
     if grep -q "ERROR: \|SUMMARY: \|broken promise" "$BUILD/$name.log"; then status=1; fi
