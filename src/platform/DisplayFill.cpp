@@ -57,12 +57,16 @@ class AreaSearch {
         }
     }
 
-    // The first column of the run holding (x, y). Many narrow spans can meet one long run,
-    // so a row's run starts are found once rather than walked back to on every meeting.
+    // The first column of the run holding (x, y). Most runs begin close by; but many narrow
+    // spans can meet one long run, so past a short walk a row's run starts are found once
+    // rather than walked back to on every meeting.
     int RunStart(int y, int x) {
+        constexpr int ShortWalk = 32;
+        const std::uint8_t* row = Row(y);
+        for (int step = 0; step < ShortWalk; ++step, --x)
+            if (x == clip_.Left || row[x - 1] == border_) return x;
         std::vector<std::int16_t>& starts = runStarts_[static_cast<std::size_t>(y)];
         if (starts.empty()) {
-            const std::uint8_t* row = Row(y);
             starts.resize(Display::Width);
             for (int column = clip_.Left, start = column; column <= clip_.Right; ++column) {
                 if (column > clip_.Left && row[column - 1] == border_) start = column;
