@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets in fuzz/ with clang (fuzzer, address and undefined-behaviour
-# sanitizers) in their own build folder and runs each for FUZZ_SECONDS (60) seconds, seeded
-# with the drawing fixtures. Crashes are left in that folder as crash-* files.
+# sanitizers) in their own build folder and runs each for FUZZ_SECONDS (60) seconds, one
+# after the other. Corpora start from data/, the test fixtures and regression inputs, and a
+# generated drawing of more pairs than a store slot holds. Inputs go up to 64 KB. Crashes
+# are left in that folder as crash-* files; FUZZ_TARGETS="ScriptFuzz OptionsFuzz" runs some.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +14,7 @@ fi
 
 BUILD=${FUZZ_BUILD:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
+TARGETS=${FUZZ_TARGETS:-$(cd fuzz && ls *.cpp | sed 's/\.cpp$//')}
 SANITIZERS="address,undefined"
 FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 
@@ -19,19 +22,68 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
 cmake --build "$BUILD" -j2 --target garmentia_test_support
 
+# Ten points to a line, as the game writes drawings.
+pairs() {
+    awk -v n="$1" 'BEGIN { for (i = 1; i <= n; i++) {
+        printf "%d,%d%s", 20 + i % 110, 30 + (i * 7) % 180, (i % 10 == 0) ? "\r\n" : "," } }'
+}
+
+# A drawing of 2100 pairs with the pen down: past the 2000 pairs of a store slot.
+big_drawing() {
+    printf 'Generated seed\r\n2100,2,300,300,"Spare","Long"\r\n-32,1,'
+    pairs 2099
+    printf '%s\r\n' '-30,-30,<END>'
+}
+
+# The closet data with 2100 more pairs in its title drawing.
+big_closet_data() {
+    sed 's/,-30,-30,<END>\r$//' data/GARMENT.DAT | sed '/^<\*>/d'
+    pairs 2100
+    printf '%s\r\n%s\r\n' '-30,-30,<END>' '<*>'
+}
+
+# Every target starts from the data, the fixtures and its own regression inputs.
+seed_corpus() {
+    local name=$1 corpus=$2
+    local file
+    for file in data/* tests/fixtures/drawing/* tests/fixtures/fuzz/"$name"/*; do
+        if [ -f "$file" ]; then cp "$file" "$corpus/$(echo "$file" | tr / _)"; fi
+    done
+    big_drawing >"$corpus/seed-big-drawing"
+    big_closet_data >"$corpus/seed-big-closet"
+    { cat tests/fixtures/drawing/PURSES.DWG; printf '\xff'; big_drawing; } >"$corpus/seed-big-import"
+    case $name in
+    ScriptFuzz) printf 'wait 1\nkey Enter\ntype hello\nmouse 320 175\npress both\nshot a.png\nend\n' \
+        >"$corpus/seed-script" ;;
+    OptionsFuzz) printf -- '--headless\0--script\0play.txt\0--seed\042\0--scale\0002\0quiet' \
+        >"$corpus/seed-options" ;;
+    esac
+}
+
+# The words each reader gives meaning, so mutations reach past its first check.
+dictionary() {
+    case $1 in
+    ScriptFuzz) echo -dict=fuzz/dict/Script.dict ;;
+    OptionsFuzz) echo -dict=fuzz/dict/Options.dict ;;
+    BitImageFuzz) ;;
+    *) echo -dict=fuzz/dict/Drawing.dict ;;
+    esac
+}
+
 status=0
-for source in fuzz/*.cpp; do
-    name=$(basename "$source" .cpp)
-    clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Isrc -Itests -Ifuzz \
-        "$source" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng -o "$BUILD/$name"
+for name in $TARGETS; do
+    clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Wall -Wextra -Wconversion -Werror -Isrc -Itests -Ifuzz \
+        "fuzz/$name.cpp" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng \
+        -o "$BUILD/$name"
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
-    cp tests/fixtures/drawing/* "$corpus"/
-    if [ "$name" = ClosetDataFuzz ]; then cp data/GARMENT.DAT "$corpus"/; fi
+    seed_corpus "$name" "$corpus"
     echo "fuzz: running $name for $SECONDS_EACH s"
-    (cd "$BUILD" && "./$name" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
-        -print_final_stats=1 "corpus-$name") 2>&1 | tee "$BUILD/$name.log" | grep -E \
-        "stat::number_of_executed_units|stat::peak_rss|ERROR|SUMMARY|Done" || true
-    if grep -q "ERROR: \|SUMMARY: " "$BUILD/$name.log"; then status=1; fi
+    "$BUILD/$name" -max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$BUILD/" $(dictionary "$name") \
+        "$corpus" 2>&1 | tee "$BUILD/$name.log" |
+        grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss|ERROR|SUMMARY|Done" || true
+    grep -E "^#[0-9]+[[:space:]]+DONE" "$BUILD/$name.log" | tail -1 || true
+    if grep -q "ERROR: \|SUMMARY: \|broken promise" "$BUILD/$name.log"; then status=1; fi
 done
 exit $status

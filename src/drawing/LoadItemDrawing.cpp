@@ -66,6 +66,7 @@ int ReadRecordIntoSlot(ItemLoad& load, int record) {
 
 // A scanned kind reads only the wanted record, found by counting lines that hold "END".
 void ReadWantedRecord(ItemLoad& load) {
+    if (load.Item < 0) return; // an item before the store has no slot and no record
     if (load.Item > 0 && SkipEndLines(load.Files, DrawingFileNumber, load.Item)) return;
     if (load.Item >= DrawingSlots) return; // an item beyond the store has no slot
     ReadRecordIntoSlot(load, load.Item);

@@ -26,7 +26,7 @@ class AreaSearch {
   public:
     AreaSearch(const std::uint8_t* page, ClipBox clip, std::uint8_t border)
         : page_(page), clip_(clip), border_(border),
-          visited_((Display::Width * Display::Height + 63) / 64, 0) {}
+          visited_((Display::Width * Display::Height + 63) / 64, 0), runStarts_(Display::Height) {}
 
     std::vector<Span> Run(int seedX, int seedY) {
         if (Row(seedY)[seedX] == border_) return {};
@@ -45,10 +45,7 @@ class AreaSearch {
     // Every run of row y that touches columns left..right joins the area.
     void TakeRunsBetween(int y, int left, int right) {
         const std::uint8_t* row = Row(y);
-        int x = left;
-        if (row[x] != border_)
-            while (x > clip_.Left && row[x - 1] != border_)
-                --x;
+        int x = row[left] == border_ ? left : RunStart(y, left);
         while (x <= right) {
             if (row[x] == border_) {
                 ++x;
@@ -58,6 +55,25 @@ class AreaSearch {
             TakeRun(y, x, runEnd);
             x = runEnd + 2; // runEnd + 1 is the border or outside the clip
         }
+    }
+
+    // The first column of the run holding (x, y). Most runs begin close by; but many narrow
+    // spans can meet one long run, so past a short walk a row's run starts are found once
+    // rather than walked back to on every meeting.
+    int RunStart(int y, int x) {
+        constexpr int ShortWalk = 32;
+        const std::uint8_t* row = Row(y);
+        for (int step = 0; step < ShortWalk; ++step, --x)
+            if (x == clip_.Left || row[x - 1] == border_) return x;
+        std::vector<std::int16_t>& starts = runStarts_[static_cast<std::size_t>(y)];
+        if (starts.empty()) {
+            starts.resize(Display::Width);
+            for (int column = clip_.Left, start = column; column <= clip_.Right; ++column) {
+                if (column > clip_.Left && row[column - 1] == border_) start = column;
+                starts[static_cast<std::size_t>(column)] = static_cast<std::int16_t>(start);
+            }
+        }
+        return starts[static_cast<std::size_t>(x)];
     }
 
     int RunEnd(const std::uint8_t* row, int x) const {
@@ -80,6 +96,7 @@ class AreaSearch {
     ClipBox clip_;
     std::uint8_t border_;
     std::vector<std::uint64_t> visited_;
+    std::vector<std::vector<std::int16_t>> runStarts_; // by row, filled when first needed
     std::vector<Span> spans_;
 };
 

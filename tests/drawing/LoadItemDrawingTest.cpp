@@ -102,16 +102,18 @@ TEST_F(ItemDrawingLoad, ScannedKindsReadOnlyTheWantedRecord) {
     EXPECT_EQ(files.WriteAttempts, 0);
 }
 
-TEST_F(ItemDrawingLoad, AnItemBeyondTheStoreReadsNoRecord) {
+TEST_F(ItemDrawingLoad, AnItemOutsideTheStoreReadsNoRecord) {
     state.KindScanned[1] = true;
     std::string text = "H\r\n";
     for (int line = 0; line < 11; ++line)
         text += "END\r\n";
     files.Files["PURSES.DWG"] = text + "3,2,1,1,\"S\",\"N\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n";
-    Load(1, 11);
-    EXPECT_EQ(status, 1);
-    for (const DrawingSlot& slot : state.DrawingStore)
-        EXPECT_EQ(slot[0][0], 0);
+    for (const int item : {11, -1}) {
+        Load(1, item);
+        EXPECT_EQ(status, 1) << item;
+        for (const DrawingSlot& slot : state.DrawingStore)
+            EXPECT_EQ(slot[0][0], 0) << item;
+    }
 }
 
 TEST_F(ItemDrawingLoad, AMissingFileWithoutImportsGivesStatusOneAndNoMessage) {

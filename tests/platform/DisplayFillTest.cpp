@@ -74,6 +74,29 @@ TEST_F(Fills, SeedOnTheBorderOrOutsideTheViewportPaintsNothing) {
     EXPECT_EQ(Count(2), 121) << "the viewport bounds the fill";
 }
 
+// Many narrow gaps meet the one long run above them; each must find where that run begins,
+// also when the viewport's left edge cuts through it.
+TEST_F(Fills, GapsOfACombAndTheRunAboveThemAreFilledWholeInsideTheViewport) {
+    struct CombCase {
+        int ViewportLeft;
+        int SeedX; // viewport-relative
+        int Filled;
+    };
+    // The box's inside is 299 x 39 pixels; the teeth at even x from 10 to 300 are 21 high.
+    for (const CombCase c :
+         {CombCase{0, 11, 299 * 39 - 146 * 21}, CombCase{50, 1, 255 * 39 - 126 * 21}}) {
+        display.ResetViewport();
+        display.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
+        display.Box({5, 10}, {305, 50}, 5);
+        for (int x = 10; x <= 300; x += 2)
+            display.Line({x, 20}, {x, 40}, 5);
+        display.SetViewport({c.ViewportLeft, 0}, {Display::Width - 1, Display::Height - 1});
+        ASSERT_EQ(display.Fill({c.SeedX, 30}, 2, 5), NoError);
+        EXPECT_EQ(Count(2), c.Filled) << c.ViewportLeft;
+        EXPECT_EQ(At(56, 11), 2) << "above the teeth, reached through every gap";
+    }
+}
+
 TEST_F(Fills, BadArgumentsAreErrorsAndPaintNothing) {
     EXPECT_EQ(display.Fill({5, 5}, 16, 5), IllegalFunctionCall);
     EXPECT_EQ(display.Fill({5, 5}, 2, -1), IllegalFunctionCall);

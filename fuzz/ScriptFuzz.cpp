@@ -1,0 +1,36 @@
+// The headless script reader: any text either parses or is refused with a message naming
+// its line, and a parsed script keeps time in order and events in the screen's bounds.
+#include <string>
+
+#include "FuzzRig.h"
+#include "platform/Display.h"
+#include "platform/headless/Script.h"
+
+using namespace garmentia;
+
+namespace {
+
+void CheckEvents(const Script& script) {
+    std::int64_t previous = 0;
+    for (const ScriptEvent& event : script.Events) {
+        if (event.AtMicroseconds < previous) Broken("events are in time order");
+        previous = event.AtMicroseconds;
+        if (event.Kind == ScriptEventKind::MouseMove &&
+            (event.X < 0 || event.X >= Display::Width || event.Y < 0 || event.Y >= Display::Height))
+            Broken("mouse moves stay on the screen");
+        if (event.Kind == ScriptEventKind::Key && event.Key.empty()) Broken("a key is never empty");
+    }
+    if (script.EndMicroseconds < previous) Broken("input ends after its last event");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    try {
+        CheckEvents(ParseScript(InputText(data, size)));
+    } catch (const ScriptError& error) {
+        if (std::string(error.what()).rfind("script line ", 0) != 0)
+            Broken("a refusal names its line");
+    }
+    return 0;
+}
