@@ -71,4 +71,11 @@ std::optional<std::string> KeyFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> KeyTableNames() {
+    std::vector<std::string_view> names;
+    for (const NamedKey& key : NamedKeys())
+        names.push_back(key.Name);
+    return names;
+}
+
 } // namespace garmentia

@@ -4,11 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace garmentia {
 
 // The key a name stands for ("a", "Enter", "Ctrl+Up", ...; letter case is ignored in
 // names): one character or NUL + scan code; nothing for an unknown name.
 std::optional<std::string> KeyFromName(std::string_view name);
+
+// The names of the keys other than single characters ("Enter", "Up", ...), without "Ctrl+".
+std::vector<std::string_view> KeyTableNames();
 
 } // namespace garmentia
