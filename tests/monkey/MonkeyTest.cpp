@@ -25,9 +25,9 @@ TEST_P(MonkeyPlay, KeepsEveryRuleAtEveryPassOfTheLoop) {
     ASSERT_EQ(report.Fault, "");
     EXPECT_EQ(report.Events, events);
     // The stream reached the loop (most keys fall into messages and drawings, or are read
-    // together with others), ended games and started new ones.
+    // together with others) and dressed the figures.
     EXPECT_GT(report.Passes, events / 50);
-    EXPECT_GT(report.Games, 1);
+    EXPECT_GT(report.PassesWearing, 0);
     RecordProperty("VirtualSeconds", std::to_string(report.VirtualSeconds));
 }
 

@@ -10,10 +10,12 @@
 #include <sstream>
 #include <thread>
 
+#include "drawing/ClothingKinds.h"
 #include "monkey/play/MonkeyBackend.h"
 #include "monkey/play/MonkeyChecks.h"
 #include "platform/FileLayer.h"
 #include "platform/GameEnded.h"
+#include "platform/PngWriter.h"
 #include "shell/Game.h"
 #include "support/GameRun.h"
 
@@ -26,12 +28,23 @@ namespace fs = std::filesystem;
 // build draws the slowest command in well under a second.
 constexpr auto WallHangLimit = std::chrono::seconds(120);
 
-std::string FixtureText(const std::string& name) {
-    std::ifstream file(fs::path(GARMENTIA_SOURCE_DIR) / "tests/fixtures/drawing" / name,
-                       std::ios::binary);
+std::string FileText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+// An import file made of a record of the kind's own drawing file: a garment that is drawn
+// like the shipped ones, so only the merge is new.
+std::string ImportFromRecord(const std::string& itemFile, int record) {
+    constexpr std::string_view EndMarker = "<END>";
+    std::size_t start = itemFile.find('\n') + 1;
+    for (int skipped = 0; skipped < record; ++skipped)
+        start = itemFile.find(EndMarker, start) + EndMarker.size();
+    start = itemFile.find_first_not_of("\r\n", start);
+    const std::size_t end = itemFile.find(EndMarker, start) + EndMarker.size();
+    return "Monkey import\r\n" + itemFile.substr(start, end - start) + "\r\n";
 }
 
 // A game that hangs without calling the backend cannot be stopped from inside; this thread
@@ -121,10 +134,16 @@ std::string DescribeFault(const MonkeyReport& report, const std::string& fault) 
 MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::string& caseName) {
     const auto started = std::chrono::steady_clock::now();
     GameRun folder(caseName);
-    folder.Write("PURSES4A.DWG", FixtureText("PURSES4A.DWG"));
+    // An import file for every kind, so that whatever kind is loaded first merges one.
+    for (const ClothingKindInfo& kind : ClothingKinds)
+        folder.Write(
+            ImportFileName(kind.FileCode, 4),
+            ImportFromRecord(FileText(folder.Folder / ItemDrawingFileName(kind.FileCode)), 4));
     const fs::path pictures = folder.Folder.string() + "-pictures";
     fs::remove_all(pictures);
 
+    const fs::path faultPicture = folder.Folder.string() + "-fault.png";
+    fs::remove(faultPicture);
     MonkeyReport report;
     report.Seed = seed;
     MonkeyBackend backend(seed, eventCount);
@@ -134,9 +153,18 @@ MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::
         [&](MainLoopMoment moment, const GameState& state, const ScreenServices& services) {
             if (moment == MainLoopMoment::Head) {
                 ++report.Passes;
+                report.PassesWithFigure += state.GFigure != 0 || state.BFigure != 0;
+                report.PassesWithOpenDoor += state.OpenCompartment != 0;
+                report.PassesWearing += state.GWorn.Count + state.BWorn.Count > 0;
                 backend.NoteLoopPass();
             }
-            checks.Watch(moment, state, services);
+            try {
+                checks.Watch(moment, state, services);
+            } catch (const MonkeyFault&) {
+                // The picture the fault was found on, to look at.
+                (void)WriteVisiblePagePng(faultPicture.string(), services.Screen);
+                throw;
+            }
         });
     Watchdog watchdog(backend, seed);
     try {

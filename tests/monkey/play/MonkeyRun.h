@@ -16,13 +16,15 @@ struct MonkeyReport {
     std::int64_t Events = 0; // delivered
     std::int64_t Games = 0;
     std::int64_t Passes = 0;
+    // How deep the play went: passes with a figure standing, a door open, a garment worn.
+    std::int64_t PassesWithFigure = 0, PassesWithOpenDoor = 0, PassesWearing = 0;
     double VirtualSeconds = 0.0;
     double WallSeconds = 0.0;
     std::string Fault; // empty: the run passed
 };
 
 // Plays `eventCount` events of the stream `seed` in a fresh copy of the data folder (with an
-// import file to merge) under the build tree, named by `caseName`.
+// import file of each kind to merge) under the build tree, named by `caseName`.
 MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::string& caseName);
 
 // "GARMENTIA_MONKEY_SEED" and "GARMENTIA_MONKEY_EVENTS" from the environment, else the

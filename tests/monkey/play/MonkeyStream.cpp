@@ -1,6 +1,8 @@
 #include "monkey/play/MonkeyStream.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "platform/KeyNames.h"
 #include "platform/headless/Script.h"
@@ -12,6 +14,12 @@ namespace {
 constexpr double MoveChance = 0.35, PressChance = 0.14, IdleChance = 0.02;
 // Of the keys: the two that end the game or write a picture are kept rare.
 constexpr double EscChance = 0.0008, PictureKeyChance = 0.0015;
+// Of the keys: the command letters of the closet and the artist mode, so that the play
+// goes deep (figures up, doors open, garments on) and not only wide.
+constexpr double CommandLetterChance = 0.3;
+constexpr std::string_view CommandLetters = "CcOoGgPpAaWwFf";
+// Of the left clicks: followed by a right click on the same spot.
+constexpr double RightAfterLeftChance = 0.4;
 // Of the presses: left and right together (which ends the game outside the artist mode).
 constexpr double BothButtonsChance = 0.01;
 
@@ -70,6 +78,15 @@ MonkeyEvent MonkeyStream::Next() {
             Chance(0.9) ? ButtonReleaseMicroseconds : Uniform(0, 2'000'000);
         return event;
     }
+    if (std::exchange(rightClickNext_, false)) {
+        // A left click on a door, then a right click at the same place: what opens a
+        // compartment and takes a garment out of it.
+        event.Kind = MonkeyEventKind::Buttons;
+        event.ButtonMask = 2;
+        event.WaitBeforeMicroseconds = Uniform(500'000, 3'000'000);
+        buttonHeld_ = true;
+        return event;
+    }
     const double pick = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
     if (pick < MoveChance) {
         event = NextMove();
@@ -92,6 +109,9 @@ MonkeyEvent MonkeyStream::NextKey() {
         event.Key = esc_;
     else if (Chance(PictureKeyChance))
         event.Key = pictureKey_;
+    else if (Chance(CommandLetterChance))
+        event.Key = std::string(1, CommandLetters[static_cast<std::size_t>(
+                                       Uniform(0, static_cast<int>(CommandLetters.size()) - 1))]);
     else
         event.Key = keys_[static_cast<std::size_t>(Uniform(0, static_cast<int>(keys_.size()) - 1))];
     return event;
@@ -101,9 +121,14 @@ MonkeyEvent MonkeyStream::NextKey() {
 // picture, its edges, and positions beyond it, which the mouse driver has to confine.
 MonkeyEvent MonkeyStream::NextMove() {
     const double pick = std::uniform_real_distribution<double>(0.0, 1.0)(random_);
-    if (pick < 0.5) {
+    if (pick < 0.45) {
         x_ = std::clamp(x_ + Uniform(-15, 15), -200, 839);
         y_ = std::clamp(y_ + Uniform(-15, 15), -200, 549);
+    } else if (pick < 0.65) {
+        // The figure pictures on the shelf, and the two compartment columns.
+        const int place = Uniform(0, 2);
+        x_ = place == 0 ? Uniform(126, 509) : place == 1 ? Uniform(16, 102) : Uniform(535, 622);
+        y_ = place == 0 ? Uniform(6, 39) : Uniform(14, 303);
     } else if (pick < 0.85) {
         x_ = Uniform(0, 639);
         y_ = Uniform(0, 349);
@@ -129,6 +154,7 @@ MonkeyEvent MonkeyStream::NextPress() {
         event.ButtonMask = Chance(0.5) ? 3 : 7;
     else
         event.ButtonMask = OtherMasks[Uniform(0, 8)];
+    rightClickNext_ = event.ButtonMask == 1 && Chance(RightAfterLeftChance);
     buttonHeld_ = true;
     return event;
 }

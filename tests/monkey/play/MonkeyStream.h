@@ -42,6 +42,7 @@ class MonkeyStream {
     std::string esc_, pictureKey_;
     int x_ = 320, y_ = 175;
     bool buttonHeld_ = false;
+    bool rightClickNext_ = false;
 };
 
 } // namespace garmentia

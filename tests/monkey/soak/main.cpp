@@ -53,10 +53,14 @@ int main(int argc, char** argv) {
         passes += report.Passes;
         virtualSeconds += report.VirtualSeconds;
         wallSeconds += report.WallSeconds;
-        std::printf("seed %llu: %lld events, %lld games, %lld passes, %.1f h of play, %.1f s\n",
+        std::printf("seed %llu: %lld events, %lld games, %lld passes (figure %lld, door open "
+                    "%lld, wearing %lld), %.1f h of play, %.1f s\n",
                     static_cast<unsigned long long>(seed), static_cast<long long>(report.Events),
                     static_cast<long long>(report.Games), static_cast<long long>(report.Passes),
-                    report.VirtualSeconds / 3600.0, report.WallSeconds);
+                    static_cast<long long>(report.PassesWithFigure),
+                    static_cast<long long>(report.PassesWithOpenDoor),
+                    static_cast<long long>(report.PassesWearing), report.VirtualSeconds / 3600.0,
+                    report.WallSeconds);
         std::fflush(stdout);
         if (!report.Fault.empty()) {
             std::fprintf(stderr, "%s\n", report.Fault.c_str());
