@@ -5,7 +5,7 @@ BENCH_BUILD ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean
+.PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean soak
 .PHONY: install uninstall package
 
 deps:
@@ -37,6 +37,11 @@ test-fast: build
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target garmentia_bench
 	$(BENCH_BUILD)/garmentia_bench
+
+# A million events of monkey play (seeds 1, 2, ... of 50,000 events each); prints events per
+# second. A failing seed is named with the command that plays it again alone.
+soak: build
+	$(BUILD)/monkey_soak --events 1000000
 
 play: build
 	cd data && ../$(BUILD)/garmentia

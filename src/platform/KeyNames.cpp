@@ -84,4 +84,11 @@ std::optional<std::string> NameOfKey(std::string_view key) {
     return std::nullopt;
 }
 
+std::vector<std::string_view> KeyTableNames() {
+    std::vector<std::string_view> names;
+    for (const NamedKey& key : NamedKeys())
+        names.push_back(key.Name);
+    return names;
+}
+
 } // namespace garmentia

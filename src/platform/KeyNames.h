@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace garmentia {
 
@@ -14,5 +15,8 @@ std::optional<std::string> KeyFromName(std::string_view name);
 // A name that KeyFromName turns back into `key` (recordings are written with it);
 // nothing for a key no name stands for.
 std::optional<std::string> NameOfKey(std::string_view key);
+
+// The names of the keys other than single characters ("Enter", "Up", ...), without "Ctrl+".
+std::vector<std::string_view> KeyTableNames();
 
 } // namespace garmentia

@@ -1,6 +1,7 @@
 #include "shell/MainLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
@@ -19,6 +20,15 @@ constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom
 constexpr int EscCode = 27, RightButtonCode = 32, RightButtonLetter = 78;
 constexpr int HatsCompartment = 8;
 constexpr int FirstRightColumnCompartment = 8;
+
+MainLoopWatcher& Watcher() {
+    static MainLoopWatcher watcher;
+    return watcher;
+}
+
+void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices& services) {
+    if (Watcher()) Watcher()(moment, state, services);
+}
 
 void ShowCommandBar(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
@@ -114,7 +124,9 @@ void ChooseRightClickCommand(GameState& state) {
 void RunMainLoopPass(GameState& state, ScreenServices& services) {
     ErrorTrapOff(state);
     ShowPendingMessage(state, services);
+    Notify(MainLoopMoment::Head, state, services);
     WaitForCommand(state, services);
+    Notify(MainLoopMoment::CommandChosen, state, services);
     if (state.KeyCode == EscCode) {
         state.ErrorCode = 0;
         ExitGame(state, services);
@@ -127,6 +139,10 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
         RunRedrawCommand(state, services);
     else
         RunClosetDispatch(state, services);
+}
+
+void WatchMainLoop(MainLoopWatcher watcher) {
+    Watcher() = std::move(watcher);
 }
 
 void MainLoop(GameState& state, ScreenServices& services) {

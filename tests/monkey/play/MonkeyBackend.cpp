@@ -1,0 +1,64 @@
+#include "monkey/play/MonkeyBackend.h"
+
+#include <limits>
+
+#include "platform/ScreenServices.h"
+
+namespace garmentia {
+namespace {
+
+// A script whose input never ends, so the clock never stops the game for idling.
+Script EndlessScript() {
+    Script script;
+    script.EndMicroseconds = std::numeric_limits<std::int64_t>::max() / 2;
+    return script;
+}
+
+} // namespace
+
+MonkeyBackend::MonkeyBackend(std::uint64_t seed, std::int64_t eventCount)
+    : clock_(EndlessScript()), stream_(seed), eventCount_(eventCount) {
+    next_ = stream_.Next();
+    nextDueMicroseconds_ = next_.WaitBeforeMicroseconds;
+}
+
+void MonkeyBackend::Yield(ScreenServices& services) {
+    Deliver(services);
+    clock_.Yield(services);
+}
+
+void MonkeyBackend::PollInput(ScreenServices& services) {
+    Deliver(services);
+    clock_.PollInput(services);
+}
+
+void MonkeyBackend::Deliver(ScreenServices& services) {
+    calls_.fetch_add(1, std::memory_order_relaxed);
+    const std::int64_t now = clock_.ElapsedMicroseconds();
+    if (now - lastPassMicroseconds_ > HangLimitMicroseconds)
+        throw MonkeyFault("no pass of the main loop for a quarter of an hour of play");
+    if (now < nextDueMicroseconds_) return;
+    if (delivered_.load(std::memory_order_relaxed) >= eventCount_) throw MonkeyStreamEnded{};
+    switch (next_.Kind) {
+    case MonkeyEventKind::Key:
+        if (next_.Key.size() == 2)
+            services.Keys.PushScanCode(static_cast<unsigned char>(next_.Key[1]));
+        else
+            services.Keys.PushCharacter(next_.Key[0]);
+        break;
+    case MonkeyEventKind::MouseMove:
+        services.Mouse.X = next_.X;
+        services.Mouse.Y = next_.Y;
+        break;
+    case MonkeyEventKind::Buttons:
+        services.Mouse.ButtonMask = next_.ButtonMask;
+        break;
+    case MonkeyEventKind::Idle:
+        break;
+    }
+    delivered_.fetch_add(1, std::memory_order_relaxed);
+    next_ = stream_.Next();
+    nextDueMicroseconds_ = now + next_.WaitBeforeMicroseconds;
+}
+
+} // namespace garmentia
