@@ -71,7 +71,7 @@ void WaitForCommand(GameState& state, ScreenServices& services) {
 }
 
 bool WornListHolds(const WornList& list, int row, int kind) {
-    return list.Rows[row][0] == kind;
+    return list.Rows[static_cast<std::size_t>(row)][0] == kind;
 }
 
 // The rows are compared whatever the counts say, as the lists keep (0, 0) in unused rows.

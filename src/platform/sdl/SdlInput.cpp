@@ -30,9 +30,7 @@ bool IsFullscreenToggle(const SDL_Keysym& key) {
 
 bool SdlInput::Pump(ScreenServices& services) {
     MouseHardware& mouse = services.Mouse;
-    mouse.ButtonMask &= ~releaseNextPump_;
-    releaseNextPump_ = 0;
-    pressedThisPump_ = 0;
+    buttons_.BeginPump(mouse);
     if (mouse.Installed) FollowGameMouseMove(mouse);
     // One look at the desktop, then the queue drained without looking again (each poll
     // would ask the display server anew).
@@ -66,7 +64,8 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         MovePointer(event.button.x, event.button.y, services.Mouse);
-        ChangeButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN, services.Mouse);
+        buttons_.Change(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                        services.Mouse);
         break;
     default:
         break;
@@ -105,19 +104,6 @@ void SdlInput::MovePointer(int windowX, int windowY, MouseHardware& mouse) {
     reported_ = ScreenPointAt(picture, windowX, windowY);
     mouse.X = reported_.X;
     mouse.Y = reported_.Y;
-}
-
-void SdlInput::ChangeButton(Uint8 button, bool down, MouseHardware& mouse) {
-    const int bit = ButtonBit(button);
-    if (down) {
-        mouse.ButtonMask |= bit;
-        pressedThisPump_ |= bit;
-        releaseNextPump_ &= ~bit;
-    } else if ((pressedThisPump_ & bit) != 0) {
-        releaseNextPump_ |= bit;
-    } else {
-        mouse.ButtonMask &= ~bit;
-    }
 }
 
 void SdlInput::FollowGameMouseMove(const MouseHardware& mouse) {

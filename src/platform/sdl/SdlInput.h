@@ -4,6 +4,7 @@
 // window. Closing the window ends the game as leaving it with Esc does.
 #include <SDL.h>
 
+#include "platform/ButtonLatch.h"
 #include "platform/ScreenServices.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -22,16 +23,14 @@ class SdlInput {
     void HandleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keys);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void MovePointer(int windowX, int windowY, MouseHardware& mouse);
-    void ChangeButton(Uint8 button, bool down, MouseHardware& mouse);
     // Brings the desktop pointer to where the game put the mouse (after a movement key,
     // at the driver's reset), so that moving the mouse goes on from there.
     void FollowGameMouseMove(const MouseHardware& mouse);
     void ShowDesktopCursor(bool shown);
 
     SdlWindow& window_;
-    Point reported_;          // the position last written into the mouse hardware
-    int pressedThisPump_ = 0; // a press and its release in one pump are split so that
-    int releaseNextPump_ = 0; // the driver sees the button down at least once
+    Point reported_; // the position last written into the mouse hardware
+    ButtonLatch buttons_;
     bool insertOn_ = false;
     int desktopCursorShown_ = -1;
 };
