@@ -5,6 +5,11 @@ Module.garmentia = (function () {
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
   const events = [];
+  let wakeWaitingGame = null;
+  function queue(event) {
+    events.push(event);
+    if (wakeWaitingGame) wakeWaitingGame();
+  }
   // Modifier bits as the game reads them (see WebInput.h).
   function modifiersOf(event) {
     const held = (name) => (event.getModifierState ? event.getModifierState(name) : false);
@@ -15,7 +20,7 @@ Module.garmentia = (function () {
   }
   function queuePointer(kind, event) {
     const box = canvas.getBoundingClientRect();
-    events.push({ kind: kind, key: "", numbers: [modifiersOf(event),
+    queue({ kind: kind, key: "", numbers: [modifiersOf(event),
       Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top),
       Math.round(box.width), Math.round(box.height), event.button || 0] });
   }
@@ -52,10 +57,10 @@ Module.garmentia = (function () {
     startAudio();
     if (browserKeeps(event)) return;
     event.preventDefault();
-    events.push({ kind: 1, key: event.key, numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
+    queue({ kind: 1, key: event.key, numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
   });
   window.addEventListener("keyup", function (event) {
-    events.push({ kind: 5, key: "", numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
+    queue({ kind: 5, key: "", numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
   });
   canvas.addEventListener("mousemove", (event) => queuePointer(2, event));
   canvas.addEventListener("mousedown", function (event) {
@@ -80,6 +85,17 @@ Module.garmentia = (function () {
     firstPictureMs: null,
     exitStatus: null,
     takeEvent: () => events.shift(),
+    // Resolves after `milliseconds`, or sooner when an event comes.
+    nextEventWithin: (milliseconds) => new Promise(function (resolve) {
+      if (events.length > 0) { resolve(); return; }
+      const done = function () {
+        clearTimeout(timer);
+        wakeWaitingGame = null;
+        resolve();
+      };
+      const timer = setTimeout(done, milliseconds);
+      wakeWaitingGame = done;
+    }),
     showPicture: function (rgba, width, height) {
       context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       if (page.firstPictureMs === null) page.firstPictureMs = performance.now();

@@ -13,10 +13,11 @@ namespace garmentia {
 namespace {
 
 // While the game is busy (input came or the picture changed lately) a wait sleeps a few
-// milliseconds; once all is quiet it sleeps a frame, so an idle page wakes ~60 times a
-// second and a key still arrives within one frame.
+// milliseconds. Once all is quiet it waits longer, but only until the page's next event,
+// so a key or click still arrives at once and an idle page wakes 20 times a second. Waits
+// on the clock end a quiet wait late at most.
 constexpr int BusySleepMilliseconds = 2;
-constexpr int QuietSleepMilliseconds = 16;
+constexpr int QuietWaitMilliseconds = 50;
 constexpr double QuietAfterSeconds = 0.5;
 // The mouse driver polls hundreds of times in a row; reading the page's events once a
 // millisecond is fresh enough.
@@ -24,6 +25,10 @@ constexpr double PumpIntervalSeconds = 0.001;
 // A loop that only polls must still let the page draw and take events: after this long
 // without a turn, a poll hands the browser one.
 constexpr double LongestTurnSeconds = 0.04;
+
+// Hands the browser control until the page queues an event or the time is up.
+EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds),
+            { await Module.garmentia.nextEventWithin(milliseconds); });
 
 } // namespace
 
@@ -60,8 +65,12 @@ std::string WebBackend::TimeText() {
 
 void WebBackend::Yield(ScreenServices& services) {
     PollInput(services);
-    const bool quiet = ElapsedSeconds() - lastActivitySeconds_ >= QuietAfterSeconds;
-    HandToBrowser(quiet ? QuietSleepMilliseconds : BusySleepMilliseconds);
+    if (ElapsedSeconds() - lastActivitySeconds_ < QuietAfterSeconds) {
+        HandToBrowser(BusySleepMilliseconds);
+        return;
+    }
+    WaitForPageEvent(QuietWaitMilliseconds);
+    lastBrowserTurnSeconds_ = ElapsedSeconds();
 }
 
 void WebBackend::PollInput(ScreenServices& services) {
