@@ -31,9 +31,10 @@ const IdleSeconds = 20;
 // headless script is made from the same steps, so both runs get the same input.
 const steps = [
   { shot: "title", input: [["wait", 1]] },
-  { shot: "title-clicked", input: [["mouse", 320, 300], ["press", "left"], ["wait", 0.5]] },
-  { shot: "sound-question", input: [["wait", 9]] },
-  { shot: "closet", input: [["key", "y"], ["wait", 2]] },
+  // The first click starts the page's sound; the credits then hold still at the question.
+  { shot: "sound-question", input: [["mouse", 320, 300], ["press", "left"], ["wait", 9]] },
+  // "Yes" plays a tune of a few seconds before the closet opens.
+  { shot: "closet", input: [["key", "y"], ["wait", 7]] },
   { shot: "figure-taken", input: [["mouse", 140, 20], ["wait", 0.2], ["press", "right"], ["wait", 2]] },
   { shot: "jackets-open", input: [["mouse", 60, 75], ["wait", 0.2], ["press", "left"], ["wait", 3]] },
   { shot: "dressed", input: [["mouse", 37, 71], ["wait", 0.2], ["press", "right"], ["wait", 3]] },
@@ -73,13 +74,14 @@ function headlessPictures() {
   return pictures;
 }
 
-function serve(folder) {
+function serve(pageFolder) {
+  const folder = path.resolve(pageFolder);
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
     ".data": "application/octet-stream" };
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(folder, name === "/" ? "index.html" : name);
-    if (!file.startsWith(path.resolve(folder)) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       response.writeHead(404).end();
       return;
     }
@@ -215,7 +217,7 @@ async function main() {
       await saveCanvas(page, step.shot);
       console.log(`${step.shot}: ${differing === 0 ? "same picture" : `${differing} pixels differ`}`);
       if (differing !== 0) failures.push(`${step.shot}: ${differing} pixels differ from the headless picture`);
-      if (step.shot === "title-clicked") {
+      if (step.shot === "sound-question") {
         await page.waitForFunction(() => Module.garmentia.audioState() === "running", null, { timeout: 5000 })
           .catch(() => {});
         const audioAfter = await page.evaluate(() => Module.garmentia.audioState());
