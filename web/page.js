@@ -44,6 +44,7 @@ Module.garmentia = (function () {
       const ahead = Math.max(0, event.playbackTime - audio.currentTime);
       Module._GarmentiaFillAudio(audioBuffer, out.length, ahead, audio.sampleRate);
       out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
+      for (let i = 0; i < out.length; ++i) page.loudestSample = Math.max(page.loudestSample, Math.abs(out[i]));
     };
     source.connect(audio.destination);
     audio.resume();
@@ -83,6 +84,7 @@ Module.garmentia = (function () {
 
   const page = {
     firstPictureMs: null,
+    loudestSample: 0, // of everything played so far (the test asks whether tones sounded)
     exitStatus: null,
     takeEvent: () => events.shift(),
     // Resolves after `milliseconds`, or sooner when an event comes.

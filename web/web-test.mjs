@@ -217,6 +217,12 @@ async function main() {
       await saveCanvas(page, step.shot);
       console.log(`${step.shot}: ${differing === 0 ? "same picture" : `${differing} pixels differ`}`);
       if (differing !== 0) failures.push(`${step.shot}: ${differing} pixels differ from the headless picture`);
+      if (step.shot === "closet") {
+        // Yes played its tune through the page's sound.
+        const loudest = await page.evaluate(() => Module.garmentia.loudestSample);
+        console.log(`loudest sample played: ${loudest.toFixed(3)}`);
+        if (!(loudest > 0.05)) failures.push(`the tune after Yes was not heard (loudest sample ${loudest})`);
+      }
       if (step.shot === "sound-question") {
         await page.waitForFunction(() => Module.garmentia.audioState() === "running", null, { timeout: 5000 })
           .catch(() => {});
