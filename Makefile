@@ -2,11 +2,12 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 .PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean soak
-.PHONY: install uninstall package
+.PHONY: install uninstall package web web-deps web-test
 
 deps:
 	@./scripts/install-deps.sh
@@ -65,7 +66,7 @@ format-check:
 	echo "format-check: every file follows .clang-format"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
 
 # Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
 # `uninstall` (given the same DESTDIR) removes exactly the files the last install listed,
@@ -86,3 +87,20 @@ uninstall:
 # A Debian package of the game, installed under /usr: $(BUILD)/garmentia_VERSION_ARCH.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# The game as a web page: $(WEB_BUILD)/page holds everything a static file server needs.
+# Debian's emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	@./scripts/install-web-deps.sh
+
+$(WEB_BUILD)/build.ninja:
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DGARMENTIA_WEB=ON
+
+web: web-deps $(WEB_BUILD)/build.ninja
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Plays the page in headless chromium and compares it with the headless run's pictures.
+web-test: build web
+	./scripts/web-test.sh $(BUILD) $(WEB_BUILD)

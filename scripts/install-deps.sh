@@ -6,6 +6,8 @@ packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox clang
           libclang-rt-14-dev imagemagick ccache
           desktop-file-utils appstream dpkg-dev)
+# Callers may name more packages (the web build adds its own).
+packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 // Durations and clock readings as whole ten-thousandths of a second, so that waits compare
 // exactly what was asked for: 0.75 s is 7500, never 0.7499999.
 #include <cmath>
+#include <compare>
 #include <cstdint>
 
 namespace garmentia {

@@ -41,7 +41,9 @@ const std::array<NamedKey, 15>& NamedKeys() {
 }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return CapitalOf(x) == CapitalOf(y); });
+    // Not std::ranges::equal: the web build's standard library has no range algorithms.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return CapitalOf(x) == CapitalOf(y); });
 }
 
 std::optional<std::string> CharacterKey(char character, bool ctrl) {
@@ -89,6 +91,18 @@ std::vector<std::string_view> KeyTableNames() {
     for (const NamedKey& key : NamedKeys())
         names.push_back(key.Name);
     return names;
+}
+
+std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, Keyboard& keys) {
+    const std::optional<std::string> code =
+        KeyFromName(ctrl ? "Ctrl+" + std::string(name) : std::string(name));
+    if (!code) return std::nullopt;
+    if (code->size() == 2) {
+        keys.PushScanCode(static_cast<unsigned char>((*code)[1]));
+    } else {
+        keys.PushCharacter((*code)[0]);
+    }
+    return code;
 }
 
 } // namespace garmentia

@@ -8,6 +8,8 @@
 
 namespace garmentia {
 
+class Keyboard;
+
 // The key a name stands for ("a", "Enter", "Ctrl+Up", ...; letter case is ignored in
 // names): one character or NUL + scan code; nothing for an unknown name.
 std::optional<std::string> KeyFromName(std::string_view name);
@@ -18,5 +20,10 @@ std::optional<std::string> NameOfKey(std::string_view key);
 
 // The names of the keys other than single characters ("Enter", "Up", ...), without "Ctrl+".
 std::vector<std::string_view> KeyTableNames();
+
+// Queues the key a name stands for, in its Ctrl form when `ctrl`, and gives its code (one
+// character or NUL + scan code); nothing for a name (or Ctrl form) the table does not have.
+// Every backend's keys come through here.
+std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, Keyboard& keys);
 
 } // namespace garmentia

@@ -1,6 +1,6 @@
 #include "platform/ScreenServices.h"
 
-#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "platform/Capitals.h"
@@ -166,7 +166,9 @@ void ScreenServices::SetSeedSalt(std::uint32_t salt) {
 }
 
 void ScreenServices::SeedRandom(double seed) {
-    const auto bits = std::bit_cast<std::uint64_t>(seed);
+    // memcpy rather than std::bit_cast, which the web build's standard library lacks.
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
     std::seed_seq sequence{static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32),
                            seedSalt_};
     random_.seed(sequence);

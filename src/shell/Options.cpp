@@ -66,7 +66,9 @@ const std::vector<OptionSpec>& OptionSpecs() {
 
 const OptionSpec* FindSpec(std::string_view name) {
     const auto& specs = OptionSpecs();
-    const auto found = std::ranges::find(specs, name, &OptionSpec::Name);
+    // Not std::ranges::find: the web build's standard library has no range algorithms.
+    const auto found = std::find_if(specs.begin(), specs.end(),
+                                    [name](const OptionSpec& spec) { return spec.Name == name; });
     return found == specs.end() ? nullptr : &*found;
 }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -67,6 +68,21 @@ template <typename Number> std::optional<Number> ParseNumber(std::string_view te
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
+
+#if !defined(__cpp_lib_to_chars)
+// The web build's standard library converts only integers; there a double goes through
+// strtod, given only the characters from_chars would take.
+template <> std::optional<double> ParseNumber<double>(std::string_view text) {
+    const bool digitsOnly =
+        !text.empty() && text.find_first_not_of("0123456789.eE+-") == std::string_view::npos;
+    if (!digitsOnly || text.front() == '+') return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+#endif
 
 class ScriptParser {
   public:

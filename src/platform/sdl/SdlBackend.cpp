@@ -5,12 +5,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "platform/GameEnded.h"
 #include "platform/ScreenServices.h"
+#include "platform/WallClock.h"
 #include "platform/WindowPlace.h"
 #include "platform/sdl/QuietStandardError.h"
 #include "platform/sdl/SdlAudio.h"
@@ -59,24 +58,6 @@ bool DisplayNamed() {
         return value != nullptr && *value != '\0';
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-std::tm LocalTimeNow(double& secondsIntoMinute) {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t whole = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&whole, &local);
-    const auto sinceWhole = now - std::chrono::system_clock::from_time_t(whole);
-    secondsIntoMinute = local.tm_sec + std::chrono::duration<double>(sinceWhole).count();
-    return local;
-}
-
-std::string FormatLocalTime(const char* format) {
-    double ignored = 0.0;
-    const std::tm local = LocalTimeNow(ignored);
-    char text[32];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
 }
 
 } // namespace
@@ -161,17 +142,15 @@ double SdlBackend::ElapsedSeconds() {
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-    double secondsIntoMinute = 0.0;
-    const std::tm local = LocalTimeNow(secondsIntoMinute);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + secondsIntoMinute;
+    return LocalSecondsSinceMidnight();
 }
 
 std::string SdlBackend::DateText() {
-    return FormatLocalTime("%m-%d-%Y");
+    return LocalDateText();
 }
 
 std::string SdlBackend::TimeText() {
-    return FormatLocalTime("%H:%M:%S");
+    return LocalTimeText();
 }
 
 void SdlBackend::Yield(ScreenServices& services) {

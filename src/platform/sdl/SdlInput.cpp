@@ -32,12 +32,8 @@ bool SdlInput::Pump(ScreenServices& services, InputRecorder* recorder, double no
     recorder_ = recorder;
     pumpSeconds_ = nowSeconds;
     MouseHardware& mouse = services.Mouse;
-    if (releaseNextPump_ != 0) {
-        mouse.ButtonMask &= ~releaseNextPump_;
-        releaseNextPump_ = 0;
-        NoteButtons(mouse);
-    }
-    pressedThisPump_ = 0;
+    buttons_.BeginPump(mouse);
+    NoteButtons(mouse);
     if (mouse.Installed) FollowGameMouseMove(mouse);
     // One look at the desktop, then the queue drained without looking again (each poll
     // would ask the display server anew).
@@ -74,7 +70,9 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         MovePointer(event.button.x, event.button.y, services.Mouse);
-        ChangeButton(event.button.button, event.type == SDL_MOUSEBUTTONDOWN, services.Mouse);
+        buttons_.Change(ButtonBit(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                        services.Mouse);
+        NoteButtons(services.Mouse);
         break;
     default:
         break;
@@ -144,27 +142,10 @@ void SdlInput::MovePointer(int windowX, int windowY, MouseHardware& mouse) {
     if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, at.X, at.Y);
 }
 
-void SdlInput::ChangeButton(Uint8 button, bool down, MouseHardware& mouse) {
-    const int bit = ButtonBit(button);
-    if (down) {
-        mouse.ButtonMask |= bit;
-        pressedThisPump_ |= bit;
-        releaseNextPump_ &= ~bit;
-    } else if ((pressedThisPump_ & bit) != 0) {
-        releaseNextPump_ |= bit;
-    } else {
-        mouse.ButtonMask &= ~bit;
-    }
-    NoteButtons(mouse);
-}
-
 // The release of a button held while the window loses the focus or goes out of sight never
 // reaches us: the game would see it held for good.
 void SdlInput::ReleaseAllButtons(MouseHardware& mouse) {
-    // Buttons pressed in this very pump still show down once, as any quick click does.
-    releaseNextPump_ |= pressedThisPump_;
-    if ((mouse.ButtonMask & ~pressedThisPump_) == 0) return;
-    mouse.ButtonMask &= pressedThisPump_;
+    buttons_.ReleaseAll(mouse);
     NoteButtons(mouse);
 }
 

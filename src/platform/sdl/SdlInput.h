@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ButtonLatch.h"
 #include "platform/InputRecorder.h"
 #include "platform/ScreenServices.h"
 #include "platform/sdl/SdlWindow.h"
@@ -34,16 +35,14 @@ class SdlInput {
     void NoteButtons(const MouseHardware& mouse);
     void ReleaseAllButtons(MouseHardware& mouse);
     void MovePointer(int windowX, int windowY, MouseHardware& mouse);
-    void ChangeButton(Uint8 button, bool down, MouseHardware& mouse);
     // Brings the desktop pointer to where the game put the mouse (after a movement key,
     // at the driver's reset), so that moving the mouse goes on from there.
     void FollowGameMouseMove(const MouseHardware& mouse);
     void ShowDesktopCursor(bool shown);
 
     SdlWindow& window_;
-    Point reported_;          // the position last written into the mouse hardware
-    int pressedThisPump_ = 0; // a press and its release in one pump are split so that
-    int releaseNextPump_ = 0; // the driver sees the button down at least once
+    Point reported_; // the position last written into the mouse hardware
+    ButtonLatch buttons_;
     bool insertOn_ = false;
     int desktopCursorShown_ = -1;
     bool hidden_ = false;

@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlKeys.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,15 +53,7 @@ std::string KeyNameOf(const SDL_Keysym& key) {
 std::string PushKeyDown(const SDL_Keysym& key, Keyboard& keys) {
     const std::string name = KeyNameOf(key);
     if (name.empty()) return "";
-    const bool ctrl = (key.mod & KMOD_CTRL) != 0;
-    const std::optional<std::string> code = KeyFromName(ctrl ? "Ctrl+" + name : name);
-    if (!code) return "";
-    if (code->size() == 2) {
-        keys.PushScanCode(static_cast<unsigned char>((*code)[1]));
-    } else {
-        keys.PushCharacter((*code)[0]);
-    }
-    return *code;
+    return PushNamedKey(name, (key.mod & KMOD_CTRL) != 0, keys).value_or("");
 }
 
 std::string PushTypedText(const char* utf8, Keyboard& keys) {

@@ -1,14 +1,10 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/TextCursor.h"
 
 namespace garmentia {
 
 namespace {
-
-// The PC's text cursor blinks about twice a second.
-constexpr double CursorBlinkSeconds = 0.27;
 
 int StartingScale(const WindowSettings& settings) {
     if (settings.Scale > 0) return settings.Scale;
@@ -108,8 +104,7 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::PresentIfDue(const Display& screen, double nowSeconds) {
     if (nowSeconds - lastPresentSeconds_ < FrameSeconds) return;
     // Only the text screen has a hardware cursor; graphics screens never show one.
-    const bool cursorOn = screen.Mode() == ScreenMode::Text && screen.CursorVisible() &&
-                          std::fmod(nowSeconds, 2 * CursorBlinkSeconds) < CursorBlinkSeconds;
+    const bool cursorOn = TextCursorLit(screen, nowSeconds);
     if (!damaged_ && screen.ChangeCount() == presentedChange_ && cursorOn == presentedCursorOn_)
         return;
     Present(screen, cursorOn);
@@ -135,22 +130,6 @@ void SdlWindow::Present(const Display& screen, bool cursorOn) {
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
-}
-
-void SdlWindow::DrawTextCursor(const Display& screen, std::vector<std::uint32_t>& rgb) {
-    const int cellWidth = Display::Width / screen.TextColumns();
-    const int cellHeight = Display::Height / screen.TextRows();
-    const int left = (screen.CursorColumn() - 1) * cellWidth;
-    const int bottom = screen.CursorRow() * cellHeight - 1;
-    if (left < 0 || left + cellWidth > Display::Width || bottom < 2 || bottom >= Display::Height)
-        return;
-    const std::uint32_t colour =
-        Display::RgbOf(screen.Palette()[static_cast<std::size_t>(screen.Foreground() & 15)]);
-    // An underline on the cell's last lines but one, as the PC's text cursor.
-    for (int y = bottom - 2; y < bottom; ++y) {
-        const auto row = rgb.begin() + y * Display::Width + left;
-        std::fill(row, row + cellWidth, colour);
-    }
 }
 
 } // namespace garmentia

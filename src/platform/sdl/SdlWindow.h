@@ -48,7 +48,6 @@ class SdlWindow {
 
   private:
     void Present(const Display& screen, bool cursorOn);
-    static void DrawTextCursor(const Display& screen, std::vector<std::uint32_t>& rgb);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

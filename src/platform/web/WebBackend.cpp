@@ -1,0 +1,96 @@
+#include "platform/web/WebBackend.h"
+
+#include <emscripten.h>
+
+#include "platform/ScreenServices.h"
+#include "platform/WallClock.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebCanvas.h"
+#include "platform/web/WebInput.h"
+
+namespace garmentia {
+
+namespace {
+
+// While the game is busy (input came or the picture changed lately) a wait sleeps a few
+// milliseconds. Once all is quiet it waits longer, but only until the page's next event,
+// so a key or click still arrives at once and an idle page wakes 20 times a second. Waits
+// on the clock end a quiet wait late at most.
+constexpr int BusySleepMilliseconds = 2;
+constexpr int QuietWaitMilliseconds = 50;
+constexpr double QuietAfterSeconds = 0.5;
+// The mouse driver polls hundreds of times in a row; reading the page's events once a
+// millisecond is fresh enough.
+constexpr double PumpIntervalSeconds = 0.001;
+// A loop that only polls must still let the page draw and take events: after this long
+// without a turn, a poll hands the browser one.
+constexpr double LongestTurnSeconds = 0.04;
+
+// Hands the browser control until the page queues an event or the time is up.
+EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds),
+            { await Module.garmentia.nextEventWithin(milliseconds); });
+
+} // namespace
+
+WebBackend::WebBackend()
+    : startMilliseconds_(emscripten_get_now()), canvas_(std::make_unique<WebCanvas>()),
+      input_(std::make_unique<WebInput>()) {}
+
+WebBackend::~WebBackend() = default;
+
+void WebBackend::Connect(ScreenServices& services) {
+    services.Mouse.Installed = true;
+    audio_ = std::make_unique<WebAudio>(services.Audio, [this] { return ElapsedSeconds(); });
+}
+
+void WebBackend::Disconnect() {
+    audio_.reset();
+}
+
+double WebBackend::ElapsedSeconds() {
+    return (emscripten_get_now() - startMilliseconds_) / 1000.0;
+}
+
+double WebBackend::SecondsSinceMidnight() {
+    return LocalSecondsSinceMidnight();
+}
+
+std::string WebBackend::DateText() {
+    return LocalDateText();
+}
+
+std::string WebBackend::TimeText() {
+    return LocalTimeText();
+}
+
+void WebBackend::Yield(ScreenServices& services) {
+    PollInput(services);
+    if (ElapsedSeconds() - lastActivitySeconds_ < QuietAfterSeconds) {
+        HandToBrowser(BusySleepMilliseconds);
+        return;
+    }
+    WaitForPageEvent(QuietWaitMilliseconds);
+    lastBrowserTurnSeconds_ = ElapsedSeconds();
+}
+
+void WebBackend::PollInput(ScreenServices& services) {
+    const double now = ElapsedSeconds();
+    if (now - lastPumpSeconds_ >= PumpIntervalSeconds) {
+        lastPumpSeconds_ = now;
+        const bool input = input_->Pump(services);
+        if (input || services.Screen.ChangeCount() != seenChange_) {
+            lastActivitySeconds_ = now;
+            seenChange_ = services.Screen.ChangeCount();
+        }
+        canvas_->PresentIfDue(services.Screen, now);
+    }
+    if (now - lastBrowserTurnSeconds_ >= LongestTurnSeconds) HandToBrowser(0);
+}
+
+void WebBackend::HandToBrowser(int milliseconds) {
+    // The picture drawn since the last turn reaches the page only while the browser runs.
+    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    lastBrowserTurnSeconds_ = ElapsedSeconds();
+}
+
+} // namespace garmentia

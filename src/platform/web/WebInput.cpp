@@ -1,0 +1,77 @@
+#include "platform/web/WebInput.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <string_view>
+
+#include "platform/PictureLayout.h"
+#include "platform/web/WebKeys.h"
+
+namespace garmentia {
+
+namespace {
+
+enum PageEvent {
+    NoEvent = 0,
+    KeyDown = 1,
+    PointerMove = 2,
+    ButtonDown = 3,
+    ButtonUp = 4,
+    KeyUp = 5
+};
+
+// Fields of a queued event, in the order the page writes them.
+enum Field { Modifiers = 0, X, Y, BoxWidth, BoxHeight, Button, FieldCount };
+constexpr int KeyTextSize = 32;
+
+// The page's next queued event: its kind, its numbers, and for keys the key value.
+EM_JS(int, TakePageEvent, (int* numbers, char* keyText, int keyTextSize), {
+    const event = Module.garmentia.takeEvent();
+    if (!event) return 0;
+    for (let i = 0; i < event.numbers.length; ++i)
+        HEAP32[(numbers >> 2) + i] = event.numbers[i];
+    stringToUTF8(event.key || "", keyText, keyTextSize);
+    return event.kind;
+});
+
+int ButtonBit(int pageButton) {
+    switch (pageButton) {
+    case 0:
+        return 1;
+    case 2:
+        return 2;
+    case 1:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool WebInput::Pump(ScreenServices& services) {
+    MouseHardware& mouse = services.Mouse;
+    buttons_.BeginPump(mouse);
+    std::array<int, FieldCount> numbers{};
+    char keyText[KeyTextSize];
+    bool any = false;
+    while (const int kind = TakePageEvent(numbers.data(), keyText, KeyTextSize)) {
+        any = true;
+        if (kind == KeyDown && std::string_view(keyText) == "Insert") insertOn_ = !insertOn_;
+        services.Keys.ShiftFlags = ShiftFlagsOfPage(numbers[Modifiers], insertOn_);
+        if (kind == KeyDown) PushPageKey(keyText, numbers[Modifiers], services.Keys);
+        if (kind == PointerMove || kind == ButtonDown || kind == ButtonUp) {
+            const PictureRect box{0, 0, numbers[BoxWidth], numbers[BoxHeight]};
+            if (box.Empty()) continue;
+            const Point at = ScreenPointAt(box, numbers[X], numbers[Y]);
+            mouse.X = at.X;
+            mouse.Y = at.Y;
+        }
+        if (kind == ButtonDown || kind == ButtonUp)
+            buttons_.Change(ButtonBit(numbers[Button]), kind == ButtonDown, mouse);
+    }
+    return any;
+}
+
+} // namespace garmentia
