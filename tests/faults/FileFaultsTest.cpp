@@ -89,16 +89,14 @@ struct FaultyFolder {
     }
 };
 
-// JACKET.DWG as a run without faults leaves it.
-const std::string& MergedJacketFile() {
-    static const std::string merged = [] {
-        GameRun run("FaultsReference");
-        run.Write(Import, ImportText);
-        run.Play(GetTheJacket, {"quiet"});
-        EXPECT_FALSE(fs::exists(run.Folder / Import));
-        return ReadFile(run.Folder / "JACKET.DWG");
-    }();
-    return merged;
+// JACKET.DWG as a run without faults leaves it. Each case plays it in a folder of its own:
+// ctest runs the cases side by side.
+std::string MergedJacketFile(const std::string& caseName) {
+    GameRun run("FaultsReference" + caseName);
+    run.Write(Import, ImportText);
+    run.Play(GetTheJacket, {"quiet"});
+    EXPECT_FALSE(fs::exists(run.Folder / Import));
+    return ReadFile(run.Folder / "JACKET.DWG");
 }
 
 struct FaultCase {
@@ -145,7 +143,7 @@ class FileFaults : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FileFaults, KeepOldOrNewFileAndTheImportUntilSafeSayWhyAndPlayOn) {
     const FaultCase& fault = GetParam();
-    const std::string& merged = MergedJacketFile();
+    const std::string merged = MergedJacketFile(fault.Name);
     FaultyFolder folder(std::string("Fault") + fault.Name);
     const fs::path jacket = folder.Run.Folder / "JACKET.DWG";
     if (!folder.Prepare()) GTEST_SKIP() << "this machine may not mount a tmpfs";
