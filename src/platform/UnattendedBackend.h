@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/FileLayer.h"
+#include "platform/ScreenServices.h"
 
 namespace garmentia {
 
@@ -22,6 +24,18 @@ class UnattendedBackend final : public Backend {
   private:
     double yieldStepSeconds_;
     double elapsedSeconds_ = 0.0;
+};
+
+// What a drawing tool works on: the files of a data folder and a screen in the game's
+// graphics mode, with a clock that moves 1 ms at every wait.
+struct UnattendedScreen {
+    UnattendedBackend Backend{0.001};
+    DirectoryFileLayer Files;
+    ScreenServices Services{Backend, Files};
+
+    explicit UnattendedScreen(const std::string& dataFolder) : Files(dataFolder) {
+        Services.Screen.SetGraphicsMode(0, 0);
+    }
 };
 
 } // namespace garmentia

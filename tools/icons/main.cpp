@@ -54,16 +54,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: icons DATA_FOLDER OUTPUT_FOLDER NAME SIZE...\n";
         return 2;
     }
-    UnattendedBackend backend{0.001};
-    DirectoryFileLayer files(argv[1]);
-    ScreenServices services(backend, files);
+    UnattendedScreen unattended(argv[1]);
+    ScreenServices& services = unattended.Services;
     GameState state;
-    services.Screen.SetGraphicsMode(0, 0);
-    stage::LoadPaletteAndTiles(state, services);
-    if (!state.MessageText.empty()) {
-        std::cerr << "icons: " << state.MessageText << "\n";
-        return 1;
-    }
+    if (!stage::LoadPaletteAndTilesOrSay(state, services, "icons")) return 1;
     if (int error = DrawDressedFigure(state, services)) {
         std::cerr << "icons: cannot read the drawing files (error " << error << ")\n";
         return 1;

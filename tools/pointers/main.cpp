@@ -15,11 +15,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: pointers DATA_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
-    UnattendedBackend backend{0.001};
-    DirectoryFileLayer files(argv[1]);
-    ScreenServices services(backend, files);
+    UnattendedScreen unattended(argv[1]);
+    ScreenServices& services = unattended.Services;
     GameState state;
-    services.Screen.SetGraphicsMode(0, 0);
     std::array<pointers::Portrait, 8> portraits{};
     for (std::size_t icon = 0; icon < portraits.size(); ++icon) {
         const std::string file = pointers::IconFigureFiles[icon];

@@ -2,6 +2,7 @@
 // Putting figures and garments from the data files onto the stage through the game's own
 // reader and drawing engine. Header-only, so the contact-sheet tool and the data checks in
 // the tests share it.
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ inline void LoadPaletteAndTiles(GameState& state, ScreenServices& services) {
     for (std::size_t entry = 0; entry < colours.size(); ++entry)
         colours[entry] = state.PaletteMap[entry];
     services.Screen.SetPalette(colours);
+}
+
+// The same, saying on the standard error what went wrong; false then.
+inline bool LoadPaletteAndTilesOrSay(GameState& state, ScreenServices& services,
+                                     const char* toolName) {
+    LoadPaletteAndTiles(state, services);
+    if (state.MessageText.empty()) return true;
+    std::cerr << toolName << ": " << state.MessageText << "\n";
+    return false;
 }
 
 // Replays a stored drawing on a side, as the game draws a figure or a garment.

@@ -18,16 +18,10 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = argv[2];
     std::filesystem::create_directories(output);
-    UnattendedBackend backend{0.001};
-    DirectoryFileLayer files(argv[1]);
-    ScreenServices services(backend, files);
+    UnattendedScreen unattended(argv[1]);
+    ScreenServices& services = unattended.Services;
     GameState state;
-    services.Screen.SetGraphicsMode(0, 0);
-    stage::LoadPaletteAndTiles(state, services);
-    if (!state.MessageText.empty()) {
-        std::cerr << "sheets: " << state.MessageText << "\n";
-        return 1;
-    }
+    if (!stage::LoadPaletteAndTilesOrSay(state, services, "sheets")) return 1;
     sheets::Wardrobe wardrobe;
     if (int error = sheets::ReadWardrobe(services, wardrobe)) {
         std::cerr << "sheets: cannot read the drawing files (error " << error << ")\n";
