@@ -19,6 +19,9 @@ class PixelRows {
     bool Empty() const { return runs_.empty(); }
     int Top() const { return top_; }
     int Bottom() const { return top_ + static_cast<int>(rowStarts_.size()) - 2; }
+    // The leftmost and rightmost columns of any row.
+    int Left() const { return left_; }
+    int Right() const { return right_; }
     // The runs of row y (Top() <= y <= Bottom()), as begin and end pointers.
     const BrushRun* RowBegin(int y) const { return runs_.data() + RowStart(y); }
     const BrushRun* RowEnd(int y) const { return runs_.data() + RowStart(y + 1); }
@@ -29,6 +32,7 @@ class PixelRows {
     std::vector<BrushRun> runs_;         // runs of x, row after row
     std::vector<std::size_t> rowStarts_; // first run of each row, and the end
     int top_ = 0;
+    int left_ = 0, right_ = 0;
 };
 
 // Paints pixels + brush in the colour (a negative colour is the text foreground).
