@@ -1,12 +1,12 @@
 #pragma once
 // Which figure a kind of clothing is for. The hats compartment is shared: its left part,
 // with hats 0-4, serves the G figure, its right part, with hats 5-9, the B figure.
+#include "drawing/ClothingKinds.h"
 #include "shell/GameState.h"
 
 namespace garmentia {
 
 inline constexpr int LastGKind = 7;
-inline constexpr int HatsKind = 8;
 inline constexpr int LastGHatX = 580;  // pointer x up to which the hats are the G figure's
 inline constexpr int LastGHatItem = 4; // hats up to this item index hang on the G half
 

@@ -37,7 +37,7 @@ std::vector<fs::path> MissingFiles(const fs::path& folder, const fs::path& insta
             missing.push_back(entry.path());
     }
     if (error) throw DataFolderError("cannot read the installed data in " + installed.string());
-    if (closetDataMissing) missing.push_back(installed / ClosetDataFileName);
+    if (closetDataMissing) missing.push_back(installed / std::string(ClosetDataFileName));
     return missing;
 }
 
@@ -102,13 +102,13 @@ fs::path ChooseDataFolder(const fs::path& current, const fs::path& installed,
     if (HoldsGameData(current)) return current;
     const fs::path user = UserDataFolder(environment);
     if (user.empty())
-        throw DataFolderError(std::string("no ") + ClosetDataFileName +
+        throw DataFolderError("no " + std::string(ClosetDataFileName) +
                               " here, and neither XDG_DATA_HOME nor HOME is set for the "
                               "player's own folder");
     std::error_code error;
     if (fs::is_directory(installed, error)) FillUserFolder(user, installed);
     if (!HoldsGameData(user))
-        throw DataFolderError(std::string("no ") + ClosetDataFileName + " here or in " +
+        throw DataFolderError("no " + std::string(ClosetDataFileName) + " here or in " +
                               user.string() + ", and no installed data in " + installed.string());
     return user;
 }

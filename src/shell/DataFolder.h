@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "closet/ClosetData.h"
 #include "platform/PicturesFolder.h"
 
 namespace garmentia {
@@ -19,8 +20,6 @@ class DataFolderError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
-
-inline constexpr const char* ClosetDataFileName = "GARMENT.DAT";
 
 // True when `folder` holds a regular file named GARMENT.DAT in any letter case.
 bool HoldsGameData(const std::filesystem::path& folder);

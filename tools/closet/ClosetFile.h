@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "DrawingFile.h"
+#include "closet/ClosetData.h"
 
 namespace garmentia::closet {
-
-inline constexpr int ClosetRowCount = 40;
 
 // The forty closet rows in the game's character codes, 80 characters each.
 std::vector<std::string> ClosetRows();

@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "closet/CompartmentItems.h"
+
 namespace garmentia::wardrobe {
 
-// The attribute that paints item i of every kind, so the colour a child points at in
-// the open compartment is the colour of the garment that appears.
-inline constexpr std::array<int, 10> ItemColours{10, 1, 2, 3, 4, 12, 6, 7, 11, 13};
+// The garments take the game's ItemColours: the colour a child points at in the open
+// compartment is the colour of the garment that appears.
 inline constexpr std::array<const char*, 10> ItemColourNames{
     "Red", "Blue", "Green", "Teal", "Yellow", "Pink", "Brown", "Grey", "Orange", "Purple"};
 
