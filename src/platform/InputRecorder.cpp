@@ -1,12 +1,10 @@
 #include "platform/InputRecorder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 #include <optional>
 
 #include "platform/KeyNames.h"
@@ -70,10 +68,10 @@ void InputRecorder::NoteButtons(double seconds, int buttonMask) {
 
 void InputRecorder::NoteSeed(double seconds, double seed) {
     if (!Recording()) return;
-    // The shortest text that reads back as exactly this number.
-    char text[32];
-    const auto written = std::to_chars(std::begin(text), std::end(text), seed);
-    WriteLine(seconds, "seed " + std::string(text, written.ptr));
+    // Seventeen significant digits read back as exactly this number.
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", seed);
+    WriteLine(seconds, std::string("seed ") + text);
 }
 
 void InputRecorder::Finish(double seconds) {

@@ -11,6 +11,10 @@ WORK="$BUILD_DIR/fault-tests/$(basename "$0" .sh)"
 rm -rf "$WORK"
 mkdir -p "$WORK"
 
+# The games here run under strace, where LeakSanitizer cannot work; a sanitizer build checks
+# leaks in every other test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 IMPORT=JACKET2A.DWG
 OLD_FILE="$DATA_DIR/JACKET.DWG"
 NEW_FILE="$WORK/JACKET.merged"
