@@ -33,6 +33,7 @@ list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/PngWriter\\.cpp$")
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/main\\.cpp$")
 add_library(garmentia_core STATIC ${WEB_CORE_SOURCES} ${FONT_OUTPUT})
 target_include_directories(garmentia_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(garmentia_core PRIVATE GARMENTIA_VERSION="${PROJECT_VERSION}")
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 add_executable(garmentia ${WEB_SOURCES})

@@ -221,7 +221,8 @@ ScriptEvent ScriptEvents::operator[](std::size_t index) const {
         event = ScriptEvent::KeyPress(std::string(text()));
         break;
     case LineKind::Typed:
-        event = ScriptEvent::KeyPress(std::string(1, text()[index - line.FirstEvent]));
+        event = ScriptEvent::KeyPress(
+            std::string(1, text()[static_cast<std::size_t>(index - line.FirstEvent)]));
         break;
     case LineKind::MouseMove:
         event = ScriptEvent::MouseMove(static_cast<int>(line.First), static_cast<int>(line.Count));
