@@ -97,11 +97,7 @@ std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, Keyboa
     const std::optional<std::string> code =
         KeyFromName(ctrl ? "Ctrl+" + std::string(name) : std::string(name));
     if (!code) return std::nullopt;
-    if (code->size() == 2) {
-        keys.PushScanCode(static_cast<unsigned char>((*code)[1]));
-    } else {
-        keys.PushCharacter((*code)[0]);
-    }
+    keys.PushCode(*code);
     return code;
 }
 

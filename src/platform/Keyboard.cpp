@@ -7,6 +7,13 @@ void Keyboard::PushCharacter(char character) {
     keys_.emplace_back(1, character);
 }
 
+void Keyboard::PushCode(std::string_view code) {
+    if (code.size() == 2)
+        PushScanCode(static_cast<unsigned char>(code[1]));
+    else if (code.size() == 1)
+        PushCharacter(code[0]);
+}
+
 void Keyboard::PushScanCode(int scanCode) {
     if (scanCode == ScanCode::PictureKey) {
         pictureAsked_ = true;

@@ -3,6 +3,7 @@
 // arrows, Home, End, PgUp, PgDn and their Ctrl forms. Backends push; the game reads.
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace garmentia {
@@ -22,6 +23,8 @@ class Keyboard {
 
     void PushCharacter(char character);
     void PushScanCode(int scanCode); // queued as NUL + scan code
+    // A key as Read gives it back: one character, or NUL + scan code.
+    void PushCode(std::string_view code);
     // The next key: "", one character, or two characters (NUL, scan code).
     std::string Read();
     bool Empty() const { return keys_.empty(); }

@@ -11,7 +11,7 @@
 namespace garmentia {
 namespace {
 
-struct OptionSpec {
+struct OptionRow {
     std::string_view Name;
     std::string_view ValueName; // empty: the option takes no value
     std::string_view Help;
@@ -34,8 +34,8 @@ int ParseScale(const std::string& text) {
     return scale;
 }
 
-const std::vector<OptionSpec>& OptionSpecs() {
-    static const std::vector<OptionSpec> specs{
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> rows{
         {"--headless", "", "run without a window, on a virtual clock",
          [](Options& o, const std::string&) { o.Headless = true; }},
         {"--script", "FILE", "play the keys, mouse moves and screenshots of FILE",
@@ -61,15 +61,15 @@ const std::vector<OptionSpec>& OptionSpecs() {
         {"--version", "", "show the version and stop",
          [](Options& o, const std::string&) { o.Version = true; }},
     };
-    return specs;
+    return rows;
 }
 
-const OptionSpec* FindSpec(std::string_view name) {
-    const auto& specs = OptionSpecs();
+const OptionRow* FindOption(std::string_view name) {
+    const auto& rows = OptionTable();
     // Not std::ranges::find: the web build's standard library has no range algorithms.
-    const auto found = std::find_if(specs.begin(), specs.end(),
-                                    [name](const OptionSpec& spec) { return spec.Name == name; });
-    return found == specs.end() ? nullptr : &*found;
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [name](const OptionRow& row) { return row.Name == name; });
+    return found == rows.end() ? nullptr : &*found;
 }
 
 constexpr std::string_view KeysAndFilesHelp =
@@ -111,7 +111,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
             options.Words.push_back(argument);
             continue;
         }
-        const OptionSpec* option = FindSpec(argument);
+        const OptionRow* option = FindOption(argument);
         if (option == nullptr) throw OptionsError("unknown option " + argument);
         std::string value;
         if (!option->ValueName.empty()) {
@@ -128,7 +128,7 @@ std::string OptionsHelp() {
     std::string help = "usage: garmentia [options] [words...]\n"
                        "Words that are not options form the game's command line "
                        "(QUIET starts it silent).\n";
-    for (const OptionSpec& option : OptionSpecs()) {
+    for (const OptionRow& option : OptionTable()) {
         // Built by appending: GCC 12 warns falsely on a literal + temporary string here.
         std::string left(2, ' ');
         left += option.Name;

@@ -95,12 +95,8 @@ void ArtistRig::KeysTogether(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         const std::optional<std::string> key = KeyFromName(name);
         ASSERT_TRUE(key.has_value()) << name;
-        steps_.push_back({cursorSeconds_, [key](ScreenServices& polled) {
-                              if (key->size() == 2)
-                                  polled.Keys.PushScanCode(static_cast<unsigned char>((*key)[1]));
-                              else
-                                  polled.Keys.PushCharacter((*key)[0]);
-                          }});
+        steps_.push_back(
+            {cursorSeconds_, [key](ScreenServices& polled) { polled.Keys.PushCode(*key); }});
     }
     cursorSeconds_ += KeyGapSeconds;
 }

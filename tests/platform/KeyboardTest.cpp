@@ -15,6 +15,20 @@ TEST(KeyboardTest, KeepsOrderOfOneAndTwoByteKeys) {
     EXPECT_TRUE(keys.Empty());
 }
 
+// A code goes back out as it came in; the picture key's code is only noted, as its scan
+// code is, and an empty code is no key.
+TEST(KeyboardTest, CodesComeBackAsTheyWentIn) {
+    Keyboard keys;
+    const std::string down{'\0', static_cast<char>(ScanCode::CtrlDown)};
+    const std::string picture{'\0', static_cast<char>(ScanCode::PictureKey)};
+    for (const std::string& code : {std::string("a"), down, picture, std::string()})
+        keys.PushCode(code);
+    EXPECT_EQ(keys.Read(), "a");
+    EXPECT_EQ(keys.Read(), down);
+    EXPECT_TRUE(keys.Empty());
+    EXPECT_TRUE(keys.TakePictureRequest());
+}
+
 TEST(KeyboardTest, DropsKeysBeyondFifteenOfEitherKind) {
     Keyboard keys;
     for (char c = 'a'; c < 'a' + 15; ++c)

@@ -24,10 +24,7 @@ class ScreenServicesTest : public ::testing::Test, public TestRig {
             if (typed.empty()) return;
             const std::string key = typed.front();
             typed.pop_front();
-            if (key.size() == 2)
-                s.Keys.PushScanCode(static_cast<unsigned char>(key[1]));
-            else
-                s.Keys.PushCharacter(key[0]);
+            s.Keys.PushCode(key);
         };
     }
 };

@@ -85,10 +85,7 @@ void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
     const double now = ElapsedSeconds();
     switch (event.Kind) {
     case ScriptEventKind::Key:
-        if (event.Key.size() == 2)
-            services.Keys.PushScanCode(static_cast<unsigned char>(event.Key[1]));
-        else
-            services.Keys.PushCharacter(event.Key[0]);
+        services.Keys.PushCode(event.Key);
         if (recorder != nullptr) recorder->NoteKey(now, event.Key);
         break;
     case ScriptEventKind::MouseMove:

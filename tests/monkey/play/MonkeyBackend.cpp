@@ -41,10 +41,7 @@ void MonkeyBackend::Deliver(ScreenServices& services) {
     if (delivered_.load(std::memory_order_relaxed) >= eventCount_) throw MonkeyStreamEnded{};
     switch (next_.Kind) {
     case MonkeyEventKind::Key:
-        if (next_.Key.size() == 2)
-            services.Keys.PushScanCode(static_cast<unsigned char>(next_.Key[1]));
-        else
-            services.Keys.PushCharacter(next_.Key[0]);
+        services.Keys.PushCode(next_.Key);
         break;
     case MonkeyEventKind::MouseMove:
         services.Mouse.X = next_.X;
