@@ -52,6 +52,8 @@ void BM_Replay1999Round4(benchmark::State& benchState) {
 }
 BENCHMARK(BM_Replay1999Round4)->Unit(benchmark::kMillisecond);
 
+constexpr int EdgeStrokes = 300;
+
 // A figure file no one would draw: 10,000 strokes of brush 32767, every shape in turn,
 // staggered and not, jumping across and far beyond the screen.
 std::string HostileFigure() {
@@ -73,12 +75,29 @@ std::string HostileFigure() {
     return text + "-30,-30,<END>\r\n";
 }
 
-void BM_ReplayHostileFigure(benchmark::State& benchState) {
+// Strokes 40,000 rows tall, so far right of the screen that only the edge of a round or
+// diamond brush of 32767 reaches in: upright, leaning a little and leaning a lot. Every
+// brush row pairs with some stroke row on every screen row, and only the few near the
+// brush's widest reach matter.
+std::string BrushEdgeFigure() {
+    std::string text =
+        "Edge\r\n" + std::to_string(EdgeStrokes * 5 + 1) + ",2,639,349,\"Spare\",\"Spare\"\r\n";
+    for (int stroke = 0; stroke < EdgeStrokes; ++stroke) {
+        const int lean = (stroke % 3) * 4000, shape = stroke % 2 == 0 ? 1 : 7;
+        const int middle = shape == 1 ? 16683 : 16683 - 300; // the diamond reaches less far
+        text += "-249," + std::to_string(shape) + "," + std::to_string(middle - lean) +
+                ",-20000,-32,32767," + std::to_string(middle + lean + stroke % 5) +
+                ",20000,-32,32767,";
+    }
+    return text + "-30,-30,<END>\r\n";
+}
+
+void ReplayFigure(benchmark::State& benchState, const std::string& figure) {
     TestRig rig;
     rig.ShowGraphicsScreen();
     GameState& state = rig.state;
     ScreenServices& services = rig.services;
-    rig.files.Files["GARMGRBA.DWG"] = HostileFigure();
+    rig.files.Files["GARMGRBA.DWG"] = figure;
     for (auto _ : benchState) {
         ResetDrawingState(state, state.ErrorCode);
         ErrorTrapOn(state);
@@ -88,7 +107,17 @@ void BM_ReplayHostileFigure(benchmark::State& benchState) {
         ErrorTrapOff(state);
     }
 }
+
+void BM_ReplayHostileFigure(benchmark::State& benchState) {
+    ReplayFigure(benchState, HostileFigure());
+}
 BENCHMARK(BM_ReplayHostileFigure)->Unit(benchmark::kMillisecond);
+
+void BM_ReplayBrushEdgeFigure(benchmark::State& benchState) {
+    ReplayFigure(benchState, BrushEdgeFigure());
+    benchState.counters["strokes"] = EdgeStrokes;
+}
+BENCHMARK(BM_ReplayBrushEdgeFigure)->Unit(benchmark::kMillisecond);
 
 // Ten records of 1999 pairs each, as the program writes them, and one import file.
 void BM_LoadMergeTenRecords(benchmark::State& benchState) {
@@ -121,6 +150,10 @@ const int replayGoal = RegisterGoal({"replay_1999_round4_ms", 5.0, [](const Resu
 const int hostileGoal =
     RegisterGoal({"replay_hostile_10000_strokes_of_32767_ms", 1000.0, [](const Results& results) {
                       return results.Nanos("BM_ReplayHostileFigure") / 1e6;
+                  }});
+const int edgeGoal =
+    RegisterGoal({"replay_brush_edge_ms_per_40000_row_stroke", 2.0, [](const Results& results) {
+                      return results.Nanos("BM_ReplayBrushEdgeFigure") / 1e6 / EdgeStrokes;
                   }});
 const int loadGoal = RegisterGoal({"load_merge_ten_records_ms", 5.0, [](const Results& results) {
                                        return results.Nanos("BM_LoadMergeTenRecords") / 1e6;

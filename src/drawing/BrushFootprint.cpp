@@ -177,4 +177,54 @@ bool BrushRows::Run(int j, BrushRun& run) const {
     }
 }
 
+void BrushRows::Runs(int firstJ, int lastJ, std::vector<BrushRun>& runs) const {
+    runs.assign(static_cast<std::size_t>(std::max(lastJ - firstJ + 1, 0)), {1, 0});
+    const auto at = [&](int j) -> BrushRun& { return runs[static_cast<std::size_t>(j - firstJ)]; };
+    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) {
+        for (int j = firstJ; j <= lastJ; ++j)
+            if (!Run(j, at(j))) at(j) = {1, 0};
+        return;
+    }
+    // Outward from the row nearest 0, each way: the reach found for one row bounds the next.
+    const int middle = std::clamp(0, firstJ, lastJ);
+    const int widest = std::max(half_, size_ - half_);
+    for (const int way : {1, -1}) {
+        int reach = widest;
+        for (int j = way > 0 ? middle : middle - 1; j >= firstJ && j <= lastJ; j += way) {
+            if (j < firstRow_ || j > lastRow_) continue;
+            if (!RoundCovers(0, j, threshold_)) break;
+            while (!RoundCovers(reach, j, threshold_))
+                --reach;
+            at(j) = {std::max(-reach, -half_), std::min(reach, size_ - half_)};
+        }
+    }
+}
+
+bool BrushRows::Bands(std::vector<BrushBand>& bands) const {
+    bands.clear();
+    if (firstRow_ > lastRow_) return true;
+    if (size_ < 0) {
+        bands.push_back({firstRow_, lastRow_, few_.front().I, few_.front().I, 0});
+        return true;
+    }
+    const int lastLine = -half_ + BrushLineCount(size_) - 1;
+    switch (static_cast<BrushShape>(shape_)) {
+    case BrushShape::Column:
+        bands.push_back({firstRow_, lastRow_, 0, 0, 0});
+        return true;
+    case BrushShape::Row:
+    case BrushShape::Square:
+        bands.push_back({firstRow_, lastRow_, -half_, lastLine, 0});
+        return true;
+    case BrushShape::Rising:
+        bands.push_back({firstRow_, lastRow_, 0, 0, -1});
+        return true;
+    case BrushShape::Falling:
+        bands.push_back({firstRow_, lastRow_, 0, 0, 1});
+        return true;
+    default: // Round and Diamond: their sides bend or meet, which no few bands make
+        return false;
+    }
+}
+
 } // namespace garmentia

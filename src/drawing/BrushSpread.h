@@ -1,11 +1,13 @@
 #pragma once
 // A figure drawn once at every offset of a solid brush, in one colour, is the figure's pixels
-// spread over the brush. BrushSpread paints that spread row by row, touching only the rows
-// and columns of the screen, so a brush of 32767 costs no more than a screen of pixels.
-// The result is exactly the pixels the figure would leave drawn once per offset.
+// spread over the brush. Brushes made of a few bands are spread band by band (BandSpread),
+// the round brush and the diamond chain by chain (NestedSpread). The result is exactly the
+// pixels the figure would leave drawn once per offset.
+#include <algorithm>
 #include <vector>
 
 #include "drawing/BrushFootprint.h"
+#include "drawing/ScratchVector.h"
 #include "platform/Display.h"
 
 namespace garmentia {
@@ -13,24 +15,41 @@ namespace garmentia {
 // A set of pixels as sorted runs per row.
 class PixelRows {
   public:
-    void Add(Point at) { points_.push_back(at); }
+    void Add(Point at) { points_->push_back(at); }
+    // Room for `more` points still to come, as a line of known length asks for.
+    void Reserve(std::size_t more) { points_->reserve(points_->size() + more); }
     // Sorts the points into runs; call once after the last Add.
     void Finish();
-    bool Empty() const { return runs_.empty(); }
+    bool Empty() const { return runs_->empty(); }
     int Top() const { return top_; }
-    int Bottom() const { return top_ + static_cast<int>(rowStarts_.size()) - 2; }
+    int Bottom() const { return top_ + static_cast<int>(rowStarts_->size()) - 2; }
     // The leftmost and rightmost columns of any row.
     int Left() const { return left_; }
     int Right() const { return right_; }
     // The runs of row y (Top() <= y <= Bottom()), as begin and end pointers.
-    const BrushRun* RowBegin(int y) const { return runs_.data() + RowStart(y); }
-    const BrushRun* RowEnd(int y) const { return runs_.data() + RowStart(y + 1); }
+    const BrushRun* RowBegin(int y) const { return runs_->data() + RowStart(y); }
+    const BrushRun* RowEnd(int y) const { return runs_->data() + RowStart(y + 1); }
 
   private:
-    std::size_t RowStart(int y) const { return rowStarts_[static_cast<std::size_t>(y - top_)]; }
-    std::vector<Point> points_;
-    std::vector<BrushRun> runs_;         // runs of x, row after row
-    std::vector<std::size_t> rowStarts_; // first run of each row, and the end
+    void SortIntoRows();
+    // Adds row y's runs from its points, sorted by column; rows go in from the top down.
+    template <class Iterator> void AddRowRuns(int y, Iterator begin, Iterator end) {
+        const std::size_t first = runs_->size();
+        (*rowStarts_)[RowIndex(y)] = first;
+        for (Iterator at = begin; at != end; ++at)
+            if (runs_->size() > first && at->X <= runs_->back().Last + 1)
+                runs_->back().Last = std::max(runs_->back().Last, at->X);
+            else
+                runs_->push_back({at->X, at->X});
+        (*rowStarts_)[RowIndex(y) + 1] = runs_->size();
+        left_ = std::min(left_, (*runs_)[first].First);
+        right_ = std::max(right_, runs_->back().Last);
+    }
+    std::size_t RowIndex(int y) const { return static_cast<std::size_t>(y - top_); }
+    std::size_t RowStart(int y) const { return (*rowStarts_)[RowIndex(y)]; }
+    ScratchVector<Point> points_;
+    ScratchVector<BrushRun> runs_;         // runs of x, row after row
+    ScratchVector<std::size_t> rowStarts_; // first run of each row, and the end
     int top_ = 0;
     int left_ = 0, right_ = 0;
 };

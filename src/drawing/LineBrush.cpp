@@ -4,13 +4,11 @@
 #include <cstdlib>
 
 #include "drawing/BrushFootprint.h"
+#include "drawing/WideCoordinates.h"
 #include "platform/LineWalk.h"
 
 namespace garmentia {
 namespace {
-
-constexpr std::int64_t LastColumn = Display::Width - 1;
-constexpr std::int64_t LastRow = Display::Height - 1;
 
 // Indices of `drawn` whose coordinate (picked by `coordinate`, moving the way `step` says)
 // plus `shift` lies in 0..last; a coordinate that moves one way only keeps them together.
@@ -63,10 +61,11 @@ StyledLine TraceStyledLine(Point from, Point to, std::uint16_t style) {
 void DrawShiftedLine(Display& screen, int colour, const StyledLine& line, Point shift) {
     std::size_t begin = 0, end = line.Drawn.size();
     KeepWithin(
-        line.Drawn, line.StepX, shift.X, LastColumn, [](const Point& at) { return at.X; }, begin,
-        end);
+        line.Drawn, line.StepX, shift.X, LastScreenColumn, [](const Point& at) { return at.X; },
+        begin, end);
     KeepWithin(
-        line.Drawn, line.StepY, shift.Y, LastRow, [](const Point& at) { return at.Y; }, begin, end);
+        line.Drawn, line.StepY, shift.Y, LastScreenRow, [](const Point& at) { return at.Y; }, begin,
+        end);
     for (std::size_t index = begin; index < end; ++index)
         screen.SetPoint({line.Drawn[index].X + shift.X, line.Drawn[index].Y + shift.Y}, colour);
 }
@@ -78,10 +77,10 @@ void ReachingLineNumbers(const DrawingState& pen, FigureBounds bounds, int& firs
     const BrushOffset origin = BrushLineOffset(pen.Shape, pen.BrushSize, 0);
     const BrushOffset next = BrushLineOffset(pen.Shape, pen.BrushSize, 1);
     std::int64_t from = 0, to = BrushLineCount(pen.BrushSize) - 1;
-    Narrow(next.I - origin.I, origin.I, -bounds.Right - margin, LastColumn - bounds.Left + margin,
-           from, to);
-    Narrow(next.J - origin.J, origin.J, -bounds.Bottom - margin, LastRow - bounds.Top + margin,
-           from, to);
+    Narrow(next.I - origin.I, origin.I, -bounds.Right - margin,
+           LastScreenColumn - bounds.Left + margin, from, to);
+    Narrow(next.J - origin.J, origin.J, -bounds.Bottom - margin,
+           LastScreenRow - bounds.Top + margin, from, to);
     first = static_cast<int>(from);
     last = static_cast<int>(std::max(to, from - 1));
 }

@@ -1,79 +1,44 @@
 #include "drawing/LineUnion.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
+#include "drawing/BandSpread.h"
 #include "drawing/BrushFootprint.h"
+#include "drawing/BrushSpread.h"
 #include "drawing/LineBrush.h"
+#include "drawing/WideCoordinates.h"
 
 namespace garmentia {
 namespace {
 
-using Wide = std::int64_t;
-
-// Screen points as (L, t): t moves by one for each line of the brush, L names the line of
-// pixels along that direction. Column brushes move down (t = y, L = x); the others move
-// right, and down or up by DirY (t = x, L = y - DirY * x).
-struct Axis {
-    bool Vertical = false;
-    int DirY = 0;
-
-    void Split(Wide x, Wide y, Wide& l, Wide& t) const {
-        l = Vertical ? x : y - DirY * x;
-        t = Vertical ? y : x;
-    }
-    Point Join(Wide l, Wide t) const {
-        return Vertical ? Point{static_cast<int>(l), static_cast<int>(t)}
-                        : Point{static_cast<int>(t), static_cast<int>(l + DirY * t)};
-    }
-    // The t of line L that fall on the screen; false when none does.
-    bool OnScreen(Wide l, Wide& first, Wide& last) const {
-        const Wide right = Display::Width - 1, bottom = Display::Height - 1;
-        if (Vertical) {
-            first = 0;
-            last = bottom;
-            return l >= 0 && l <= right;
-        }
-        first = 0;
-        last = right;
-        if (DirY == 0) return l >= 0 && l <= bottom;
-        // y = l + DirY * t within 0..bottom
-        const Wide a = DirY > 0 ? -l : l - bottom, b = DirY > 0 ? bottom - l : l;
-        first = std::max(first, a);
-        last = std::min(last, b);
-        return first <= last;
-    }
-};
-
-// Every q-th t from First to Last of line L.
+// Every q-th column from First to Last of a screen row.
 struct Stretch {
-    Wide L, First, Last;
+    Wide Row, First, Last;
 };
 
 Wide FloorDiv(Wide a, Wide b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// The copies of `base` moved by n = lowN, lowN + q, ... highN along the axis, clipped to the
-// screen, with the stretches of one line and one residue merged where they meet.
-void CollectStretches(const Axis& axis, const std::vector<Point>& base, Point move, Wide lowN,
-                      Wide highN, Wide q, std::vector<Stretch>& out) {
+// Row lines lie along the rows: the copies of `base` moved by n = lowN, lowN + q, ... highN
+// to the right are stretches of every q-th column, clipped to the screen.
+void CollectStretches(const std::vector<Point>& base, Point move, Wide lowN, Wide highN, Wide q,
+                      std::vector<Stretch>& out) {
     for (const Point p : base) {
-        Wide l = 0, t = 0;
-        axis.Split(Wide{p.X} + move.X, Wide{p.Y} + move.Y, l, t);
-        Wide first = 0, last = 0;
-        if (!axis.OnScreen(l, first, last)) continue;
-        Wide from = t + lowN, to = t + highN;
-        if (from < first) from += (first - from + q - 1) / q * q;
-        if (to > last) to -= (to - last + q - 1) / q * q;
-        if (from <= to) out.push_back({l, from, to});
+        const Wide row = Wide{p.Y} + move.Y, column = Wide{p.X} + move.X;
+        if (row < 0 || row > LastScreenRow) continue;
+        Wide from = column + lowN, to = column + highN;
+        if (from < 0) from += (-from + q - 1) / q * q;
+        if (to > LastScreenColumn) to -= (to - LastScreenColumn + q - 1) / q * q;
+        if (from <= to) out.push_back({row, from, to});
     }
 }
 
+// Stretches of one row and one residue that meet become one.
 void MergeInto(std::vector<Stretch>& stretches, Wide q) {
     const auto key = [q](const Stretch& s) {
-        return std::pair{s.L, s.First - FloorDiv(s.First, q) * q};
+        return std::pair{s.Row, s.First - FloorDiv(s.First, q) * q};
     };
     std::sort(stretches.begin(), stretches.end(), [&](const Stretch& a, const Stretch& b) {
         return key(a) != key(b) ? key(a) < key(b) : a.First < b.First;
@@ -89,53 +54,61 @@ void MergeInto(std::vector<Stretch>& stretches, Wide q) {
     stretches.resize(kept);
 }
 
-// The screen as rows of bits: small enough to stay in the cache while the stretches are
-// marked in any order, and read back as runs a word at a time.
+// The screen as rows of bits, so that stretches of every second column, which interleave,
+// are marked and painted a word at a time.
 class ScreenBits {
   public:
-    static constexpr int Words = (Display::Width + 63) / 64;
+    static constexpr int Words = static_cast<int>(RowBits{}.size());
 
-    void Set(Point at) {
-        bits_[Index(at.Y, at.X / 64)] |= std::uint64_t{1} << (at.X % 64);
-        top_ = std::min(top_, at.Y);
-        bottom_ = std::max(bottom_, at.Y);
+    void SetEvery(int y, Wide first, Wide last, Wide q) {
+        const std::uint64_t pattern = q == 1           ? ~std::uint64_t{0}
+                                      : first % 2 == 0 ? 0x5555555555555555u
+                                                       : 0xAAAAAAAAAAAAAAAAu;
+        for (Wide word = first / 64; word <= last / 64; ++word) {
+            const Wide from = std::max(first, word * 64) - word * 64;
+            const Wide to = std::min(last, word * 64 + 63) - word * 64;
+            const std::uint64_t range =
+                (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+            bits_[Index(y, static_cast<int>(word))] |= pattern & range;
+        }
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
     }
-    void PaintRuns(Display& screen, int colour) const {
-        for (int y = top_; y <= bottom_; ++y)
-            for (int x = Next(y, 0, true); x < Display::Width;) {
-                const int end = Next(y, x, false);
-                screen.FilledBox({x, y}, {end - 1, y}, colour);
-                x = Next(y, end, true);
-            }
+    void Paint(Display& screen, int colour) const {
+        for (int y = top_; y <= bottom_; ++y) {
+            RowBits columns{};
+            std::copy_n(bits_.begin() + static_cast<std::ptrdiff_t>(Index(y, 0)), Words,
+                        columns.begin());
+            screen.SetRowPoints(y, columns, colour);
+        }
     }
 
   private:
     static std::size_t Index(int y, int word) { return static_cast<std::size_t>(y * Words + word); }
-    // The first x from `from` on whose bit is `set`, or the width.
-    int Next(int y, int from, bool set) const {
-        if (from >= Display::Width) return Display::Width;
-        int word = from / 64;
-        const auto read = [&](int w) { return set ? bits_[Index(y, w)] : ~bits_[Index(y, w)]; };
-        std::uint64_t rest = read(word) & (~std::uint64_t{0} << (from % 64));
-        while (rest == 0) {
-            if (++word == Words) return Display::Width;
-            rest = read(word);
-        }
-        return std::min(Display::Width, word * 64 + std::countr_zero(rest));
-    }
 
     std::vector<std::uint64_t> bits_ =
         std::vector<std::uint64_t>(static_cast<std::size_t>(Display::Height * Words), 0);
     int top_ = Display::Height, bottom_ = -1;
 };
 
-void PaintStretches(const Axis& axis, const std::vector<Stretch>& stretches, Wide q,
-                    Display& screen, int colour) {
+void PaintStretches(const std::vector<Stretch>& stretches, Wide q, Display& screen, int colour) {
     ScreenBits bits;
     for (const Stretch& s : stretches)
-        for (Wide t = s.First; t <= s.Last; t += q)
-            bits.Set(axis.Join(s.L, t));
-    bits.PaintRuns(screen, colour);
+        bits.SetEvery(static_cast<int>(s.Row), s.First, s.Last, q);
+    bits.Paint(screen, colour);
+}
+
+// The other shapes step down (or up) a row per line: the lines of one residue are the figure
+// spread over a band of every q-th row, leaning as the brush does.
+void PaintLinesAsBand(Display& screen, int colour, const std::vector<Point>& figure, Point base,
+                      BrushOffset along, int steps, int q) {
+    PixelRows pixels;
+    for (const Point p : figure)
+        pixels.Add({p.X + base.X, p.Y + base.Y});
+    pixels.Finish();
+    const int reach = along.J * steps * q;
+    PaintBandSpread(screen, colour, pixels,
+                    {std::min(0, reach), std::max(0, reach), 0, 0, along.I * along.J, q});
 }
 
 } // namespace
@@ -145,7 +118,7 @@ void PaintLineUnion(DrawingState& pen, Display& screen, const LineFigure& figure
     const Wide count = BrushLineCount(pen.BrushSize);
     const BrushOffset origin = BrushLineOffset(pen.Shape, pen.BrushSize, 0);
     const BrushOffset next = BrushLineOffset(pen.Shape, pen.BrushSize, 1);
-    const Axis axis{next.I == origin.I, next.J - origin.J};
+    const BrushOffset along{next.I - origin.I, next.J - origin.J};
     // Lines of one parity share a stagger offset; when all share one, one class does.
     int sameStagger = 0;
     const Wide q = UniformStagger(pen, sameStagger) ? 1 : 2;
@@ -153,12 +126,20 @@ void PaintLineUnion(DrawingState& pen, Display& screen, const LineFigure& figure
     for (Wide residue = 0; residue < q && residue < count; ++residue) {
         const int stagger = StaggerOfLine(pen, startOffset, static_cast<int>(residue));
         const Point shift = StaggerMove(pen, stagger);
-        const Point move{origin.I + shift.X, origin.J + shift.Y};
         const Wide highN = residue + (count - 1 - residue) / q * q;
-        CollectStretches(axis, figure(stagger), move, residue, highN, q, stretches);
+        if (along.J == 0) {
+            const Point move{origin.I + shift.X, origin.J + shift.Y};
+            CollectStretches(figure(stagger), move, residue, highN, q, stretches);
+            continue;
+        }
+        const int first = static_cast<int>(residue);
+        const Point base{origin.I + shift.X + first * along.I,
+                         origin.J + shift.Y + first * along.J};
+        PaintLinesAsBand(screen, pen.Colour, figure(stagger), base, along,
+                         static_cast<int>((highN - residue) / q), static_cast<int>(q));
     }
     MergeInto(stretches, q);
-    PaintStretches(axis, stretches, q, screen, pen.Colour);
+    PaintStretches(stretches, q, screen, pen.Colour);
     FinishStagger(pen, startOffset);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // A line-shape brush of many lines draws copies of at most two figures (one per stagger
 // offset), each copy one step further along the brush's direction than the one before.
-// Their union is worked out per screen line in that direction, as runs of every pixel or
-// every second pixel, so the work is bounded by the figure and the screen rather than by
-// the number of lines times their length. The pixels are exactly those of the lines drawn
-// one by one, in the one colour.
+// Row lines step along the rows: their union is worked out per screen row as runs of every
+// pixel or every second pixel. The others step a row at a time, so the copies of one figure
+// are that figure spread over a band of every first or second row (BandSpread). Either way
+// the work is bounded by the figure and the screen rather than by the number of lines times
+// their length, and the pixels are exactly those of the lines drawn one by one.
 #include <functional>
 #include <vector>
 

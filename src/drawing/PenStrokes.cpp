@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 
 #include "drawing/BrushFootprint.h"
@@ -33,6 +34,8 @@ void SpreadOverBrush(const DrawingState& pen, Display& screen, PixelRows& pixels
 }
 
 void AddLine(PixelRows& pixels, Point from, Point to) {
+    pixels.Reserve(
+        static_cast<std::size_t>(std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)) + 1));
     WalkLine(from, to, [&](Point at, unsigned) { pixels.Add(at); });
 }
 

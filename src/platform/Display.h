@@ -35,6 +35,9 @@ struct ImageBlock {
     static std::size_t BytesFor(int width, int height);
 };
 
+// One bit per column of a screen row, column x in bit x % 64 of word x / 64.
+using RowBits = std::array<std::uint64_t, 10>;
+
 enum class RasterOp { Pset = 3, Xor = 4, And = 1, Or = 2, Preset = 5 };
 
 enum class ScreenMode { Text, Graphics };
@@ -45,6 +48,7 @@ class Display {
     static constexpr int Height = 350;
     static constexpr int PageCount = 2;
     static constexpr int DefaultTextRowsGraphics = 43;
+    static_assert(RowBits{}.size() * 64 >= Width);
 
     Display();
 
@@ -91,6 +95,10 @@ class Display {
     void Box(Point from, Point to, int attribute, std::uint16_t style = 0xFFFF);
     void FilledBox(Point from, Point to, int attribute);
     void SetPoint(Point at, int attribute);
+    // Sets the points of row y whose bits are set, as SetPoint would one by one: figures
+    // spread over large brushes can leave every other pixel of a row, and this paints them
+    // eight at a time.
+    void SetRowPoints(int y, const RowBits& columns, int attribute);
     int ReadPoint(Point at) const; // -1 outside the screen (or viewport)
     // radius in pixels along the axis the aspect leaves unscaled (platform/EllipseOutline.h);
     // NoAspect means the default 4/3 * 350/640, an aspect of 0 a flat line; angles in

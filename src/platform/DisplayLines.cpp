@@ -1,5 +1,7 @@
 // The viewport and the straight-line primitives: points, styled lines, boxes.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +18,35 @@ bool OnScreen(Point point) {
 
 bool IsAttributeOrNone(int attribute) {
     return attribute >= -1 && attribute <= 15;
+}
+
+// The 64 bits of `columns` from bit `from` on (bits before 0 or past the end read as 0).
+std::uint64_t BitsFrom(const RowBits& columns, int from) {
+    const auto word = [&](int index) {
+        return index < 0 || index >= static_cast<int>(columns.size())
+                   ? std::uint64_t{0}
+                   : columns[static_cast<std::size_t>(index)];
+    };
+    const int index = from >= 0 ? from / 64 : -((-from + 63) / 64);
+    const int offset = from - index * 64;
+    std::uint64_t bits = word(index) >> offset;
+    if (offset > 0) bits |= word(index + 1) << (64 - offset);
+    return bits;
+}
+
+// Bit k of a byte becomes byte k of eight pixels in memory: all ones where it is set.
+const std::array<std::uint64_t, 256>& PixelMasks() {
+    static const std::array<std::uint64_t, 256> masks = [] {
+        std::array<std::uint64_t, 256> table{};
+        for (unsigned bits = 0; bits < 256; ++bits) {
+            std::array<std::uint8_t, 8> bytes{};
+            for (unsigned k = 0; k < 8; ++k)
+                bytes[k] = (bits >> k & 1u) != 0 ? 0xFF : 0;
+            std::memcpy(&table[bits], bytes.data(), bytes.size());
+        }
+        return table;
+    }();
+    return masks;
 }
 
 } // namespace
@@ -90,6 +121,37 @@ void Display::FilledBox(Point from, Point to, int attribute) {
 
 void Display::SetPoint(Point at, int attribute) {
     Plot(at.X, at.Y, DrawingAttribute(attribute));
+    MarkChanged();
+}
+
+void Display::SetRowPoints(int y, const RowBits& columns, int attribute) {
+    const int row = y + clipOriginY_;
+    if (row < clipTop_ || row > clipBottom_) return;
+    // The bits moved to screen columns and cut to the clip rectangle first, so the row is
+    // then painted a word and a byte at a time.
+    RowBits screen{};
+    for (int word = clipLeft_ / 64; word <= clipRight_ / 64; ++word) {
+        const int from = std::max(clipLeft_ - word * 64, 0);
+        const int to = std::min(clipRight_ - word * 64, 63);
+        screen[static_cast<std::size_t>(word)] = BitsFrom(columns, word * 64 - clipOriginX_) &
+                                                 (~std::uint64_t{0} >> (63 - to)) &
+                                                 (~std::uint64_t{0} << from);
+    }
+    const std::uint64_t value =
+        0x0101010101010101u * static_cast<std::uint8_t>(DrawingAttribute(attribute));
+    std::uint8_t* pixels = ActivePixels() + row * Width;
+    for (std::size_t word = 0; word < screen.size(); ++word)
+        for (std::uint64_t bits = screen[word]; bits != 0;) {
+            // The eight pixels holding the lowest set bit left, all set at once.
+            const int byte = std::countr_zero(bits) / 8;
+            const std::uint64_t mask = PixelMasks()[bits >> (byte * 8) & 0xFF];
+            bits &= ~(std::uint64_t{0xFF} << (byte * 8));
+            std::uint8_t* eight = pixels + word * 64 + static_cast<std::size_t>(byte) * 8;
+            std::uint64_t current = 0;
+            std::memcpy(&current, eight, sizeof current);
+            current = (current & ~mask) | (value & mask);
+            std::memcpy(eight, &current, sizeof current);
+        }
     MarkChanged();
 }
 

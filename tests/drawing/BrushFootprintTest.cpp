@@ -95,7 +95,57 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
                 };
                 std::sort(offsets.begin(), offsets.end(), byRow);
                 ASSERT_EQ(fromRows, offsets) << "shape " << shape << " size " << size;
+                // Runs over a range, whether it holds row 0 or lies to one side of it.
+                const int first = rows.FirstRow() - 1, last = rows.LastRow() + 1;
+                for (const auto& [from, to] : {std::pair{first, last}, std::pair{last / 2, last},
+                                               std::pair{first, first / 2}}) {
+                    std::vector<BrushRun> runs;
+                    rows.Runs(from, to, runs);
+                    for (int j = from; j <= to; ++j) {
+                        BrushRun run{1, 0};
+                        if (!rows.Run(j, run)) run = {1, 0};
+                        ASSERT_EQ(runs[static_cast<std::size_t>(j - from)], run)
+                            << "shape " << shape << " size " << size << " row " << j;
+                    }
+                }
             }
+}
+
+// Bands stand in for the rows wherever a brush has them: together they must cover each row
+// exactly as Run does, for every size a drawing can hold.
+TEST(BrushFootprint, BandsCoverExactlyTheRowsTheyStandFor) {
+    std::vector<int> sizes;
+    for (int size = -6; size <= 40; ++size)
+        sizes.push_back(size);
+    for (const int size : {255, 256, 32767, -32768})
+        sizes.push_back(size);
+    std::vector<BrushBand> bands;
+    for (int shape = 0; shape <= 8; ++shape)
+        for (const int size : sizes) {
+            const BrushRows rows(shape, size, BrushUse::Stroke);
+            if (!rows.Bands(bands)) {
+                EXPECT_TRUE(shape == 1 || shape == 7) << "only round and diamond go by rows";
+                continue;
+            }
+            for (int j = rows.FirstRow() - 2; j <= rows.LastRow() + 2; ++j) {
+                std::vector<BrushRun> pieces, merged;
+                for (const BrushBand& band : bands)
+                    if (j >= band.FirstRow && j <= band.LastRow)
+                        pieces.push_back({band.First + band.Shear * j, band.Last + band.Shear * j});
+                std::sort(pieces.begin(), pieces.end(),
+                          [](BrushRun a, BrushRun b) { return a.First < b.First; });
+                for (const BrushRun piece : pieces)
+                    if (!merged.empty() && piece.First <= merged.back().Last + 1)
+                        merged.back().Last = std::max(merged.back().Last, piece.Last);
+                    else
+                        merged.push_back(piece);
+                BrushRun run;
+                std::vector<BrushRun> expected;
+                if (rows.Run(j, run)) expected.push_back(run);
+                ASSERT_EQ(merged, expected)
+                    << "shape " << shape << " size " << size << " row " << j;
+            }
+        }
 }
 
 } // namespace

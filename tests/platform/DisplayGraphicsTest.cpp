@@ -146,3 +146,36 @@ TEST_F(Graphics, NegativeDrawingAttributeUsesTheForeground) {
     EXPECT_EQ(At(8, 6), 11);
     EXPECT_EQ(At(6, 6), 0);
 }
+
+// A row of bits paints what SetPoint paints bit by bit: on the whole screen and in viewports
+// whose edges and origin fall between eight-pixel groups, with rows outside left alone.
+TEST(DisplayRowPoints, SetRowPointsPaintsWhatSetPointPaintsForEachBit) {
+    RowBits columns{};
+    std::uint64_t seed = 99;
+    for (std::uint64_t& word : columns) {
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        word = seed ^ (seed >> 29);
+    }
+    columns[0] |= 1; // column 0 and the last one
+    columns[9] |= std::uint64_t{1} << 63;
+    const std::pair<Point, Point> viewports[] = {
+        {{0, 0}, {639, 349}}, {{13, 5}, {300, 40}}, {{0, 2}, {7, 3}}, {{631, 0}, {639, 349}}};
+    for (const auto& [from, to] : viewports) {
+        Display rows, points;
+        for (Display* screen : {&rows, &points}) {
+            screen->SetGraphicsMode(0, 0);
+            screen->FilledBox({0, 0}, {639, 349}, 3);
+            ASSERT_EQ(screen->SetViewport(from, to), NoError);
+        }
+        for (const int y : {-1, 0, 2, 400}) {
+            rows.SetRowPoints(y, columns, 12);
+            for (int x = 0; x < Display::Width; ++x)
+                if ((columns[static_cast<std::size_t>(x / 64)] >> (x % 64) & 1u) != 0)
+                    points.SetPoint({x, y}, 12);
+        }
+        EXPECT_TRUE(std::equal(rows.PageData(0),
+                               rows.PageData(0) + Display::Width * Display::Height,
+                               points.PageData(0)))
+            << "viewport from " << from.X << "," << from.Y;
+    }
+}

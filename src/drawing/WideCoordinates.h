@@ -1,0 +1,17 @@
+#pragma once
+// Coordinates a drawing can reach: 16-bit points moved by brushes of up to 32767 and by
+// staggers, added and multiplied together, which int cannot always hold. The screen's last
+// column and row are given in the same type, as the primitives take them (a viewport only
+// narrows what they reach).
+#include <cstdint>
+
+#include "platform/Display.h"
+
+namespace garmentia {
+
+using Wide = std::int64_t;
+
+inline constexpr Wide LastScreenColumn = Display::Width - 1;
+inline constexpr Wide LastScreenRow = Display::Height - 1;
+
+} // namespace garmentia
