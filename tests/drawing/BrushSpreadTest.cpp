@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/EllipseOutline.h"
 #include "platform/LineWalk.h"
 
 namespace garmentia {
@@ -60,9 +61,9 @@ bool SpreadsAgree(const std::vector<Point>& points, const BrushRows& brush) {
                       expected.PageData(0));
 }
 
-// Small brushes of every shape and size under figures of a few lines each: some crossing
-// the edges, some at exactly 45 degrees (a leaning brush over them leaves every other pixel),
-// some rows holding several runs.
+// Small brushes of every shape and size under figures of a few lines each and a few pixels
+// scattered: some crossing the edges, some at exactly 45 degrees (a leaning brush over them
+// leaves every other pixel), some rows holding several runs.
 TEST(BrushSpread, AnyBrushOverAnyFigureLeavesWhatEachPixelWidenedByEachRowLeaves) {
     unsigned seed = 7;
     const auto next = [&](int low, int high) {
@@ -80,35 +81,52 @@ TEST(BrushSpread, AnyBrushOverAnyFigureLeavesWhatEachPixelWidenedByEachRowLeaves
                                         : Point{next(-40, 680), next(-40, 390)};
             WalkLine(from, to, [&](Point at, unsigned) { points.push_back(at); });
         }
+        // A few pixels scattered close together: runs one or two pixels apart, in rows
+        // that do not touch.
+        const Point corner{next(-10, 640), next(-10, 350)};
+        for (int pixel = next(0, 12); pixel > 0; --pixel)
+            points.push_back({corner.X + next(0, 8), corner.Y + next(0, 8)});
         EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stroke)))
             << "round " << round << ": shape " << shape << " size " << size;
     }
 }
 
 TEST(BrushSpread, HugeBrushesLeaveWhatEachPixelWidenedByEachRowLeaves) {
-    Display spread, expected;
     for (const int shape : {1, 2, 3, 4, 5, 6, 7})
         for (const int size : {1001, 1300})
             for (const SpreadCase& stroke : Strokes) {
-                for (Display* screen : {&spread, &expected}) {
-                    screen->SetGraphicsMode(0, 0);
-                    screen->FilledBox({0, 0}, {639, 349}, 0);
-                }
                 std::vector<Point> points;
-                PixelRows pixels;
-                WalkLine(stroke.From, stroke.To, [&](Point at, unsigned) {
-                    points.push_back(at);
-                    pixels.Add(at);
-                });
-                pixels.Finish();
-                const BrushRows brush(shape, size, BrushUse::Stroke);
-                PaintBrushSpread(spread, 9, pixels, brush);
-                PaintPixelByPixel(expected, points, brush);
-                EXPECT_TRUE(std::equal(spread.PageData(0),
-                                       spread.PageData(0) + Display::Width * Display::Height,
-                                       expected.PageData(0)))
+                WalkLine(stroke.From, stroke.To, [&](Point at, unsigned) { points.push_back(at); });
+                EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stroke)))
                     << "shape " << shape << " size " << size << ": " << stroke.What;
             }
+}
+
+// Outlines hold two runs in a row: a box round the whole screen, a box and an ellipse so far
+// to the side that only the brush's edge reaches in.
+TEST(BrushSpread, HugeBrushesOverOutlinesLeaveWhatEachPixelLeaves) {
+    const auto box = [](Point from, Point to) {
+        std::vector<Point> points;
+        for (const auto& [a, b] : {std::pair{from, Point{to.X, from.Y}},
+                                   {Point{from.X, to.Y}, to},
+                                   {from, Point{from.X, to.Y}},
+                                   {Point{to.X, from.Y}, to}})
+            WalkLine(a, b, [&](Point at, unsigned) { points.push_back(at); });
+        return points;
+    };
+    std::vector<Point> ellipse;
+    TraceEllipseOutline(EllipseSemiAxes(400, 0.5), [&](int x, int y) {
+        ellipse.push_back({1560 + x, 175 + y});
+    });
+    const std::pair<const char*, std::vector<Point>> figures[] = {
+        {"box round the screen", box({-800, -600}, {1500, 900})},
+        {"box beside", box({1150, 100}, {1450, 250})},
+        {"ellipse beside", ellipse}};
+    for (const int shape : {1, 6, 7})
+        for (const int size : {1001, 1300})
+            for (const auto& [what, points] : figures)
+                EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stamp)))
+                    << "shape " << shape << " size " << size << ": " << what;
 }
 
 } // namespace
