@@ -140,6 +140,7 @@ class ChainSpread {
     ChainTree tree_;
     const std::vector<BrushRun>& brush_;
     int firstJ_;
+    mutable std::vector<std::size_t> pending_; // kept from one search to the next
 };
 
 // Nodes that cannot beat the best reach found so far are dropped whole; the others are
@@ -149,7 +150,8 @@ int ChainSpread::Search(int y, int low, int high, int enough, int way) const {
     const BrushRun& widest = Brush(nearest);
     const BrushRun& run = chain_.Runs[Row(y, nearest)];
     int best = way > 0 ? run.Last + widest.Last : -(run.First + widest.First);
-    std::vector<std::size_t> pending;
+    std::vector<std::size_t>& pending = pending_;
+    pending.clear();
     tree_.Cover(Row(y, high), Row(y, low), pending);
     while (!pending.empty() && best < enough) {
         const std::size_t node = pending.back();

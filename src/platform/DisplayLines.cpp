@@ -140,7 +140,11 @@ void Display::SetRowPoints(int y, const RowBits& columns, int attribute) {
     const std::uint64_t value =
         0x0101010101010101u * static_cast<std::uint8_t>(DrawingAttribute(attribute));
     std::uint8_t* pixels = ActivePixels() + row * Width;
-    for (std::size_t word = 0; word < screen.size(); ++word)
+    for (std::size_t word = 0; word < screen.size(); ++word) {
+        if (screen[word] == ~std::uint64_t{0}) { // a solid stretch, as huge brushes leave
+            std::memset(pixels + word * 64, static_cast<int>(value & 0xFF), 64);
+            continue;
+        }
         for (std::uint64_t bits = screen[word]; bits != 0;) {
             // The eight pixels holding the lowest set bit left, all set at once.
             const int byte = std::countr_zero(bits) / 8;
@@ -152,6 +156,7 @@ void Display::SetRowPoints(int y, const RowBits& columns, int attribute) {
             current = (current & ~mask) | (value & mask);
             std::memcpy(eight, &current, sizeof current);
         }
+    }
     MarkChanged();
 }
 
