@@ -8,6 +8,7 @@
 
 #include "drawing/ScratchVector.h"
 #include "drawing/WideCoordinates.h"
+#include "platform/BitWords.h"
 
 namespace garmentia {
 namespace {
@@ -48,17 +49,7 @@ class LeanedWindow {
     // Bits for the 64 columns from `from` on, bit k for column from + k; columns outside
     // Low..High read as not held.
     std::uint64_t BitsFrom(Wide from) const {
-        const auto word = [&](Wide index) {
-            return index < 0 || index >= static_cast<Wide>(bits_->size())
-                       ? std::uint64_t{0}
-                       : (*bits_)[static_cast<std::size_t>(index)];
-        };
-        const Wide at = from - low_;
-        const Wide index = at >= 0 ? at / 64 : -((-at + 63) / 64);
-        const int offset = static_cast<int>(at - index * 64);
-        std::uint64_t bits = word(index) >> offset;
-        if (offset > 0) bits |= word(index + 1) << (64 - offset);
-        return bits;
+        return garmentia::BitsFrom(bits_->data(), bits_->size(), from - low_);
     }
     // The first column from `from` (held) on that the window does not hold, looking no
     // further than `limit`.

@@ -175,8 +175,8 @@ void PaintNestedSpread(Display& screen, int colour, const PixelRows& pixels,
     if (pixels.Empty()) return;
     // The brush rows that can pair with a figure row to reach a screen row; of those, the
     // ones covering something lie together around row 0.
-    int firstJ = std::max(brush.FirstRow(), -pixels.Bottom());
-    int lastJ = std::min(brush.LastRow(), LastRow - pixels.Top());
+    const int firstJ = std::max(brush.FirstRow(), -pixels.Bottom());
+    const int lastJ = std::min(brush.LastRow(), LastRow - pixels.Top());
     if (firstJ > lastJ) return;
     ScratchVector<BrushRun> runs, laid;
     brush.Runs(firstJ, lastJ, *runs);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/BitWords.h"
 #include "platform/Display.h"
 #include "platform/Errors.h"
 #include "platform/LineWalk.h"
@@ -18,20 +19,6 @@ bool OnScreen(Point point) {
 
 bool IsAttributeOrNone(int attribute) {
     return attribute >= -1 && attribute <= 15;
-}
-
-// The 64 bits of `columns` from bit `from` on (bits before 0 or past the end read as 0).
-std::uint64_t BitsFrom(const RowBits& columns, int from) {
-    const auto word = [&](int index) {
-        return index < 0 || index >= static_cast<int>(columns.size())
-                   ? std::uint64_t{0}
-                   : columns[static_cast<std::size_t>(index)];
-    };
-    const int index = from >= 0 ? from / 64 : -((-from + 63) / 64);
-    const int offset = from - index * 64;
-    std::uint64_t bits = word(index) >> offset;
-    if (offset > 0) bits |= word(index + 1) << (64 - offset);
-    return bits;
 }
 
 // Bit k of a byte becomes byte k of eight pixels in memory: all ones where it is set.
@@ -133,9 +120,9 @@ void Display::SetRowPoints(int y, const RowBits& columns, int attribute) {
     for (int word = clipLeft_ / 64; word <= clipRight_ / 64; ++word) {
         const int from = std::max(clipLeft_ - word * 64, 0);
         const int to = std::min(clipRight_ - word * 64, 63);
-        screen[static_cast<std::size_t>(word)] = BitsFrom(columns, word * 64 - clipOriginX_) &
-                                                 (~std::uint64_t{0} >> (63 - to)) &
-                                                 (~std::uint64_t{0} << from);
+        screen[static_cast<std::size_t>(word)] =
+            BitsFrom(columns.data(), columns.size(), word * 64 - clipOriginX_) &
+            (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
     }
     const std::uint64_t value =
         0x0101010101010101u * static_cast<std::uint8_t>(DrawingAttribute(attribute));
