@@ -21,7 +21,6 @@ void PixelRows::Finish() {
     top_ = points_->front().Y;
     rowStarts_->assign(static_cast<std::size_t>(points_->back().Y - top_) + 2, 0);
     runs_->reserve(points_->size());
-    left_ = right_ = points_->front().X;
     for (auto row = points_->begin(); row != points_->end();) {
         const auto end = std::find_if(row, points_->end(), [&](Point p) { return p.Y != row->Y; });
         // A line's row runs one way along the columns; anything else is sorted.

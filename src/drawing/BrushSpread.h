@@ -23,9 +23,6 @@ class PixelRows {
     bool Empty() const { return runs_->empty(); }
     int Top() const { return top_; }
     int Bottom() const { return top_ + static_cast<int>(rowStarts_->size()) - 2; }
-    // The leftmost and rightmost columns of any row.
-    int Left() const { return left_; }
-    int Right() const { return right_; }
     // The runs of row y (Top() <= y <= Bottom()), as begin and end pointers.
     const BrushRun* RowBegin(int y) const { return runs_->data() + RowStart(y); }
     const BrushRun* RowEnd(int y) const { return runs_->data() + RowStart(y + 1); }
@@ -42,8 +39,6 @@ class PixelRows {
             else
                 runs_->push_back({at->X, at->X});
         (*rowStarts_)[RowIndex(y) + 1] = runs_->size();
-        left_ = std::min(left_, (*runs_)[first].First);
-        right_ = std::max(right_, runs_->back().Last);
     }
     std::size_t RowIndex(int y) const { return static_cast<std::size_t>(y - top_); }
     std::size_t RowStart(int y) const { return (*rowStarts_)[RowIndex(y)]; }
@@ -51,7 +46,6 @@ class PixelRows {
     ScratchVector<BrushRun> runs_;         // runs of x, row after row
     ScratchVector<std::size_t> rowStarts_; // first run of each row, and the end
     int top_ = 0;
-    int left_ = 0, right_ = 0;
 };
 
 // Paints pixels + brush in the colour (a negative colour is the text foreground).

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "drawing/ScratchVector.h"
+#include "drawing/WideCoordinates.h"
 
 namespace garmentia {
 namespace {
 
-constexpr int LastColumn = Display::Width - 1;
-constexpr int LastRow = Display::Height - 1;
+constexpr int LastColumn = static_cast<int>(LastScreenColumn);
+constexpr int LastRow = static_cast<int>(LastScreenRow);
 
 // Rows Top.. of a chain: one run each, every run touching the one above.
 struct Chain {
