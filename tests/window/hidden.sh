@@ -19,6 +19,9 @@ awk -v p="$hidden" 'BEGIN { exit !(p < 1) }' || fail "hidden, the game uses $hid
 xdotool windowmap --sync "$WINDOW"
 xdotool windowfocus --sync "$WINDOW"
 expect_game_running "after being hidden"
+# SDL drops a click that comes within a few milliseconds of the window gaining the focus
+# (taken as the click that focused it); a player's hand is never that quick.
+sleep 0.3
 
 # The left button goes down over the picture; the focus moves away before it comes up.
 read -r x y < <(window_point 320 300)
@@ -32,6 +35,6 @@ sleep 0.5
 expect_game_running "after the focus went away with a button down"
 kill -TERM "$GAME_PID"
 expect_exit 0 10
-buttons=$(grep -E '^(down|up) ' "$WORK/input.script" | tr '\n' ',')
+buttons=$(grep -E '^(down|up) ' "$WORK/input.script" | tr '\n' ',' || true)
 [ "$buttons" = "down left,up left," ] || fail "the game saw the buttons as: $buttons"
 echo "ok"
