@@ -12,7 +12,8 @@ namespace {
 
 void CheckEvents(const Script& script) {
     std::int64_t previous = 0;
-    for (const ScriptEvent& event : script.Events) {
+    for (std::size_t index = 0; index < script.Events.size(); ++index) {
+        const ScriptEvent event = script.Events[index];
         if (event.AtMicroseconds < previous) Broken("events are in time order");
         previous = event.AtMicroseconds;
         if (event.Kind == ScriptEventKind::MouseMove &&
