@@ -46,8 +46,13 @@ void PickItem(GameState& state, ScreenServices& services, int x, int y, int& ite
     decided = NotDecided;
     const int attribute = services.Screen.ReadPoint({x, y});
     item = attribute;
-    if (attribute != BackgroundAttribute && attribute != OutlineAttribute) {
-        item = ItemOfAttribute(attribute);
+    const int pointed = ItemOfAttribute(attribute);
+    // A colour that names a hat of the other figure's half (the label's 7 on the G half, say)
+    // would put that figure's hat on this one, drawn over the other side of the stage, so
+    // it counts as background: a hat of this half is drawn at random.
+    const bool otherHalf = pointed >= 0 && pointed < DrawingSlots && HatOnOtherHalf(state, pointed);
+    if (attribute != BackgroundAttribute && attribute != OutlineAttribute && !otherHalf) {
+        item = pointed;
         if (item < DrawingSlots && SlotHoldsDrawing(state, item)) decided = 0;
         return;
     }

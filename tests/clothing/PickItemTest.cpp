@@ -95,5 +95,39 @@ TEST_F(PickItemTest, HatsAreDrawnOnlyFromTheSidesHalf) {
     EXPECT_GT(twos, 10);
 }
 
+// The label's colour (7) and the wood's (6) lie on the G half too; they must not give the G
+// figure a B figure's hat, which is drawn over the B figure's side of the stage.
+TEST_F(PickItemTest, AColourNamingAHatOfTheOtherHalfDrawsOneOfThisHalf) {
+    FillAll();
+    state.ActiveKind = 8;
+    constexpr int Drawn = -1; // a hat of the figure's own half, at random
+    struct Case {
+        int FigureX, Attribute, Item;
+    };
+    for (const Case c : {Case{158, 7, Drawn},
+                         {158, 6, Drawn},
+                         {158, 12, Drawn},
+                         {158, 3, 3},
+                         {158, 10, 0},
+                         {158, 14, 14},
+                         {210, 3, Drawn},
+                         {210, 10, Drawn},
+                         {210, 7, 7},
+                         {210, 13, 9}}) {
+        state.FigureX = c.FigureX;
+        for (int pick = 0; pick < 20; ++pick) {
+            const auto [item, decided] = PickOn(c.Attribute);
+            if (c.Item != Drawn) {
+                EXPECT_EQ(item, c.Item) << c.Attribute << " at " << c.FigureX;
+                continue;
+            }
+            EXPECT_EQ(decided, 0);
+            EXPECT_EQ(item <= 4, c.FigureX == 158) << c.Attribute << " gave hat " << item;
+        }
+    }
+    state.ActiveKind = 2; // jackets: the label is item 7 on either side
+    EXPECT_EQ(PickOn(7), std::make_pair(7, 0));
+}
+
 } // namespace
 } // namespace garmentia
