@@ -128,6 +128,11 @@ TEST(MonkeyChecks, StateRulesFindEachBreak) {
              s.GWorn.Rows[1] = {3, 10};
          },
          "no garment"},
+        {"hat of the other half",
+         [](GameState& s) {
+             s.GWorn.Rows[2] = {8, 7};
+         },
+         "other figure's half"},
         {"count above rows", [](GameState& s) { s.GWorn.Count = 3; }, "row 3 (0, 0)"},
         {"row beyond count", [](GameState& s) { s.BWorn.Count = 0; }, "beyond count 0"},
         {"row 0 used",

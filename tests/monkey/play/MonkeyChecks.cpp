@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "clothing/KindSides.h"
 #include "drawing/ClothingKinds.h"
 #include "monkey/play/MonkeyBackend.h"
 
@@ -54,6 +55,8 @@ std::string WornListFault(const WornList& list, Side side) {
         if (!used) continue;
         if (entry[0] < kinds[0] || entry[0] > kinds[1] || entry[1] < 0 || entry[1] > 9)
             return name + " " + RowText(row, entry) + " is no garment of its side";
+        if (entry[0] == HatsKind && (entry[1] <= LastGHatItem) != (side == Side::G))
+            return name + " " + RowText(row, entry) + " is a hat of the other figure's half";
         for (int earlier = 1; earlier < row; ++earlier)
             if (list.Rows[static_cast<std::size_t>(earlier)][0] == entry[0])
                 return name + " " + RowText(row, entry) + " repeats the kind of row " +
