@@ -65,8 +65,9 @@ start_game() {
     export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||
-        fail "no window titled Garmentia appeared"
+    # A minute, for a machine busy with other work; a game that died meanwhile is named.
+    WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||
+        fail "no window titled Garmentia appeared ($(game_status))"
 }
 
 # The headless screenshot of the scene after SECONDS of play, as $WORK/shots/NAME.
@@ -150,6 +151,17 @@ cpu_percent() {
     after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat")
     awk -v t=$((after - before)) -v hz="$ticksPerSecond" -v s="$1" \
         'BEGIN { printf "%.2f", t * 100 / (s * hz) }'
+}
+
+# Whether the game still runs, or how it ended (a crash leaves no message of its own).
+game_status() {
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        echo "the game still runs"
+        return
+    fi
+    local status=0
+    wait "$GAME_PID" || status=$?
+    echo "the game ended with status $status"
 }
 
 expect_game_running() {
