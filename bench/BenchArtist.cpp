@@ -10,6 +10,7 @@
 #include "artist/FinishPainting.h"
 #include "artist/PaintArea.h"
 #include "artist/Whoops.h"
+#include "shell/GameState.h"
 #include "support/TestRig.h"
 
 namespace garmentia::bench {
@@ -54,7 +55,7 @@ BENCHMARK(BM_ArtistEntry)->Unit(benchmark::kMillisecond);
 
 // Times a step that works on the mode's two page variables.
 void TimePageStep(benchmark::State& benchState,
-                  void (*step)(GameState&, ScreenServices&, int&, int&)) {
+                  void (*step)(ClosetState&, ScreenServices&, int&, int&)) {
     TestRig rig;
     PrepareScene(rig);
     int checkpoint = 1, working = 0;

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "Goals.h"
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
+#include "common/ErrorTrap.h"
 #include "platform/ScreenServices.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 
@@ -24,7 +26,7 @@ struct ClosetRig {
     GameState State;
 
     ClosetRig() {
-        std::ifstream in(std::filesystem::path(GARMENTIA_DATA_DIR) / "GARMENT.DAT",
+        std::ifstream in(std::filesystem::path(GARMENTIA_SOURCE_DIR) / "data" / "GARMENT.DAT",
                          std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
@@ -34,7 +36,7 @@ struct ClosetRig {
     void Read() {
         State = GameState{};
         ErrorTrapOn(State);
-        ReadClosetData(State, Services);
+        if (!ReadClosetData(State, Services)) throw std::runtime_error(State.MessageText);
     }
 };
 

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "Goals.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "drawing/LoadItemDrawing.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/TestRig.h"
 
 namespace garmentia::bench {

@@ -9,10 +9,11 @@
 #include "Goals.h"
 #include "closet/ClosetCommands.h"
 #include "closet/ClosetData.h"
+#include "common/ErrorTrap.h"
 #include "drawing/ClothingKinds.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/DataFolderFiles.h"
 #include "support/TestRig.h"
 
@@ -106,7 +107,8 @@ BENCHMARK(BM_PutAwaySevenLeft)->Unit(benchmark::kMillisecond);
 void BM_RedrawTwoDressed(benchmark::State& benchState) {
     Room room;
     ErrorTrapOn(room.state); // as the start-up reads it; the reader turns the trap off
-    ReadClosetData(room.state, room.services);
+    if (!ReadClosetData(room.state, room.services))
+        throw std::runtime_error(room.state.MessageText);
     room.Command("G", 140, 20); // G figure 1
     room.Command("G", 490, 20); // B figure 1
     GameState& state = room.state;

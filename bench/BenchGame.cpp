@@ -8,6 +8,7 @@
 #include "platform/ScreenServices.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
+#include "shell/GameState.h"
 
 namespace garmentia::bench {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "Goals.h"
 #include "input/PointerImages.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 

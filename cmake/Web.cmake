@@ -24,20 +24,19 @@ add_custom_command(OUTPUT ${FONT_OUTPUT}
 set(WEB_COMMON_FLAGS -fexceptions)
 add_compile_options(${WEB_COMMON_FLAGS})
 
-# The core as the desktop has it, but for the window backend and main, and with PNG files
-# written by the web's own encoder (the browser has no libpng).
-file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/sdl/")
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/web/")
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/platform/PngWriter\\.cpp$")
-list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX "/src/main\\.cpp$")
-add_library(garmentia_core STATIC ${WEB_CORE_SOURCES} ${FONT_OUTPUT})
-target_include_directories(garmentia_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_compile_definitions(garmentia_core PRIVATE GARMENTIA_VERSION="${PROJECT_VERSION}")
+# The game's folders as the desktop has them, with PNG files written by the page's own
+# encoder (the browser has no libpng).
+include(cmake/Layers.cmake)
+garmentia_add_layers(
+    PLATFORM_EXTRA ${FONT_OUTPUT} ${CMAKE_SOURCE_DIR}/src/platform/web/WebPngWriter.cpp
+    PLATFORM_EXCLUDE "/src/platform/PngWriter\\.cpp$")
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
-add_executable(garmentia ${WEB_SOURCES})
-target_link_libraries(garmentia PRIVATE garmentia_core)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/WebPngWriter\\.cpp$")
+add_library(garmentia_web STATIC ${WEB_SOURCES})
+target_link_libraries(garmentia_web PUBLIC garmentia_platform)
+add_executable(garmentia ${CMAKE_SOURCE_DIR}/src/shell/WebMain.cpp)
+target_link_libraries(garmentia PRIVATE garmentia_shell garmentia_web)
 
 # The page folder holds only what is served: index.html, the script, the module and the data.
 set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "FuzzRig.h"
+#include "common/ErrorTrap.h"
 #include "input/PointerImages.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 using namespace garmentia;
 

@@ -1,11 +1,12 @@
 // The closet data file as the game meets it: any bytes are read as GARMENT.DAT; the reader
-// either returns or ends the game through its exit, and an accepted file is drawn, title
+// either reads it or says why the game must end, and an accepted file is drawn, title
 // drawing included.
 #include "FuzzRig.h"
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 
@@ -13,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRig rig;
     rig.files.Files[std::string(ClosetDataFileName)] = InputText(data, size);
     GameState& state = rig.state;
-    try {
-        ResetDrawingState(state, state.ErrorCode);
-        ErrorTrapOn(state);
-        ReadClosetData(state, rig.services);
-    } catch (const GameEnded&) {
+    ResetDrawingState(state, state.ErrorCode);
+    ErrorTrapOn(state);
+    const bool read = ReadClosetData(state, rig.services);
+    if (state.ErrorTrapOn) Broken("the reader turns the trap off");
+    if (!read) {
+        if (state.MessageText.empty()) Broken("a file the game cannot use comes with its message");
         return 0;
     }
-    if (state.ErrorTrapOn) Broken("the reader turns the trap off");
     for (ImageBlock& icon : state.FigureIcons)
         rig.services.Screen.GetImage({0, 0}, {40, 40}, icon);
     ErrorTrapOn(state);

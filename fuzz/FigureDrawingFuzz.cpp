@@ -6,6 +6,7 @@
 #include "FuzzRig.h"
 #include "drawing/StageFigures.h"
 #include "input/PointerImages.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 

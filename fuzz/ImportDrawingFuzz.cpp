@@ -8,6 +8,7 @@
 #include "drawing/ClothingKinds.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/LoadItemDrawing.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 

@@ -6,6 +6,7 @@
 
 #include "FuzzRig.h"
 #include "library/Palettes.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 

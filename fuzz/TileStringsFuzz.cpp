@@ -6,6 +6,7 @@
 #include "FuzzRig.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/TileStrings.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 

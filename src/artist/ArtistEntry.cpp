@@ -4,13 +4,13 @@
 
 #include "artist/ArtistGeometry.h"
 #include "artist/PaintPanel.h"
+#include "common/ErrorTrap.h"
 #include "drawing/BeepSweep.h"
 #include "input/MouseDriver.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia::artist {
 
-void EnterArtistMode(GameState& state, ScreenServices& services, int& x, int& y, int& first,
+void EnterArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& first,
                      int& second) {
     Display& screen = services.Screen;
     x = StartPointer.X;

@@ -10,10 +10,10 @@
 #include "artist/PaintArea.h"
 #include "artist/PickPaint.h"
 #include "artist/Whoops.h"
+#include "common/ErrorTrap.h"
 #include "input/MovePointer.h"
 #include "library/KeyReader.h"
-#include "shell/ErrorTrap.h"
-#include "shell/PictureKey.h"
+#include "library/PictureKey.h"
 
 namespace garmentia {
 namespace {
@@ -31,12 +31,12 @@ const std::string MenuLine =
 // One visit of the mode. The first page variable names the checkpoint page, the second the
 // working page (shown and drawn on), from the end of the entry to the finish.
 struct ArtistSession {
-    ArtistSession(GameState& state, ScreenServices& services, int& x, int& y, int& first,
+    ArtistSession(ClosetState& state, ScreenServices& services, int& x, int& y, int& first,
                   int& second)
         : State(state), Services(services), X(x), Y(y), CheckpointPage(first),
           WorkingPage(second), Shown{x, y} {}
 
-    GameState& State;
+    ClosetState& State;
     ScreenServices& Services;
     int& X;
     int& Y;
@@ -123,7 +123,7 @@ bool RunCommand(ArtistSession& session, char command) {
 
 } // namespace
 
-void ArtistMode(GameState& state, ScreenServices& services, int& x, int& y, int& drawPage,
+void ArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& drawPage,
                 int& showPage) {
     EnterArtistMode(state, services, x, y, drawPage, showPage);
     ArtistSession session(state, services, x, y, drawPage, showPage);

@@ -3,7 +3,7 @@
 // data file's three fill patterns.
 #include <string>
 
-#include "shell/GameState.h"
+#include "closet/ClosetState.h"
 
 namespace garmentia::artist {
 
@@ -17,7 +17,7 @@ inline bool IsPatternPaint(int paint) {
 }
 
 // FillPattern1-3 for paints 17-19.
-inline const std::string& PatternOfPaint(const GameState& state, int paint) {
+inline const std::string& PatternOfPaint(const ClosetState& state, int paint) {
     if (paint == FirstPatternPaint) return state.FillPattern1;
     if (paint == FirstPatternPaint + 1) return state.FillPattern2;
     return state.FillPattern3;

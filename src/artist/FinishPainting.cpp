@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia::artist {
 namespace {
@@ -31,7 +31,7 @@ constexpr std::array<Point, 13> FrontSeeds{{
     {587, 290},
 }};
 
-void RepaintClosetBehindPanel(GameState& state, Display& screen) {
+void RepaintClosetBehindPanel(ClosetState& state, Display& screen) {
     screen.SetColour(ClosetLineAttribute, -1);
     screen.ResetViewport();
     for (int row = FirstCoveredRow; row <= LastCoveredRow; ++row) {
@@ -46,7 +46,7 @@ void RepaintClosetBehindPanel(GameState& state, Display& screen) {
 
 } // namespace
 
-void FinishPainting(GameState& state, ScreenServices& services, int& checkpointPage,
+void FinishPainting(ClosetState& state, ScreenServices& services, int& checkpointPage,
                     int& workingPage) {
     Display& screen = services.Screen;
     Guard(state, screen.SetGraphicsMode(checkpointPage, workingPage));

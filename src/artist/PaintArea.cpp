@@ -2,8 +2,8 @@
 
 #include "artist/ArtistGeometry.h"
 #include "artist/ArtistPaint.h"
-#include "shell/ErrorTrap.h"
-#include "shell/FlashMessage.h"
+#include "common/ErrorTrap.h"
+#include "library/FlashMessage.h"
 
 namespace garmentia::artist {
 namespace {
@@ -36,7 +36,7 @@ int FindBorder(const Display& screen, int x, int y) {
     return closed ? border : BorderNotFound;
 }
 
-void PaintArea(GameState& state, ScreenServices& services, int x, int y, int paint) {
+void PaintArea(ClosetState& state, ScreenServices& services, int x, int y, int paint) {
     const int border = FindBorder(services.Screen, x, y);
     if (border == BorderNotFound) {
         FlashMessage(state, services, state.ScreenColumns, "< Border not found! >", MenuRow,

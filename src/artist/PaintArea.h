@@ -1,8 +1,8 @@
 #pragma once
 // The paint command: finds the colour that encloses the area under the pointer, looking
 // straight up, down, left and right within the stage, and floods the area with the paint.
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia::artist {
 
@@ -15,6 +15,6 @@ int FindBorder(const Display& screen, int x, int y);
 
 // Floods the area at (x, y) with `paint` on the active page. An area without a border
 // gets "< Border not found! >"; one whose border is the paint itself is left alone.
-void PaintArea(GameState& state, ScreenServices& services, int x, int y, int paint);
+void PaintArea(ClosetState& state, ScreenServices& services, int x, int y, int paint);
 
 } // namespace garmentia::artist

@@ -4,7 +4,7 @@
 
 #include "artist/ArtistGeometry.h"
 #include "artist/ArtistPaint.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia::artist {
 namespace {
@@ -16,7 +16,7 @@ constexpr int NoSwatchFill = -1; // the white swatch stays as the face is
 constexpr std::array<int, SwatchCount> SwatchPaints{
     0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, NoSwatchFill, 17, 18, 19};
 
-void DrawFramedFace(GameState& state, Display& screen) {
+void DrawFramedFace(ClosetState& state, Display& screen) {
     screen.FilledBox(PanelShadowFrom, PanelShadowTo, ShadowAttribute);
     screen.Box(PanelOutlineFrom, PanelOutlineTo, OutlineAttribute);
     // The face turns white; the strips of 9 left at the left and bottom are the shadow.
@@ -30,7 +30,7 @@ void DrawFramedFace(GameState& state, Display& screen) {
     screen.Line({PaintBoxTo.X, PaintBoxTo.Y - 1}, {PanelDividerX, PanelFrameTo.Y}, Black);
 }
 
-void DrawSwatch(GameState& state, Display& screen, int k) {
+void DrawSwatch(ClosetState& state, Display& screen, int k) {
     const Point centre{SwatchX, SwatchTopY + SwatchSpacing * k};
     screen.Ellipse(centre, SwatchRadius, Black, 0.0, 0.0, SwatchAspect);
     const int paint = SwatchPaints[static_cast<std::size_t>(k)];
@@ -46,7 +46,7 @@ void DrawSwatch(GameState& state, Display& screen, int k) {
 
 } // namespace
 
-void DrawPaintPanel(GameState& state, ScreenServices& services) {
+void DrawPaintPanel(ClosetState& state, ScreenServices& services) {
     Display& screen = services.Screen;
     DrawFramedFace(state, screen);
     for (int k = 0; k < SwatchCount; ++k)
@@ -54,7 +54,7 @@ void DrawPaintPanel(GameState& state, ScreenServices& services) {
     screen.Box(PaintBoxFrom, PaintBoxTo, ShadowAttribute);
 }
 
-void ShowPaintInBox(GameState& state, ScreenServices& services, int paint) {
+void ShowPaintInBox(ClosetState& state, ScreenServices& services, int paint) {
     Display& screen = services.Screen;
     Guard(state, screen.Fill(PaintBoxCentreSeed, 0, ShadowAttribute));
     if (IsPatternPaint(paint))

@@ -5,7 +5,7 @@
 #include "artist/ArtistGeometry.h"
 #include "artist/ArtistPaint.h"
 #include "artist/PaintPanel.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia::artist {
 namespace {
@@ -30,7 +30,7 @@ int PaintAt(const Display& screen, int x, int y) {
     return paint;
 }
 
-void PickPaint(GameState& state, ScreenServices& services, int x, int y, int& paint,
+void PickPaint(ClosetState& state, ScreenServices& services, int x, int y, int& paint,
                int checkpointPage, int workingPage) {
     paint = PaintAt(services.Screen, x, y);
     ShowPaintInBox(state, services, paint);

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "common/ErrorTrap.h"
 #include "drawing/BeepSweep.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia::artist {
 
-void Whoops(GameState& state, ScreenServices& services, int& checkpointPage, int& workingPage) {
+void Whoops(ClosetState& state, ScreenServices& services, int& checkpointPage, int& workingPage) {
     float sweepStep = 10.0f;
     SweepSound(state, services, state.SoundLevel, sweepStep);
     std::swap(checkpointPage, workingPage);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -10,25 +10,25 @@ namespace {
 const std::string DoorHandle = "[\xBA]"; // "[", the double vertical line, "]"
 const std::string DrawerKnob = "\xEF";
 
-void PrintAt(GameState& state, ScreenServices& services, TextCell cell, const std::string& text) {
+void PrintAt(ClosetState& state, ScreenServices& services, TextCell cell, const std::string& text) {
     services.Screen.SetColour(ClosetLineAttribute, -1);
     Guard(state, services.Screen.Locate(cell.Row, cell.Column));
     services.Screen.Print(text, true);
 }
 
-void FillFront(GameState& state, ScreenServices& services, Point seed) {
+void FillFront(ClosetState& state, ScreenServices& services, Point seed) {
     Guard(state, services.Screen.Fill(seed, ClosetFrontAttribute, ClosetLineAttribute));
 }
 
 } // namespace
 
-void ClearRectangle(GameState& state, ScreenServices& services, const PixelRect& rect,
+void ClearRectangle(ClosetState& state, ScreenServices& services, const PixelRect& rect,
                     int borderAttribute) {
     Guard(state, services.Screen.SetViewport(rect.TopLeft, rect.BottomRight, 0, borderAttribute));
     services.Screen.ResetViewport();
 }
 
-void DrawClosedFront(GameState& state, ScreenServices& services, int compartment) {
+void DrawClosedFront(ClosetState& state, ScreenServices& services, int compartment) {
     if (compartment < 1 || compartment > CompartmentCount) return;
     const ClosedFront& front = ClosedFronts[static_cast<std::size_t>(compartment)];
     const bool doubleDoor =

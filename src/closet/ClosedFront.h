@@ -2,8 +2,8 @@
 // Clearing a compartment's rectangle, and drawing its closed front: two door panels with a
 // handle between them, or a drawer front with its knob, filled in the closet's colour.
 #include "closet/ClosetGeometry.h"
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -12,10 +12,10 @@ inline constexpr int ClosetFrontAttribute = 6;
 
 // Sets the rectangle as viewport filled with 0 (and a border of borderAttribute one pixel
 // outside it, unless negative), then resets the viewport.
-void ClearRectangle(GameState& state, ScreenServices& services, const PixelRect& rect,
+void ClearRectangle(ClosetState& state, ScreenServices& services, const PixelRect& rect,
                     int borderAttribute);
 
 // Redraws compartment 1-14 closed, on the page being drawn.
-void DrawClosedFront(GameState& state, ScreenServices& services, int compartment);
+void DrawClosedFront(ClosetState& state, ScreenServices& services, int compartment);
 
 } // namespace garmentia

@@ -12,14 +12,14 @@ constexpr int LeftButtonLetter = 89; // "Y": what the key reader makes of a left
 
 } // namespace
 
-void RunClosetDispatch(GameState& state, ScreenServices& services) {
+void RunClosetDispatch(ClosetState& state, ScreenServices& services) {
     RunPointingStep(state, services);
     if (state.PointedCompartment == 0) return;
     // A left click works the door it is on: closes the open one, tries to open any other.
     if (state.KeyCode == LeftButtonCode && state.KeyLetter == LeftButtonLetter)
         state.CommandLetter = state.PointedCompartment == state.OpenCompartment ? "C" : "O";
     if (state.CommandLetter == "C" || state.CommandLetter == "O") RunDoorStep(state, services);
-    RunGetAndPutStep(state, services);
+    RunGetAndPutStep(state, services, state.PointedCompartment, state.OpenCompartment);
 }
 
 } // namespace garmentia

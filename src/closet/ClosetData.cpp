@@ -2,9 +2,8 @@
 
 #include <array>
 
+#include "common/ErrorTrap.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
-#include "shell/ExitGame.h"
 
 namespace garmentia {
 namespace {
@@ -15,7 +14,7 @@ constexpr DrawingPair TerminatorPair{-30, -30};
 // One reading pass. The scratch variables live across all reads, so a failing read leaves
 // the value of the read before it, exactly as the file's readers have always behaved.
 struct ClosetDataRead {
-    GameState& State;
+    ClosetState& State;
     SequentialFiles& Files;
     int Value = 0;
     std::string Scratch;
@@ -36,7 +35,7 @@ struct ClosetDataRead {
 };
 
 void ReadRowsPatternsAndPalette(ClosetDataRead& read) {
-    GameState& state = read.State;
+    ClosetState& state = read.State;
     for (int row = 1; row <= ClosetRowCount; ++row)
         read.ReadText(state.ClosetRows[static_cast<std::size_t>(row)]);
     read.SkipText();
@@ -56,7 +55,7 @@ void ReadRowsPatternsAndPalette(ClosetDataRead& read) {
 }
 
 void ReadTitleDrawing(ClosetDataRead& read) {
-    GameState& state = read.State;
+    ClosetState& state = read.State;
     DrawingSlot& slot = state.DrawingStore[0];
     read.SkipText(); // the drawing file's header line
     int pointCount = 0;
@@ -82,13 +81,14 @@ void ReadTitleDrawing(ClosetDataRead& read) {
 
 } // namespace
 
-void ReadClosetData(GameState& state, ScreenServices& services) {
+bool ReadClosetData(ClosetState& state, ScreenServices& services) {
     SequentialFiles& files = services.Files;
     Guard(state, files.Open(DataFileNumber, ClosetDataFileName, FileMode::Input));
     if (state.ErrorCode != 0) {
         files.Close(DataFileNumber);
+        ErrorTrapOff(state);
         state.MessageText = ClosetDataMissingMessage;
-        ExitGame(state, services);
+        return false;
     }
     ClosetDataRead read{state, files, 0, {}};
     ReadRowsPatternsAndPalette(read);
@@ -100,8 +100,9 @@ void ReadClosetData(GameState& state, ScreenServices& services) {
     if (read.Scratch != ClosetDataEndMarker) {
         state.ErrorCode = ClosetDataInvalidError;
         state.MessageText = ClosetDataInvalidMessage;
-        ExitGame(state, services);
+        return false;
     }
+    return true;
 }
 
 } // namespace garmentia

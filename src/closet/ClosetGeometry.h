@@ -4,11 +4,12 @@
 // table is unused so that compartment numbers (1-14, the clothing kinds) index directly.
 #include <array>
 
+#include "drawing/ClothingKinds.h"
 #include "platform/Display.h"
 
 namespace garmentia {
 
-inline constexpr int CompartmentCount = 14;
+inline constexpr int CompartmentCount = KindCount; // one compartment for each kind
 
 struct TextCell {
     int Row;
@@ -112,10 +113,5 @@ inline constexpr std::array<ClosedFront, CompartmentCount + 1> ClosedFronts{{
     {{{535, 277}, {577, 305}}, {}, {}, {38, 70}, {{{540, 300}, {540, 300}}}},
     {{{583, 277}, {625, 305}}, {}, {}, {38, 76}, {{{590, 300}, {590, 300}}}},
 }};
-
-// The eight figure pictures on the top shelf, top-left corners at y 9, in screen order:
-// G figures 1-4 from the left, then B figures 4, 3, 2, 1.
-inline constexpr int ShelfPictureY = 9;
-inline constexpr std::array<int, 8> ShelfPictureX{128, 176, 224, 272, 328, 376, 424, 472};
 
 } // namespace garmentia

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "closet/ClosetGeometry.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -59,12 +59,12 @@ constexpr std::array<Shelf, CompartmentCount + 1> Shelves{{
     {Shelf::Look::Box, 0, 583},
 }};
 
-void FillItem(GameState& state, ScreenServices& services, Point seed, int border) {
+void FillItem(ClosetState& state, ScreenServices& services, Point seed, int border) {
     Guard(state, services.Screen.Fill(seed, state.Drawing.Colour, border));
     NextItemColour(state.Drawing.Colour);
 }
 
-void DrawOvals(GameState& state, ScreenServices& services, int firstX) {
+void DrawOvals(ClosetState& state, ScreenServices& services, int firstX) {
     for (int i = 0; i < ItemsPerCompartment; ++i) {
         const Point centre{firstX + OvalStep * i, OvalY};
         services.Screen.Ellipse(centre, OvalRadius, ItemOutlineAttribute, 0.0, 0.0, OvalAspect);
@@ -74,7 +74,7 @@ void DrawOvals(GameState& state, ScreenServices& services, int firstX) {
 
 // Each ball is drawn over its left neighbour: its rim in 8 bounds its own fill, then the rim
 // turns to the outline colour.
-void DrawRolledItems(GameState& state, ScreenServices& services, int firstX) {
+void DrawRolledItems(ClosetState& state, ScreenServices& services, int firstX) {
     for (const int y : RolledRowsY) {
         for (int j = 0; j < PerRow; ++j) {
             const Point centre{firstX + ShelfStep * j, y};
@@ -86,7 +86,7 @@ void DrawRolledItems(GameState& state, ScreenServices& services, int firstX) {
 }
 
 // Neighbouring boxes share their edge.
-void DrawShoeBoxes(GameState& state, ScreenServices& services, int firstX) {
+void DrawShoeBoxes(ClosetState& state, ScreenServices& services, int firstX) {
     for (const int y : BoxRowsY) {
         for (int j = 0; j < PerRow; ++j) {
             const int x = firstX + ShelfStep * j;
@@ -108,7 +108,7 @@ void NextItemColour(int& colour) {
     colour = *(found + 1);
 }
 
-void DrawHangingItems(GameState& state, ScreenServices& services, int row, int firstX) {
+void DrawHangingItems(ClosetState& state, ScreenServices& services, int row, int firstX) {
     const int top = 8 * row + 4;
     state.Drawing.Colour = FirstItemColour;
     services.Screen.ResetViewport();
@@ -121,7 +121,7 @@ void DrawHangingItems(GameState& state, ScreenServices& services, int row, int f
     }
 }
 
-void DrawCompartmentItems(GameState& state, ScreenServices& services, int compartment) {
+void DrawCompartmentItems(ClosetState& state, ScreenServices& services, int compartment) {
     if (compartment < 1 || compartment > CompartmentCount) return;
     const Shelf& shelf = Shelves[static_cast<std::size_t>(compartment)];
     state.Drawing.Colour = FirstItemColour;

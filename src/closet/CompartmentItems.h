@@ -4,8 +4,8 @@
 // is how a later "G" tells which item the player pointed at.
 #include <array>
 
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -21,10 +21,10 @@ void NextItemColour(int& colour);
 
 // Ten garments on hangers, boxes 8 x 28 pixels from x0 in steps of 9, their hooks just
 // below the label on text row `row`. Leaves the engine's colour at 10.
-void DrawHangingItems(GameState& state, ScreenServices& services, int row, int firstX);
+void DrawHangingItems(ClosetState& state, ScreenServices& services, int row, int firstX);
 
 // Draws the items of compartment 1-14 into its cleared interior, in the engine's current
 // colour stepping from 10; afterwards the colour is 10 again.
-void DrawCompartmentItems(GameState& state, ScreenServices& services, int compartment);
+void DrawCompartmentItems(ClosetState& state, ScreenServices& services, int compartment);
 
 } // namespace garmentia

@@ -2,20 +2,20 @@
 
 #include <cmath>
 
+#include "common/ErrorTrap.h"
 #include "library/MusicToneSteps.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
 
 // A tone within 50 Hz either side of `centreHz`, on whole hertz; the random number is
 // drawn just before the tone sounds.
-void PlayRattleTone(GameState& state, ScreenServices& services, double centreHz) {
+void PlayRattleTone(ClosetState& state, ScreenServices& services, double centreHz) {
     const double frequencyHz = std::floor(100.0 * services.Random() - 50.0) + centreHz;
     Guard(state, services.Sound(frequencyHz, 0.1));
 }
 
-void PlayRattle(GameState& state, ScreenServices& services) {
+void PlayRattle(ClosetState& state, ScreenServices& services) {
     PlayRattleTone(state, services, 200.0);
     PlayRattleTone(state, services, 400.0);
     Guard(state, services.Sound(PauseHz, 0.1));
@@ -27,7 +27,7 @@ void PlayRattle(GameState& state, ScreenServices& services) {
 
 } // namespace
 
-void DoorSound(GameState& state, ScreenServices& services, float level, float count) {
+void DoorSound(ClosetState& state, ScreenServices& services, float level, float count) {
     if (level <= 0.0f || count <= 0.0f) return;
     for (float i = 1.0f; i <= 2.0f * count; i += 1.0f)
         PlayRattle(state, services);

@@ -5,15 +5,15 @@
 #include "closet/ClosedFront.h"
 #include "closet/CompartmentItems.h"
 #include "closet/DoorSound.h"
+#include "common/ErrorTrap.h"
 #include "drawing/ClothingKinds.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
 
 constexpr float RattleCount = 1.0f;
 
-void OpenDoor(GameState& state, ScreenServices& services, int compartment) {
+void OpenDoor(ClosetState& state, ScreenServices& services, int compartment) {
     const auto index = static_cast<std::size_t>(compartment);
     const CompartmentLayout& layout = CompartmentLayouts[index];
     state.OpenCompartmentName = std::string(ClothingKinds[index - 1].Label);
@@ -23,7 +23,7 @@ void OpenDoor(GameState& state, ScreenServices& services, int compartment) {
     DrawCompartmentItems(state, services, compartment);
 }
 
-void PrintLabel(GameState& state, ScreenServices& services, int compartment) {
+void PrintLabel(ClosetState& state, ScreenServices& services, int compartment) {
     const TextCell cell = CompartmentLayouts[static_cast<std::size_t>(compartment)].LabelCell;
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     Guard(state, services.Screen.Locate(cell.Row, cell.Column));
@@ -31,7 +31,7 @@ void PrintLabel(GameState& state, ScreenServices& services, int compartment) {
 }
 
 // The message "O" or "C" gives on compartment k, or empty when it can be carried out.
-std::string Refusal(const GameState& state, int compartment) {
+std::string Refusal(const ClosetState& state, int compartment) {
     if (state.CommandLetter == "O" && state.OpenCompartment != 0)
         return state.OpenCompartment == compartment ? DoorAlreadyOpenMessage
                                                     : CloseOtherDoorFirstMessage;
@@ -42,7 +42,7 @@ std::string Refusal(const GameState& state, int compartment) {
 
 } // namespace
 
-void RunDoorStep(GameState& state, ScreenServices& services) {
+void RunDoorStep(ClosetState& state, ScreenServices& services) {
     const int compartment = state.PointedCompartment;
     if (compartment < 1 || compartment > CompartmentCount) return;
     if (state.CommandLetter != "O" && state.CommandLetter != "C") return;

@@ -1,8 +1,8 @@
 #pragma once
 // Opening and closing the door or drawer of the pointed compartment. At most one
 // compartment is open at a time.
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -14,6 +14,6 @@ inline constexpr const char* DoorAlreadyOpenMessage = "< This door is already op
 // drawn and its label printed. "C" closes it when it is the open one, redrawing its closed
 // front. Either plays the door rattle. Anything else leaves a message instead and changes
 // nothing.
-void RunDoorStep(GameState& state, ScreenServices& services);
+void RunDoorStep(ClosetState& state, ScreenServices& services);
 
 } // namespace garmentia

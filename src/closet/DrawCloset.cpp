@@ -3,20 +3,21 @@
 #include "closet/ClosedFront.h"
 #include "closet/ClosetData.h"
 #include "closet/ClosetGeometry.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
+#include "drawing/StageFigures.h"
 
 namespace garmentia {
 namespace {
 
-void Fill(GameState& state, ScreenServices& services, Point seed, int attribute) {
+void Fill(ClosetState& state, ScreenServices& services, Point seed, int attribute) {
     Guard(state, services.Screen.Fill(seed, attribute, ClosetLineAttribute));
 }
 
-void TileFill(GameState& state, ScreenServices& services, Point seed, const std::string& tile) {
+void TileFill(ClosetState& state, ScreenServices& services, Point seed, const std::string& tile) {
     Guard(state, services.Screen.TileFill(seed, tile, ClosetLineAttribute));
 }
 
-void PrintClosetRows(GameState& state, ScreenServices& services) {
+void PrintClosetRows(ClosetState& state, ScreenServices& services) {
     services.Screen.SetColour(ClosetLineAttribute, -1);
     for (int row = 1; row <= ClosetRowCount; ++row) {
         Guard(state, services.Screen.Locate(row, 1));
@@ -24,13 +25,13 @@ void PrintClosetRows(GameState& state, ScreenServices& services) {
     }
 }
 
-void PutShelfPictures(GameState& state, ScreenServices& services) {
+void PutShelfPictures(ClosetState& state, ScreenServices& services) {
     for (std::size_t index = 0; index < ShelfPictureX.size(); ++index)
         Guard(state, services.Screen.PutImage({ShelfPictureX[index], ShelfPictureY},
                                               state.FigureIcons[index], RasterOp::Xor));
 }
 
-void FillClosedFronts(GameState& state, ScreenServices& services) {
+void FillClosedFronts(ClosetState& state, ScreenServices& services) {
     for (int y : ClosetFrontSeedY)
         for (int x : ClosetFrontSeedX)
             Fill(state, services, {x, y}, ClosetFrontAttribute);
@@ -45,7 +46,7 @@ void DrawShelfEdge(ScreenServices& services) {
 
 } // namespace
 
-void DrawCloset(GameState& state, ScreenServices& services) {
+void DrawCloset(ClosetState& state, ScreenServices& services) {
     state.ErrorCode = 0;
     services.Screen.Clear();
     PrintClosetRows(state, services);

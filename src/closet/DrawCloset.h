@@ -5,8 +5,8 @@
 // afterwards for any failure the drawing met.
 #include <array>
 
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -17,6 +17,6 @@ inline constexpr int ClosetFrameAttribute = 13;
 inline constexpr std::array<int, 6> ClosetFrontSeedY{30, 74, 140, 190, 240, 290};
 inline constexpr std::array<int, 4> ClosetFrontSeedX{33, 70, 550, 587};
 
-void DrawCloset(GameState& state, ScreenServices& services);
+void DrawCloset(ClosetState& state, ScreenServices& services);
 
 } // namespace garmentia

@@ -4,6 +4,7 @@
 
 #include "closet/ClosetGeometry.h"
 #include "clothing/KindSides.h"
+#include "clothing/WornLists.h"
 #include "drawing/StageFigures.h"
 
 namespace garmentia {
@@ -47,7 +48,7 @@ int CompartmentAt(int x, int y) {
     return 0;
 }
 
-void PointAtColumn(GameState& state, int x, int y) {
+void PointAtColumn(ClosetState& state, int x, int y) {
     state.FigureX = x <= LeftColumnLastX ? GFigureX : BFigureX;
     const int compartment = CompartmentAt(x, y);
     if (compartment == 0) {
@@ -58,7 +59,7 @@ void PointAtColumn(GameState& state, int x, int y) {
     state.PointedCompartment = compartment;
 }
 
-void PointAtShelf(GameState& state, ScreenServices& services, int x) {
+void PointAtShelf(ClosetState& state, ScreenServices& services, int x) {
     for (const ShelfPicture& picture : ShelfPictures) {
         if (!Within(x, picture.FirstX, picture.LastX)) continue;
         int& standing = picture.GSide ? state.GFigure : state.BFigure;
@@ -68,6 +69,7 @@ void PointAtShelf(GameState& state, ScreenServices& services, int x) {
             TakeFigure(state, services);
         } else if (standing == picture.Figure && state.CommandLetter == "P") {
             PutFigureAway(state, services);
+            UndressFigure(state, state.PointerX < BShelfFirstX); // the side PutFigureAway cleared
         }
         return;
     }
@@ -75,7 +77,7 @@ void PointAtShelf(GameState& state, ScreenServices& services, int x) {
 
 } // namespace
 
-void RunPointingStep(GameState& state, ScreenServices& services) {
+void RunPointingStep(ClosetState& state, ScreenServices& services) {
     state.PointedCompartment = 0;
     const int x = state.PointerX, y = state.PointerY;
     if (Within(x, LeftColumnFirstX, LeftColumnLastX) ||

@@ -1,8 +1,8 @@
 #pragma once
 // What the pointer is on when a closet command arrives: a compartment's door or drawer (and
 // so the side whose figure the command is for), or a figure picture on the top shelf.
+#include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -13,6 +13,6 @@ inline constexpr const char* PointToDoorOrShelfMessage = "< You must point to do
 // "P" puts it back when it is the one on the stage; nothing else happens there. Inside one of
 // the three columns but off every door, drawer and picture row, PointToDoorOrShelfMessage is
 // left in MessageText; elsewhere nothing is.
-void RunPointingStep(GameState& state, ScreenServices& services);
+void RunPointingStep(ClosetState& state, ScreenServices& services);
 
 } // namespace garmentia

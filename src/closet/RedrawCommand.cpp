@@ -5,10 +5,10 @@
 #include "closet/ClosetCommands.h"
 #include "closet/DrawCloset.h"
 #include "clothing/GetAndPut.h"
+#include "common/ErrorTrap.h"
+#include "common/WaitNotice.h"
 #include "drawing/StageFigures.h"
 #include "library/MusicEffects.h"
-#include "shell/ErrorTrap.h"
-#include "shell/WaitNotice.h"
 
 namespace garmentia {
 namespace {
@@ -21,7 +21,7 @@ void ResetViewAndText(Display& screen) {
     screen.ResetTextWindow();
 }
 
-void RedressSide(GameState& state, ScreenServices& services, int figureX, int figure,
+void RedressSide(ClosetState& state, ScreenServices& services, int figureX, int figure,
                  const WornList& worn) {
     if (figure == 0) return;
     state.FigureX = figureX;
@@ -31,7 +31,7 @@ void RedressSide(GameState& state, ScreenServices& services, int figureX, int fi
 
 } // namespace
 
-void RunRedrawCommand(GameState& state, ScreenServices& services) {
+void RunRedrawCommand(ClosetState& state, ScreenServices& services) {
     Display& screen = services.Screen;
     // Page 0 shows what was on view, with the wait notice, while page 1 is built.
     Guard(state, screen.CopyPage(state.VisiblePage, state.WorkPage));

@@ -5,32 +5,30 @@
 #include "clothing/KindSides.h"
 #include "clothing/PickItem.h"
 #include "clothing/WornLists.h"
+#include "common/ErrorTrap.h"
+#include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/LoadItemDrawing.h"
 #include "drawing/StageFigures.h"
 #include "library/MusicEffects.h"
-#include "shell/ErrorTrap.h"
-#include "shell/WaitNotice.h"
 
 namespace garmentia {
 namespace {
 
 constexpr int PutAwayPitchBase = 10;
 
-void ChangeWornList(GameState& state, WornList& list) {
+void ChangeWornList(ClothingState& state, WornList& list, int kind) {
     if (state.CommandLetter == "G")
-        AddWorn(state, state.PointedCompartment, state.ActiveKind, list.Count, list,
-                state.StatusFlag);
+        AddWorn(state, kind, state.ActiveKind, list.Count, list, state.StatusFlag);
     else if (state.CommandLetter == "P")
-        RemoveWorn(state, state.PointedCompartment, state.ActiveKind, list.Count, list,
-                   state.StatusFlag);
+        RemoveWorn(state, kind, state.ActiveKind, list.Count, list, state.StatusFlag);
 }
 
-WornList& ListOfSide(GameState& state) {
+WornList& ListOfSide(ClothingState& state) {
     return state.FigureX == GFigureX ? state.GWorn : state.BWorn;
 }
 
-void GetItem(GameState& state, ScreenServices& services) {
+void GetItem(ClothingState& state, ScreenServices& services) {
     PickItem(state, services, state.PointerX, state.PointerY, state.ActiveItem, state.StatusFlag);
     LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText,
                     state.StatusFlag);
@@ -42,7 +40,7 @@ void GetItem(GameState& state, ScreenServices& services) {
             entry[1] = state.ActiveItem;
             break;
         }
-        DrawStoredItem(state, services);
+        DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
         return;
     }
     RemoveWorn(state, state.ActiveKind, state.ActiveKind, list.Count, list, state.StatusFlag);
@@ -52,14 +50,14 @@ void GetItem(GameState& state, ScreenServices& services) {
 
 // The figure is drawn anew on the page not shown, which is then shown in one step; the
 // rest of the picture, open compartment included, comes along from the page copy.
-void PutAwayItem(GameState& state, ScreenServices& services) {
+void PutAwayItem(ClothingState& state, ScreenServices& services, int openCompartment) {
     Display& screen = services.Screen;
     ToggleWaitNotice(state, services, state.WaitNoticeShown);
     screen.ResetViewport();
     Guard(state, screen.CopyPage(state.VisiblePage, state.WorkPage));
     Guard(state, screen.SetGraphicsMode(state.WorkPage, state.VisiblePage));
     std::swap(state.VisiblePage, state.WorkPage);
-    int pitch = state.OpenCompartment + PutAwayPitchBase;
+    int pitch = openCompartment + PutAwayPitchBase;
     PitchTone(state, services, state.SoundLevel, pitch);
     const bool gSide = state.FigureX == GFigureX;
     Guard(state, screen.PutImage(gSide ? GStageTopLeft : BStageTopLeft,
@@ -74,31 +72,33 @@ void PutAwayItem(GameState& state, ScreenServices& services) {
 
 } // namespace
 
-void DrawWornGarments(GameState& state, ScreenServices& services, const WornList& list) {
+void DrawWornGarments(ClothingState& state, ScreenServices& services, const WornList& list) {
     for (int row = 1; row <= list.Count; ++row) {
         const auto& entry = list.Rows[static_cast<std::size_t>(row)];
         state.ActiveKind = entry[0];
         state.ActiveItem = entry[1];
         LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText,
                         state.StatusFlag);
-        DrawStoredItem(state, services);
+        DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     }
 }
 
-void RunGetAndPutStep(GameState& state, ScreenServices& services) {
-    const int compartment = state.PointedCompartment;
+void RunGetAndPutStep(ClothingState& state, ScreenServices& services, int compartment,
+                      int openCompartment) {
     const int x = state.PointerX;
-    if (state.OpenCompartment == 0) state.ActiveKind = 0;
+    if (openCompartment == 0) state.ActiveKind = 0;
     state.StatusFlag = 1;
-    if (state.OpenCompartment == compartment) {
-        if (state.GFigure != 0 && KindServesG(compartment, x)) ChangeWornList(state, state.GWorn);
-        if (state.BFigure != 0 && KindServesB(compartment, x)) ChangeWornList(state, state.BWorn);
+    if (openCompartment == compartment) {
+        if (state.GFigure != 0 && KindServesG(compartment, x))
+            ChangeWornList(state, state.GWorn, compartment);
+        if (state.BFigure != 0 && KindServesB(compartment, x))
+            ChangeWornList(state, state.BWorn, compartment);
     }
     if (state.StatusFlag != 0 || state.ActiveKind == 0) return;
     if (state.CommandLetter == "G")
         GetItem(state, services);
     else if (state.CommandLetter == "P")
-        PutAwayItem(state, services);
+        PutAwayItem(state, services, openCompartment);
 }
 
 } // namespace garmentia

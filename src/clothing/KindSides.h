@@ -1,8 +1,8 @@
 #pragma once
 // Which figure a kind of clothing is for. The hats compartment is shared: its left part,
 // with hats 0-4, serves the G figure, its right part, with hats 5-9, the B figure.
+#include "clothing/ClothingState.h"
 #include "drawing/ClothingKinds.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 

@@ -30,19 +30,20 @@ int ItemOfAttribute(int attribute) {
     }
 }
 
-bool SlotHoldsDrawing(const GameState& state, int slot) {
+bool SlotHoldsDrawing(const ClothingState& state, int slot) {
     return slot >= 0 && slot < DrawingSlots &&
            state.DrawingStore[static_cast<std::size_t>(slot)][0][0] > 0;
 }
 
-bool HatOnOtherHalf(const GameState& state, int item) {
+bool HatOnOtherHalf(const ClothingState& state, int item) {
     if (state.ActiveKind != HatsKind) return false;
     return state.FigureX == GFigureX ? item > LastGHatItem : item <= LastGHatItem;
 }
 
 } // namespace
 
-void PickItem(GameState& state, ScreenServices& services, int x, int y, int& item, int& decided) {
+void PickItem(ClothingState& state, ScreenServices& services, int x, int y, int& item,
+              int& decided) {
     decided = NotDecided;
     const int attribute = services.Screen.ReadPoint({x, y});
     item = attribute;

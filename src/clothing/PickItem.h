@@ -1,8 +1,8 @@
 #pragma once
 // Which item the player pointed at in an open compartment: told by the colour under the
 // pointer, or drawn at random when the pointer is on the background.
+#include "clothing/ClothingState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -13,6 +13,7 @@ inline constexpr int NotDecided = 16;
 // drawing, else NotDecided. On the background (0) or an outline (9) up to ten random draws
 // look for a filled slot, hats keeping to the half of the side FigureX names; failing that
 // the item is 1 (5 for the B figure's hats) and decided 0.
-void PickItem(GameState& state, ScreenServices& services, int x, int y, int& item, int& decided);
+void PickItem(ClothingState& state, ScreenServices& services, int x, int y, int& item,
+              int& decided);
 
 } // namespace garmentia

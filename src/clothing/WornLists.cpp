@@ -16,7 +16,7 @@ int FindRow(const WornList& list, int count, int kind) {
 
 } // namespace
 
-void AddWorn(GameState& state, int kind, int& added, int& count, WornList& list, int& already) {
+void AddWorn(ClothingState& state, int kind, int& added, int& count, WornList& list, int& already) {
     already = 0;
     added = 0;
     if (FindRow(list, count, kind) != 0) {
@@ -30,7 +30,8 @@ void AddWorn(GameState& state, int kind, int& added, int& count, WornList& list,
     list.Rows[static_cast<std::size_t>(count)][0] = kind;
 }
 
-void RemoveWorn(GameState& state, int kind, int& removed, int& count, WornList& list, int& failed) {
+void RemoveWorn(ClothingState& state, int kind, int& removed, int& count, WornList& list,
+                int& failed) {
     int row = FindRow(list, count, kind);
     if (row == 0) {
         failed = 1;
@@ -45,6 +46,11 @@ void RemoveWorn(GameState& state, int kind, int& removed, int& count, WornList& 
     removed = kind;
     failed = 0;
     if (count > 0) --count;
+}
+
+void UndressFigure(ClothingState& state, bool gSide) {
+    (gSide ? state.GWorn : state.BWorn) = WornList{};
+    state.ActiveKind = 0;
 }
 
 } // namespace garmentia

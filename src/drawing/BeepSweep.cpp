@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/ErrorTrap.h"
 #include "library/MusicToneSteps.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -13,13 +13,13 @@ constexpr double SweepHighHz = 2200.0;
 constexpr double SweepLowHz = 1000.0;
 
 // Each tone lasts 50 / f ticks, so every step of the slide is about the same few periods.
-void PlaySweepTone(GameState& state, ScreenServices& services, double frequencyHz) {
+void PlaySweepTone(DrawingState& state, ScreenServices& services, double frequencyHz) {
     Guard(state, services.Sound(std::nearbyint(frequencyHz), 50.0 / frequencyHz));
 }
 
 // Frequencies are computed from the start rather than summed, so a fractional step does
 // not drift past the far end. A step that points away from the far end plays nothing.
-void PlaySlide(GameState& state, ScreenServices& services, double fromHz, double toHz,
+void PlaySlide(DrawingState& state, ScreenServices& services, double fromHz, double toHz,
                double stepHz) {
     if (stepHz <= 0.0) return;
     const double direction = toHz < fromHz ? -1.0 : 1.0;
@@ -32,14 +32,14 @@ void PlaySlide(GameState& state, ScreenServices& services, double fromHz, double
 
 } // namespace
 
-void TripleBeep(GameState& state, ScreenServices& services, float& level) {
+void TripleBeep(DrawingState& state, ScreenServices& services, float& level) {
     static constexpr std::array<ToneStep, 2> Beep{{{2000.0, 0.7}, {PauseHz, 1.4}}};
     if (level == 0.0f) return;
     for (int i = 0; i < 3; ++i)
         PlayToneSteps(state, services, Beep);
 }
 
-void SweepSound(GameState& state, ScreenServices& services, float& level, float& step) {
+void SweepSound(DrawingState& state, ScreenServices& services, float& level, float& step) {
     if (step == 0.0f) step = 10.0f;
     if (level > 1.0f) {
         PlaySlide(state, services, SweepHighHz, SweepLowHz, step);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "drawing/DrawingState.h"
+#include "drawing/EngineState.h"
 
 namespace garmentia {
 namespace {

@@ -30,6 +30,8 @@ inline constexpr std::array<ClothingKindInfo, 14> ClothingKinds{{
     {14, "SHOES", "BSHOES"},
 }};
 
+inline constexpr int KindCount = static_cast<int>(ClothingKinds.size());
+
 // The hats compartment is shared: kinds before it are the G figure's, kinds after it the B's.
 inline constexpr int HatsKind = 8;
 

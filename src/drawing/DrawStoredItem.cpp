@@ -5,12 +5,12 @@
 
 namespace garmentia {
 
-void DrawStoredItem(GameState& state, ScreenServices& services) {
+void DrawStoredItem(DrawingState& state, ScreenServices& services, int kind, int item) {
     ResetDrawingState(state, state.ErrorCode);
-    int pitch = state.ActiveItem + state.ActiveKind + 10;
+    int pitch = item + kind + 10;
     PitchTone(state, services, state.SoundLevel, pitch);
-    if (state.ActiveItem < 0 || state.ActiveItem >= DrawingSlots) return;
-    const DrawingSlot& slot = state.DrawingStore[static_cast<std::size_t>(state.ActiveItem)];
+    if (item < 0 || item >= DrawingSlots) return;
+    const DrawingSlot& slot = state.DrawingStore[static_cast<std::size_t>(item)];
     if (slot[0][0] == 0) {
         state.MessageText = PleaseChooseAgainMessage;
         return;

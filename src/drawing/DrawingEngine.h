@@ -2,8 +2,8 @@
 // The pen plotter that turns drawings into pixels. A drawing is a list of pairs: x >= 0 is a
 // position (placed at FigureX + x, y), x < 0 a command with code -x and argument y.
 // The pen position is PointerX/PointerY, so a replay leaves the pointer at its last point.
+#include "drawing/DrawingState.h"
 #include "drawing/ExtraPairSource.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -11,16 +11,16 @@ class ScreenServices;
 
 // Puts the drawing state back to its defaults before a drawing; sets errorCode to 0
 // (callers pass ErrorCode).
-void ResetDrawingState(GameState& state, int& errorCode);
+void ResetDrawingState(DrawingState& state, int& errorCode);
 
 // Replays one pair; commands that carry extra pairs take them from `extraPairs`.
-void ReplayPair(GameState& state, ScreenServices& services, int& x, int& y,
+void ReplayPair(DrawingState& state, ScreenServices& services, int& x, int& y,
                 ExtraPairSource& extraPairs);
 
 // Carries out one pen event at (x, y). AnchorLine outside anchored-line mode sets code to 0.
-void PenEvent(GameState& state, ScreenServices& services, int& code, int& x, int& y);
+void PenEvent(DrawingState& state, ScreenServices& services, int& code, int& x, int& y);
 
 // Replays entries 1 to n of a store slot (n from entry 0; the terminator is not replayed).
-void ReplayStoredDrawing(GameState& state, ScreenServices& services, const DrawingSlot& slot);
+void ReplayStoredDrawing(DrawingState& state, ScreenServices& services, const DrawingSlot& slot);
 
 } // namespace garmentia

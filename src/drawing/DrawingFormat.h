@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/DrawingState.h" // PenCode, the codes of command pairs (-code, argument)
+#include "drawing/EngineState.h" // PenCode, the codes of command pairs (-code, argument)
 
 namespace garmentia {
 

@@ -15,7 +15,7 @@ int ReadRecordLine(SequentialFiles& files, int fileNumber, RecordLine& line) {
     return files.ReadItem(fileNumber, line.Name);
 }
 
-void StoreRecordLine(GameState& state, DrawingSlot& slot, const RecordLine& line) {
+void StoreRecordLine(DrawingState& state, DrawingSlot& slot, const RecordLine& line) {
     slot[0] = {static_cast<std::int16_t>(std::min(line.PairCount, MaxRecordPairs)), 0};
     state.ExtentX = line.ExtentX;
     state.ExtentY = line.ExtentY;
@@ -43,7 +43,7 @@ int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount) {
     }
 }
 
-int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
+int ReadItemRecord(DrawingState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
                    std::string& name, RecordLine& line, int& errorCount) {
     if (int error = ReadRecordLine(files, fileNumber, line)) return error;
     StoreRecordLine(state, slot, line);
@@ -55,7 +55,7 @@ int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, Dra
 
 namespace {
 
-int ReadDrawingRecords(GameState& state, SequentialFiles& files, int fileNumber,
+int ReadDrawingRecords(DrawingState& state, SequentialFiles& files, int fileNumber,
                        std::vector<StoredDrawing>& drawings, int& strayItems) {
     std::string header;
     if (int error = files.ReadLine(fileNumber, header)) return error;
@@ -72,7 +72,7 @@ int ReadDrawingRecords(GameState& state, SequentialFiles& files, int fileNumber,
 
 } // namespace
 
-int ReadDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+int ReadDrawingFile(DrawingState& state, SequentialFiles& files, int fileNumber,
                     std::string_view fileName, std::vector<StoredDrawing>& drawings,
                     int& strayItems) {
     if (int error = files.Open(fileNumber, fileName, FileMode::Input)) return error;
@@ -81,7 +81,7 @@ int ReadDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
     return error;
 }
 
-int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+int ReadItemDrawingFile(DrawingState& state, SequentialFiles& files, int fileNumber,
                         std::string_view fileName, DrawingStoreTable& store,
                         std::array<std::string, DrawingSlots>& names, int& errorCount) {
     std::vector<StoredDrawing> drawings;

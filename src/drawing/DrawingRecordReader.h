@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "drawing/DrawingFormat.h"
+#include "drawing/DrawingState.h"
 #include "platform/SequentialFiles.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -16,7 +16,7 @@ int ReadRecordLine(SequentialFiles& files, int fileNumber, RecordLine& line);
 
 // Puts the record line into a slot: its pair count (at most MaxRecordPairs, so a replay
 // never runs past the slot) into entry 0, its extents into ExtentX and ExtentY.
-void StoreRecordLine(GameState& state, DrawingSlot& slot, const RecordLine& line);
+void StoreRecordLine(DrawingState& state, DrawingSlot& slot, const RecordLine& line);
 
 // Reads `pairCount` pairs into entries 1 onward. Pairs that would not fit into the slot
 // are not read; the result is then SubscriptOutOfRange.
@@ -27,7 +27,7 @@ int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount);
 
 // Reads one whole record of an item drawing file into a slot: the record line (its name
 // into `name`), max(n, 1) pairs and the terminator, and the items up to the end marker.
-int ReadItemRecord(GameState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
+int ReadItemRecord(DrawingState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
                    std::string& name, RecordLine& line, int& errorCount);
 
 struct StoredDrawing {
@@ -40,13 +40,13 @@ struct StoredDrawing {
 // Items between a record's terminator and its end marker are counted in strayItems; the
 // record is kept all the same, and callers decide what stray items mean to them. A record
 // whose reading failed is kept with what was read of it, and reading stops there.
-int ReadDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+int ReadDrawingFile(DrawingState& state, SequentialFiles& files, int fileNumber,
                     std::string_view fileName, std::vector<StoredDrawing>& drawings,
                     int& strayItems);
 
 // The first ten records of a whole drawing file in slots 0-9 of `store` and their names;
 // stray items are counted in errorCount.
-int ReadItemDrawingFile(GameState& state, SequentialFiles& files, int fileNumber,
+int ReadItemDrawingFile(DrawingState& state, SequentialFiles& files, int fileNumber,
                         std::string_view fileName, DrawingStoreTable& store,
                         std::array<std::string, DrawingSlots>& names, int& errorCount);
 

@@ -1,49 +1,33 @@
 #pragma once
-// The pen plotter's state. The pen position is not here: it lives in PointerX/PointerY.
+// The drawings' part of the game state: the drawing store and what its slots hold, the tile
+// patterns, the figures on the stage and the images behind them, and the engine.
+#include <array>
 #include <cstdint>
+#include <string>
+
+#include "drawing/ClothingKinds.h"
+#include "drawing/EngineState.h"
+#include "library/LibraryState.h"
 
 namespace garmentia {
 
-enum class PenCode : int {
-    Move = 0,
-    Disc = 13,
-    EndOfFigure = 27,
-    PenToggle = 32,
-    AnchorToggle = 60,
-    AnchorLine = 62,
-    EllipseStamp = 73,
-    PickColour = 77,
-    Fill = 80,
-    BoxStamp = 82,
-    SetBoxWidth = 247,
-    SetBoxHeight = 248,
-    SetBrushShape = 249,
-    SetLineDensity = 250,
-    TileFill = 280,
-    Pause = 290,
-};
+inline constexpr int DrawingSlots = 10;
+inline constexpr int DrawingSlotEntries = 2001; // entry 0 count, 1..2000 pairs
+using DrawingPair = std::array<std::int16_t, 2>;
+using DrawingSlot = std::array<DrawingPair, DrawingSlotEntries>;
+using DrawingStoreTable = std::array<DrawingSlot, DrawingSlots>;
 
-enum class BrushShape : int { Round = 1, Column, Row, Rising, Falling, Square, Diamond };
-
-struct DrawingState {
-    int Colour = 15;
-    int Pen = 0; // 0 up, 15 down, 8 one stroke pending
-    int AnchorX = 0, AnchorY = 0;
-    bool AnchoredLineMode = false;
-    int BrushSize = 0;
-    int DiscSize = 0;
-    int Shape = 6;
-    int LineDensity = 100;
-    int DensityApplied = 0;
-    std::uint16_t LineStyle = 0xFFFF;
-    int StaggerStep = 0;
-    int StaggerOffset = 0;
-    int BoxWidth = 639, BoxHeight = 349;
-    int EllipseRadius = 0;
-    int AspectNumerator = 46, AspectDenominator = 60;
-    int FillColour = 0;
-    int BorderColour = 0;
-    int PauseTenths = 0;
+struct DrawingState : LibraryState {
+    int ExtentX = 639, ExtentY = 349;
+    int FigureX = 0;
+    int GFigure = 0, BFigure = 0;
+    DrawingStoreTable DrawingStore{};
+    std::array<std::string, DrawingSlots> SlotNames{};
+    std::array<bool, KindCount + 1> KindScanned{}; // indexed by kind 1-14
+    std::array<std::string, 11> TileStrings{};
+    int CurrentTile = 0;
+    ImageBlock EmptyStageImage{18000}, GStageImage{18000}, BStageImage{18000};
+    EngineState Drawing;
 };
 
 } // namespace garmentia

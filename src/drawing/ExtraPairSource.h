@@ -2,7 +2,7 @@
 // Where the extra pairs of the ellipse, fill and tile-fill commands come from: the open
 // figure file while a figure is streamed, the following store entries while a stored
 // drawing is replayed.
-#include "shell/GameState.h"
+#include "drawing/DrawingState.h"
 
 namespace garmentia {
 
@@ -12,7 +12,7 @@ class ExtraPairSource {
   public:
     virtual ~ExtraPairSource() = default;
     // Puts the next pair into x and y. A pair that cannot be had leaves them unchanged.
-    virtual void TakePair(GameState& state, int& x, int& y) = 0;
+    virtual void TakePair(DrawingState& state, int& x, int& y) = 0;
 };
 
 // Reads from an open sequential file; failures go through the error trap as every read
@@ -21,7 +21,7 @@ class FileExtraPairs final : public ExtraPairSource {
   public:
     FileExtraPairs(ScreenServices& services, int fileNumber)
         : services_(services), fileNumber_(fileNumber) {}
-    void TakePair(GameState& state, int& x, int& y) override;
+    void TakePair(DrawingState& state, int& x, int& y) override;
 
   private:
     ScreenServices& services_;
@@ -33,7 +33,7 @@ class FileExtraPairs final : public ExtraPairSource {
 class SlotExtraPairs final : public ExtraPairSource {
   public:
     SlotExtraPairs(const DrawingSlot& slot, int& index) : slot_(slot), index_(index) {}
-    void TakePair(GameState& state, int& x, int& y) override;
+    void TakePair(DrawingState& state, int& x, int& y) override;
 
   private:
     const DrawingSlot& slot_;

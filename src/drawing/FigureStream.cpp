@@ -1,9 +1,9 @@
 #include "drawing/FigureStream.h"
 
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "platform/ScreenServices.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -12,7 +12,7 @@ constexpr int EndOfFigureCommand = -static_cast<int>(PenCode::EndOfFigure);
 
 } // namespace
 
-int StreamFigureDrawing(GameState& state, ScreenServices& services, int fileNumber,
+int StreamFigureDrawing(DrawingState& state, ScreenServices& services, int fileNumber,
                         const std::function<bool()>& stopWanted) {
     SequentialFiles& files = services.Files;
     std::string header;

@@ -2,7 +2,7 @@
 // Streams a figure drawing straight from its open file through the drawing engine.
 #include <functional>
 
-#include "shell/GameState.h"
+#include "drawing/DrawingState.h"
 
 namespace garmentia {
 
@@ -13,7 +13,7 @@ class ScreenServices;
 // command, a failed read, or `stopWanted` (asked before each pair) says so. Reads go
 // through the error trap: the caller turns it on and clears ErrorCode (ResetDrawingState
 // does). Returns the error that ended the stream, or 0.
-int StreamFigureDrawing(GameState& state, ScreenServices& services, int fileNumber,
+int StreamFigureDrawing(DrawingState& state, ScreenServices& services, int fileNumber,
                         const std::function<bool()>& stopWanted = {});
 
 } // namespace garmentia

@@ -39,7 +39,7 @@ void AppendDrawingRecord(std::string& out, const RecordLine& line,
     out += DrawingLineEnd;
 }
 
-std::string FormatItemDrawingFile(const GameState& state, const std::string& headerLine) {
+std::string FormatItemDrawingFile(const DrawingState& state, const std::string& headerLine) {
     std::string out = headerLine;
     out += DrawingLineEnd;
     for (std::size_t slot = 0; slot < DrawingSlots; ++slot) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "drawing/DrawingFormat.h"
-#include "shell/GameState.h"
+#include "drawing/DrawingState.h"
 
 namespace garmentia {
 
@@ -17,6 +17,6 @@ void AppendDrawingRecord(std::string& out, const RecordLine& line,
 
 // The text of a rewritten item drawing file: the header line, then all ten slots, each with
 // max(n, 1) pairs, the sound setting and the current extents.
-std::string FormatItemDrawingFile(const GameState& state, const std::string& headerLine);
+std::string FormatItemDrawingFile(const DrawingState& state, const std::string& headerLine);
 
 } // namespace garmentia

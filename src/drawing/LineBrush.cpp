@@ -42,7 +42,7 @@ void Narrow(int slope, std::int64_t base, std::int64_t low, std::int64_t high, s
     last = std::min(last, to);
 }
 
-bool IsRow(const DrawingState& pen) {
+bool IsRow(const EngineState& pen) {
     return pen.Shape == static_cast<int>(BrushShape::Row);
 }
 
@@ -70,7 +70,7 @@ void DrawShiftedLine(Display& screen, int colour, const StyledLine& line, Point 
         screen.SetPoint({line.Drawn[index].X + shift.X, line.Drawn[index].Y + shift.Y}, colour);
 }
 
-void ReachingLineNumbers(const DrawingState& pen, FigureBounds bounds, int& first, int& last) {
+void ReachingLineNumbers(const EngineState& pen, FigureBounds bounds, int& first, int& last) {
     // The stagger moves a line and may widen its figure: allow for both.
     const std::int64_t margin =
         2 * std::max(std::abs(pen.StaggerOffset), std::abs(pen.StaggerStep));
@@ -85,24 +85,24 @@ void ReachingLineNumbers(const DrawingState& pen, FigureBounds bounds, int& firs
     last = static_cast<int>(std::max(to, from - 1));
 }
 
-int StaggerOfLine(const DrawingState& pen, int startOffset, int number) {
+int StaggerOfLine(const EngineState& pen, int startOffset, int number) {
     if (pen.LineDensity >= 0) return startOffset;
     // Each line switches the offset: to 0 when it is not 0, else to the step.
     const bool firstIsZero = startOffset != 0;
     return (number % 2 == 0) == firstIsZero ? 0 : pen.StaggerStep;
 }
 
-Point StaggerMove(const DrawingState& pen, int stagger) {
+Point StaggerMove(const EngineState& pen, int stagger) {
     return IsRow(pen) ? Point{0, stagger} : Point{stagger, 0};
 }
 
-Point LineShift(const DrawingState& pen, int number, int stagger) {
+Point LineShift(const EngineState& pen, int number, int stagger) {
     const BrushOffset offset = BrushLineOffset(pen.Shape, pen.BrushSize, number);
     const Point move = StaggerMove(pen, stagger);
     return {offset.I + move.X, offset.J + move.Y};
 }
 
-bool UniformStagger(const DrawingState& pen, int& stagger) {
+bool UniformStagger(const EngineState& pen, int& stagger) {
     if (pen.LineDensity >= 0) {
         stagger = pen.StaggerOffset;
         return true;
@@ -111,7 +111,7 @@ bool UniformStagger(const DrawingState& pen, int& stagger) {
     return pen.StaggerStep == 0;
 }
 
-void FinishStagger(DrawingState& pen, int startOffset) {
+void FinishStagger(EngineState& pen, int startOffset) {
     pen.StaggerOffset = StaggerOfLine(pen, startOffset, BrushLineCount(pen.BrushSize) - 1);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "drawing/DrawingState.h"
+#include "drawing/EngineState.h"
 #include "platform/Display.h"
 
 namespace garmentia {
@@ -32,25 +32,25 @@ struct FigureBounds {
 // can reach the screen, in drawing order, and leaves the pen's stagger offset where the
 // last line of the brush leaves it. A stagger of o shifts Row lines down by o and the
 // other shapes' lines right by o.
-template <class Draw> void ForEachReachingLine(DrawingState& pen, FigureBounds bounds, Draw draw);
+template <class Draw> void ForEachReachingLine(EngineState& pen, FigureBounds bounds, Draw draw);
 
 // The numbers of the lines whose figure may reach the screen (a superset), first to last.
-void ReachingLineNumbers(const DrawingState& pen, FigureBounds bounds, int& first, int& last);
+void ReachingLineNumbers(const EngineState& pen, FigureBounds bounds, int& first, int& last);
 
 // The stagger offset of line `number` when the brush started at `startOffset`; the shift of
 // that line; and the offset the brush leaves behind.
-int StaggerOfLine(const DrawingState& pen, int startOffset, int number);
-Point LineShift(const DrawingState& pen, int number, int stagger);
-void FinishStagger(DrawingState& pen, int startOffset);
+int StaggerOfLine(const EngineState& pen, int startOffset, int number);
+Point LineShift(const EngineState& pen, int number, int stagger);
+void FinishStagger(EngineState& pen, int startOffset);
 
 // Whether every line of the brush takes the same stagger offset (set into `stagger`): so it
 // is when the density is not negative or its step is 0. Solid lines staggered alike make one
 // solid figure again, which a spread over the brush paints far faster.
-bool UniformStagger(const DrawingState& pen, int& stagger);
+bool UniformStagger(const EngineState& pen, int& stagger);
 // How far a stagger of `stagger` moves a line: Row lines down, the others right.
-Point StaggerMove(const DrawingState& pen, int stagger);
+Point StaggerMove(const EngineState& pen, int stagger);
 
-template <class Draw> void ForEachReachingLine(DrawingState& pen, FigureBounds bounds, Draw draw) {
+template <class Draw> void ForEachReachingLine(EngineState& pen, FigureBounds bounds, Draw draw) {
     const int startOffset = pen.StaggerOffset;
     int first = 0, last = -1;
     ReachingLineNumbers(pen, bounds, first, last);

@@ -113,7 +113,7 @@ void PaintLinesAsBand(Display& screen, int colour, const std::vector<Point>& fig
 
 } // namespace
 
-void PaintLineUnion(DrawingState& pen, Display& screen, const LineFigure& figure) {
+void PaintLineUnion(EngineState& pen, Display& screen, const LineFigure& figure) {
     const int startOffset = pen.StaggerOffset;
     const Wide count = BrushLineCount(pen.BrushSize);
     const BrushOffset origin = BrushLineOffset(pen.Shape, pen.BrushSize, 0);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "drawing/DrawingState.h"
+#include "drawing/EngineState.h"
 #include "platform/Display.h"
 
 namespace garmentia {
@@ -22,6 +22,6 @@ using LineFigure = std::function<const std::vector<Point>&(int stagger)>;
 
 // Paints every line of the pen's line shape and size, as ForEachReachingLine would have them
 // drawn with `figure`, and leaves the stagger offset as it does.
-void PaintLineUnion(DrawingState& pen, Display& screen, const LineFigure& figure);
+void PaintLineUnion(EngineState& pen, Display& screen, const LineFigure& figure);
 
 } // namespace garmentia

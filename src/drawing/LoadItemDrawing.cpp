@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/WaitNotice.h"
 #include "drawing/ClothingKinds.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"
-#include "shell/WaitNotice.h"
 
 namespace garmentia {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr int DrawingFileNumber = 1;
 
 struct ItemLoad {
-    GameState& State;
+    DrawingState& State;
     SequentialFiles& Files;
     std::string Code;
     int Kind;
@@ -181,7 +181,7 @@ std::string TroubleMessage(const ItemLoad& load, int rewriteError) {
     return {};
 }
 
-void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int& item,
+void LoadItemDrawing(DrawingState& state, ScreenServices& services, int& kind, int& item,
                      std::string& headerLine, int& status) {
     for (DrawingSlot& slot : state.DrawingStore)
         slot = DrawingSlot{};

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/GameState.h"
+#include "drawing/DrawingState.h"
 
 namespace garmentia {
 
@@ -23,7 +23,7 @@ class ScreenServices;
 //   "< Error finding or reading CODE.DWG! >" stray items in a scanned kind's record or in
 //       the last import.
 // The kind counts as scanned (no more merges this run) only once nothing is held back.
-void LoadItemDrawing(GameState& state, ScreenServices& services, int& kind, int& item,
+void LoadItemDrawing(DrawingState& state, ScreenServices& services, int& kind, int& item,
                      std::string& headerLine, int& status);
 
 } // namespace garmentia

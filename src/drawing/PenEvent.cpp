@@ -4,8 +4,8 @@
 #include "drawing/DrawingFormat.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
+#include "library/WaitSeconds.h"
 #include "platform/ScreenServices.h"
-#include "shell/WaitSeconds.h"
 
 namespace garmentia {
 namespace {
@@ -20,13 +20,13 @@ bool IsAttribute(int value) {
     return value >= 0 && value <= 15;
 }
 
-void ApplyLineDensity(DrawingState& pen) {
+void ApplyLineDensity(EngineState& pen) {
     if (pen.LineDensity == pen.DensityApplied) return;
     LookUpLineDensity(pen.LineDensity, pen.LineStyle, pen.StaggerStep);
     pen.DensityApplied = pen.LineDensity;
 }
 
-void TogglePen(DrawingState& pen, Point at) {
+void TogglePen(EngineState& pen, Point at) {
     if (pen.Pen != PenUp) {
         pen.Pen = PenUp;
         return;
@@ -36,7 +36,7 @@ void TogglePen(DrawingState& pen, Point at) {
     pen.AnchorY = at.Y;
 }
 
-void ToggleAnchoredLines(DrawingState& pen, Point at) {
+void ToggleAnchoredLines(EngineState& pen, Point at) {
     pen.Pen = PenArmed;
     pen.AnchoredLineMode = !pen.AnchoredLineMode;
     if (!pen.AnchoredLineMode) return;
@@ -45,13 +45,13 @@ void ToggleAnchoredLines(DrawingState& pen, Point at) {
 }
 
 // Colours the screen cannot take skip the fill rather than flood with a wrong border.
-void FillArea(GameState& state, Display& screen, Point at) {
-    const DrawingState& pen = state.Drawing;
+void FillArea(DrawingState& state, Display& screen, Point at) {
+    const EngineState& pen = state.Drawing;
     if (IsAttribute(pen.FillColour) && IsAttribute(pen.BorderColour))
         screen.Fill(at, pen.FillColour, pen.BorderColour);
 }
 
-void TileFillArea(GameState& state, Display& screen, Point at) {
+void TileFillArea(DrawingState& state, Display& screen, Point at) {
     const int tile = state.CurrentTile;
     if (tile < 0 || tile >= static_cast<int>(state.TileStrings.size())) return;
     const std::string& pattern = state.TileStrings[static_cast<std::size_t>(tile)];
@@ -60,14 +60,14 @@ void TileFillArea(GameState& state, Display& screen, Point at) {
     static_cast<void>(screen.TileFill(at, pattern, state.Drawing.BorderColour));
 }
 
-void PickColour(DrawingState& pen, const Display& screen, Point at) {
+void PickColour(EngineState& pen, const Display& screen, Point at) {
     const int attribute = screen.ReadPoint(at);
     pen.Colour = IsAttribute(attribute) ? attribute : 0; // off the screen reads as background
 }
 
 // Step 2 of an event: what the code itself does.
-void CarryOutCode(GameState& state, ScreenServices& services, int& code, Point at) {
-    DrawingState& pen = state.Drawing;
+void CarryOutCode(DrawingState& state, ScreenServices& services, int& code, Point at) {
+    EngineState& pen = state.Drawing;
     Display& screen = services.Screen;
     if (IsColourDigitCode(code)) {
         pen.Colour = ColourOfDigitCode(code);
@@ -114,8 +114,8 @@ void CarryOutCode(GameState& state, ScreenServices& services, int& code, Point a
 
 } // namespace
 
-void PenEvent(GameState& state, ScreenServices& services, int& code, int& x, int& y) {
-    DrawingState& pen = state.Drawing;
+void PenEvent(DrawingState& state, ScreenServices& services, int& code, int& x, int& y) {
+    EngineState& pen = state.Drawing;
     ApplyLineDensity(pen);
     const Point at{x, y};
     CarryOutCode(state, services, code, at);

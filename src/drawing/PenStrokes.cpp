@@ -27,7 +27,7 @@ Point Moved(Point at, Point by) {
 
 // Solid brushes draw their figure once per offset in one colour: that is the figure spread
 // over the brush.
-void SpreadOverBrush(const DrawingState& pen, Display& screen, PixelRows& pixels, int size,
+void SpreadOverBrush(const EngineState& pen, Display& screen, PixelRows& pixels, int size,
                      BrushUse use) {
     pixels.Finish();
     PaintBrushSpread(screen, pen.Colour, pixels, BrushRows(pen.Shape, size, use));
@@ -52,7 +52,7 @@ std::array<Segment, 4> BoxSides(Point corner, Point extent) {
 }
 
 // Line shapes widen the box by the stagger along the axis they stagger.
-Point StaggeredExtent(const DrawingState& pen, int stagger) {
+Point StaggeredExtent(const EngineState& pen, int stagger) {
     if (pen.Shape == static_cast<int>(BrushShape::Row))
         return {pen.BoxWidth, stagger + pen.BoxHeight};
     return {stagger + pen.BoxWidth, pen.BoxHeight};
@@ -63,13 +63,13 @@ FigureBounds BoundsOf(Point a, Point b) {
 }
 
 // Many lines reaching the screen overlap there: their union is cheaper than each of them.
-bool ManyLinesReach(const DrawingState& pen, FigureBounds bounds) {
+bool ManyLinesReach(const EngineState& pen, FigureBounds bounds) {
     int first = 0, last = -1;
     ReachingLineNumbers(pen, bounds, first, last);
     return last - first + 1 >= UnionFromLines;
 }
 
-void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
+void StampLineBrushBoxes(EngineState& pen, Display& screen, Point at) {
     // A brush staggers by at most two values, so at most two box shapes are traced.
     struct TracedBox {
         int Stagger;
@@ -106,8 +106,8 @@ void StampLineBrushBoxes(DrawingState& pen, Display& screen, Point at) {
 
 } // namespace
 
-void DrawStroke(GameState& state, Display& screen, Point from, Point to) {
-    DrawingState& pen = state.Drawing;
+void DrawStroke(DrawingState& state, Display& screen, Point from, Point to) {
+    EngineState& pen = state.Drawing;
     int stagger = 0;
     if (IsLineShape(pen.Shape) && pen.LineStyle == SolidStyle && UniformStagger(pen, stagger)) {
         const Point move = StaggerMove(pen, stagger);
@@ -134,8 +134,8 @@ void DrawStroke(GameState& state, Display& screen, Point from, Point to) {
     SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stroke);
 }
 
-void StampEllipse(GameState& state, Display& screen, Point at) {
-    const DrawingState& pen = state.Drawing;
+void StampEllipse(DrawingState& state, Display& screen, Point at) {
+    const EngineState& pen = state.Drawing;
     if (pen.EllipseRadius < 0) return;
     const double aspect = pen.AspectDenominator == 0
                               ? Display::NoAspect // the screen's own
@@ -148,8 +148,8 @@ void StampEllipse(GameState& state, Display& screen, Point at) {
     SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stamp);
 }
 
-void StampBox(GameState& state, Display& screen, Point at) {
-    DrawingState& pen = state.Drawing;
+void StampBox(DrawingState& state, Display& screen, Point at) {
+    EngineState& pen = state.Drawing;
     int stagger = 0;
     Point corner = at, extent{pen.BoxWidth, pen.BoxHeight};
     if (IsLineShape(pen.Shape)) {
@@ -167,8 +167,8 @@ void StampBox(GameState& state, Display& screen, Point at) {
     SpreadOverBrush(pen, screen, pixels, pen.BrushSize, BrushUse::Stamp);
 }
 
-void DrawDisc(GameState& state, Display& screen, Point at) {
-    const DrawingState& pen = state.Drawing;
+void DrawDisc(DrawingState& state, Display& screen, Point at) {
+    const EngineState& pen = state.Drawing;
     PixelRows pixels;
     pixels.Add(at);
     pixels.Finish();

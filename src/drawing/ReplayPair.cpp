@@ -4,8 +4,8 @@
 
 namespace garmentia {
 
-void ResetDrawingState(GameState& state, int& errorCode) {
-    DrawingState& pen = state.Drawing;
+void ResetDrawingState(DrawingState& state, int& errorCode) {
+    EngineState& pen = state.Drawing;
     pen.Colour = 15;
     pen.Pen = 0;
     pen.AnchoredLineMode = false;
@@ -22,8 +22,8 @@ void ResetDrawingState(GameState& state, int& errorCode) {
 namespace {
 
 // Sets what a command pair carries. Returns false for the settings that raise no event.
-bool TakeArguments(GameState& state, int code, int argument, ExtraPairSource& extraPairs) {
-    DrawingState& pen = state.Drawing;
+bool TakeArguments(DrawingState& state, int code, int argument, ExtraPairSource& extraPairs) {
+    EngineState& pen = state.Drawing;
     int ignored = 0;
     switch (static_cast<PenCode>(code)) {
     case PenCode::Disc:
@@ -72,7 +72,7 @@ bool TakeArguments(GameState& state, int code, int argument, ExtraPairSource& ex
 
 } // namespace
 
-void ReplayPair(GameState& state, ScreenServices& services, int& x, int& y,
+void ReplayPair(DrawingState& state, ScreenServices& services, int& x, int& y,
                 ExtraPairSource& extraPairs) {
     int code = 0;
     if (x >= 0) {
@@ -86,7 +86,7 @@ void ReplayPair(GameState& state, ScreenServices& services, int& x, int& y,
     PenEvent(state, services, code, penX, penY);
 }
 
-void ReplayStoredDrawing(GameState& state, ScreenServices& services, const DrawingSlot& slot) {
+void ReplayStoredDrawing(DrawingState& state, ScreenServices& services, const DrawingSlot& slot) {
     const int count = std::min<int>(slot[0][0], DrawingSlotEntries - 1);
     for (int j = 1; j <= count; ++j) {
         int x = slot[static_cast<std::size_t>(j)][0];

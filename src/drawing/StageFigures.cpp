@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "closet/ClosetGeometry.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
+#include "library/FlashMessage.h"
 #include "library/MusicTune.h"
-#include "shell/ErrorTrap.h"
-#include "shell/FlashMessage.h"
 
 namespace garmentia {
 namespace {
@@ -26,7 +25,7 @@ bool IsFigure(int figure) {
     return figure >= 1 && figure <= FigureCount;
 }
 
-void PlayFigureTune(GameState& state, ScreenServices& services) {
+void PlayFigureTune(DrawingState& state, ScreenServices& services) {
     int notes = TuneNotes;
     PlayRandomTune(state, services, state.SoundLevel, notes, state.MusicPrefix, state.MusicTempo);
     state.MusicPrefix.clear();
@@ -45,7 +44,7 @@ bool EscTyped(ScreenServices& services) {
 }
 
 // 0 when the figure was drawn to its end (or stopped by Esc).
-int StreamFigureFile(GameState& state, ScreenServices& services, const std::string& name) {
+int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::string& name) {
     ErrorTrapOn(state);
     int error = Guard(state, services.Files.Open(FigureFileNumber, name, FileMode::Input));
     if (error == 0)
@@ -56,14 +55,15 @@ int StreamFigureFile(GameState& state, ScreenServices& services, const std::stri
     return error;
 }
 
-void ReportUnreadableFigure(GameState& state, ScreenServices& services, const std::string& name) {
+void ReportUnreadableFigure(DrawingState& state, ScreenServices& services,
+                            const std::string& name) {
     state.MessageText = "< " + name + " not found or corrupt! >";
     FlashMessage(state, services, NotFoundLineWidth, state.MessageText, NotFoundRow,
                  state.SoundLevel, NotFoundColour);
     state.MessageText.clear();
 }
 
-void TakeStageImage(GameState& state, ScreenServices& services, bool gSide) {
+void TakeStageImage(DrawingState& state, ScreenServices& services, bool gSide) {
     const Point topLeft = gSide ? GStageTopLeft : BStageTopLeft;
     const Point bottomRight{topLeft.X + StageWidth - 1, topLeft.Y + StageHeight - 1};
     Guard(state, services.Screen.GetImage(topLeft, bottomRight,
@@ -82,7 +82,7 @@ std::string FigureFileName(bool gSide, int figure) {
            FigureCodes[static_cast<std::size_t>(figure - 1)] + "A.DWG";
 }
 
-void TakeFigure(GameState& state, ScreenServices& services) {
+void TakeFigure(DrawingState& state, ScreenServices& services) {
     services.Screen.ResetViewport();
     PlayFigureTune(state, services);
     const bool gSide = state.FigureX == GFigureX;
@@ -98,7 +98,7 @@ void TakeFigure(GameState& state, ScreenServices& services) {
     TakeStageImage(state, services, gSide);
 }
 
-void PutFigureAway(GameState& state, ScreenServices& services) {
+void PutFigureAway(DrawingState& state, ScreenServices& services) {
     PlayFigureTune(state, services);
     const bool gSide = state.PointerX < BShelfFirstX;
     int& figure = gSide ? state.GFigure : state.BFigure;
@@ -110,8 +110,6 @@ void PutFigureAway(GameState& state, ScreenServices& services) {
     figure = 0;
     Guard(state, services.Screen.PutImage(gSide ? GStageTopLeft : BStageTopLeft,
                                           state.EmptyStageImage, RasterOp::Pset));
-    (gSide ? state.GWorn : state.BWorn) = WornList{};
-    state.ActiveKind = 0;
 }
 
 } // namespace garmentia

@@ -2,11 +2,12 @@
 // The figures on the stage: taking one down from the top shelf and drawing it from its
 // figure file, and putting it back. A figure's bare picture is kept as its side's stage
 // image, so a garment put away can be undone by putting that image back.
+#include <array>
 #include <string>
 
+#include "drawing/DrawingState.h"
 #include "platform/Display.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -18,6 +19,11 @@ inline constexpr Point GStageTopLeft{150, 70};
 inline constexpr Point BStageTopLeft{334, 70};
 inline constexpr int StageWidth = 151;
 inline constexpr int StageHeight = 236;
+
+// The eight figure pictures on the top shelf, top-left corners at y 9, in screen order:
+// G figures 1-4 from the left, then B figures 4, 3, 2, 1.
+inline constexpr int ShelfPictureY = 9;
+inline constexpr std::array<int, 8> ShelfPictureX{128, 176, 224, 272, 328, 376, 424, 472};
 
 // PutFigureAway clears the G side for a pointer left of this x, the B side from it on.
 inline constexpr int BShelfFirstX = 319;
@@ -32,10 +38,10 @@ std::string FigureFileName(bool gSide, int figure);
 // after a short tune, and shows its shelf place empty. Esc stops the drawing where it is. A
 // file that cannot be read flashes "< NAME not found or corrupt! >" on row 42 at once.
 // Either way what stands on the stage becomes the side's stage image.
-void TakeFigure(GameState& state, ScreenServices& services);
+void TakeFigure(DrawingState& state, ScreenServices& services);
 
 // Puts the figure of the side PointerX is on back on the shelf: its picture shows again,
-// its stage area is cleared to EmptyStageImage and its worn list emptied; ActiveKind 0.
-void PutFigureAway(GameState& state, ScreenServices& services);
+// and its stage area is cleared to EmptyStageImage (its clothes are the closet command's).
+void PutFigureAway(DrawingState& state, ScreenServices& services);
 
 } // namespace garmentia

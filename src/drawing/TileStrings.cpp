@@ -11,7 +11,7 @@ constexpr int TileFileNumber = 1;
 constexpr int MaxTileRows = 16;
 constexpr std::string_view NextTileMarker = "Tile$=";
 
-int ReadPalette(GameState& state, SequentialFiles& files) {
+int ReadPalette(DrawingState& state, SequentialFiles& files) {
     for (int entry = 0; entry < 16; ++entry) {
         if (int error =
                 files.ReadItem(TileFileNumber, state.PaletteMap[static_cast<std::size_t>(entry)]))
@@ -30,7 +30,7 @@ int ReadTileRows(std::string& tile, SequentialFiles& files, int rowCount) {
     return NoError;
 }
 
-int ReadTiles(GameState& state, SequentialFiles& files) {
+int ReadTiles(DrawingState& state, SequentialFiles& files) {
     std::string text;
     if (int error = files.ReadItem(TileFileNumber, text)) return error;
     state.CurrentTile = 0;
@@ -49,7 +49,7 @@ int ReadTiles(GameState& state, SequentialFiles& files) {
     return NoError;
 }
 
-int ReadTileFile(GameState& state, SequentialFiles& files) {
+int ReadTileFile(DrawingState& state, SequentialFiles& files) {
     if (int error = ReadPalette(state, files)) return error;
     if (files.AtEnd(TileFileNumber)) {
         state.CurrentTile = 0;
@@ -61,7 +61,7 @@ int ReadTileFile(GameState& state, SequentialFiles& files) {
 
 } // namespace
 
-void LoadTileStrings(GameState& state, ScreenServices& services, std::string& folder,
+void LoadTileStrings(DrawingState& state, ScreenServices& services, std::string& folder,
                      std::string& fileName) {
     for (std::string& tile : state.TileStrings)
         tile.clear();

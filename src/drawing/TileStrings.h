@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/GameState.h"
+#include "drawing/DrawingState.h"
 
 namespace garmentia {
 
@@ -11,7 +11,7 @@ class ScreenServices;
 // TileStrings from folder + fileName; CurrentTile is left at the last tile read. A file
 // that cannot be read to its end leaves "< fileName not found or corrupt! >" and keeps
 // whatever was read before the failure.
-void LoadTileStrings(GameState& state, ScreenServices& services, std::string& folder,
+void LoadTileStrings(DrawingState& state, ScreenServices& services, std::string& folder,
                      std::string& fileName);
 
 } // namespace garmentia

@@ -1,6 +1,6 @@
 #include "input/MouseDriver.h"
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -8,12 +8,12 @@ namespace {
 // Polls per block while a button is held: buttons pressed almost together come as one.
 constexpr int GatheringPolls = 200;
 
-void CallService(GameState& state, ScreenServices& services, int service, int cx = 0, int dx = 0) {
+void CallService(InputState& state, ScreenServices& services, int service, int cx = 0, int dx = 0) {
     int bx = 0;
     MouseCall(state, services, service, bx, cx, dx);
 }
 
-int ReadButtons(GameState& state, ScreenServices& services) {
+int ReadButtons(InputState& state, ScreenServices& services) {
     int ax = PositionService, bx = 0, cx = 0, dx = 0;
     MouseCall(state, services, ax, bx, cx, dx);
     return bx;
@@ -28,7 +28,7 @@ bool VectorLeadsToADriver(const ScreenServices& services) {
 
 // Every button seen from the first poll until release, or until a block of polls ends
 // with exactly the gathered buttons still held.
-int GatherPress(GameState& state, ScreenServices& services) {
+int GatherPress(InputState& state, ScreenServices& services) {
     int gathered = 0;
     int held = ReadButtons(state, services);
     while (held != 0) {
@@ -43,7 +43,7 @@ int GatherPress(GameState& state, ScreenServices& services) {
 
 } // namespace
 
-void MouseInit(GameState& state, ScreenServices& services, int& present) {
+void MouseInit(InputState& state, ScreenServices& services, int& present) {
     auto& memory = state.MouseDriver;
     if (!memory.VectorTested && !VectorLeadsToADriver(services)) {
         present = 0;
@@ -56,7 +56,7 @@ void MouseInit(GameState& state, ScreenServices& services, int& present) {
     memory.VectorTested = true;
 }
 
-void MouseCall(GameState& state, ScreenServices& services, int& m1, int& m2, int& m3, int& m4) {
+void MouseCall(InputState& state, ScreenServices& services, int& m1, int& m2, int& m3, int& m4) {
     MouseRegisters registers{m1, m2, m3, m4};
     Guard(state, MouseInterrupt(services, registers));
     m1 = registers.AX;
@@ -65,14 +65,14 @@ void MouseCall(GameState& state, ScreenServices& services, int& m1, int& m2, int
     m4 = registers.DX;
 }
 
-void MouseGetPosition(GameState& state, ScreenServices& services, int& x, int& y) {
+void MouseGetPosition(InputState& state, ScreenServices& services, int& x, int& y) {
     int ax = PositionService, bx = 0, cx = 0, dx = 0;
     MouseCall(state, services, ax, bx, cx, dx);
     x = cx;
     y = dx;
 }
 
-void MouseButtons(GameState& state, ScreenServices& services, int& left, int& middle, int& right,
+void MouseButtons(InputState& state, ScreenServices& services, int& left, int& middle, int& right,
                   int& mask) {
     auto& memory = state.MouseDriver;
     if (memory.ButtonsArmed) {
@@ -90,11 +90,11 @@ void MouseButtons(GameState& state, ScreenServices& services, int& left, int& mi
     if (ReadButtons(state, services) == 0) memory.ButtonsArmed = true;
 }
 
-void MouseSetPosition(GameState& state, ScreenServices& services, int x, int y) {
+void MouseSetPosition(InputState& state, ScreenServices& services, int x, int y) {
     CallService(state, services, SetPositionService, x, y);
 }
 
-void MouseBorder(GameState& state, ScreenServices& services, int top, int left, int bottom,
+void MouseBorder(InputState& state, ScreenServices& services, int top, int left, int bottom,
                  int right) {
     CallService(state, services, HorizontalRangeService, left, right);
     CallService(state, services, VerticalRangeService, top, bottom);
@@ -103,14 +103,14 @@ void MouseBorder(GameState& state, ScreenServices& services, int top, int left, 
 // Hide alone asks for a positive button count, so a driver that reports -1 for its two
 // buttons is never told to hide; show, like every other test, takes any non-zero count.
 // The asymmetry is the game's own and harmless: the reset leaves the driver's cursor hidden.
-void MouseHide(GameState& state, ScreenServices& services) {
+void MouseHide(InputState& state, ScreenServices& services) {
     if (state.MousePresent > 0 && state.MouseDriver.CursorShown > 0) {
         CallService(state, services, HideService);
         state.MouseDriver.CursorShown = 0;
     }
 }
 
-void MouseShow(GameState& state, ScreenServices& services) {
+void MouseShow(InputState& state, ScreenServices& services) {
     if (state.MouseDriver.CursorShown == 0 && state.MousePresent != 0) {
         CallService(state, services, ShowService);
         state.MouseDriver.CursorShown = 1;

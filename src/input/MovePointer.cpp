@@ -36,7 +36,7 @@ constexpr KeyMove KeyMoves[] = {
 
 } // namespace
 
-void MovePointer(GameState& state, ScreenServices& services, int key, int& step, int& x, int& y,
+void MovePointer(InputState& state, ScreenServices& services, int key, int& step, int& x, int& y,
                  int& result) {
     result = MovedByKey;
     if (step == 0) step = 1;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/ErrorTrap.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -31,14 +31,14 @@ Point Corner(Point topLeft, int width, int height) {
 }
 
 // Takes a pointer from the shown sheet, then clears its place with a second XOR put.
-void CutPointer(GameState& state, Display& screen, Point place, ImageBlock& image) {
+void CutPointer(InputState& state, Display& screen, Point place, ImageBlock& image) {
     Guard(state, screen.GetImage(place, Corner(place, PointerWidth, PointerHeight), image));
     Guard(state, screen.PutImage(place, image, RasterOp::Xor));
 }
 
 } // namespace
 
-void SetUpPointerImages(GameState& state, ScreenServices& services) {
+void SetUpPointerImages(InputState& state, ScreenServices& services) {
     // Empty words, so that the loaded length shows in their count.
     ImageBlock sheet;
     sheet.CapacityBytes = ImageSheetCapacityBytes;

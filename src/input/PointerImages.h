@@ -4,8 +4,8 @@
 // blocks of the state; the icons stay on the screen for the credits.
 #include <array>
 
+#include "input/InputState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -34,6 +34,6 @@ inline constexpr int SheetMinHeight = IconPlaces[0].Y + IconSize - SheetOrigin.Y
 // EmptyIconImage. A file that is missing, short, larger than the sheet's 11,200 bytes,
 // without its mark or too small to hold the pictures ends the game: GameEnded(1) with a
 // report naming the file and the fault.
-void SetUpPointerImages(GameState& state, ScreenServices& services);
+void SetUpPointerImages(InputState& state, ScreenServices& services);
 
 } // namespace garmentia

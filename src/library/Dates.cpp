@@ -4,10 +4,10 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/ErrorTrap.h"
 #include "library/Rounding.h"
 #include "platform/Capitals.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -69,7 +69,7 @@ void FormatDate(ScreenServices& services, std::string& date, int layout) {
     }
 }
 
-void DayOfWeek(GameState& state, ScreenServices& services, std::string& date,
+void DayOfWeek(LibraryState& state, ScreenServices& services, std::string& date,
                std::string& weekdayName, int& dayNumber, int style) {
     if (date.empty()) date = services.DateText();
     int month = 0, day = 0, year = 0;

@@ -3,8 +3,8 @@
 // arithmetic reads only the last two digits of the year, as years of the 1900s.
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -15,7 +15,7 @@ void FormatDate(ScreenServices& services, std::string& date, int layout);
 // The weekday of a date (empty: today, written back). Style 0 "MONDAY", 1 "MON",
 // 2 "Monday", 3 "Mon", others "Monday". dayNumber receives the day count before it is
 // reduced to a weekday. A date that cannot be read is an illegal function call.
-void DayOfWeek(GameState& state, ScreenServices& services, std::string& date,
+void DayOfWeek(LibraryState& state, ScreenServices& services, std::string& date,
                std::string& weekdayName, int& dayNumber, int style);
 
 // Month 0 is first looked up from the first three letters of the name; a known month then

@@ -1,8 +1,8 @@
 #include "library/KeyReader.h"
 
+#include "common/ErrorTrap.h"
 #include "input/MouseDriver.h"
 #include "platform/Capitals.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -18,7 +18,7 @@ constexpr MouseKey MouseKeys[] = {
     {1, EnterCode, 'Y'}, {2, ' ', 'N'}, {3, EscCode, EscCode}, {4, EnterCode, 'X'}};
 
 // A mouse press as a key; a button set outside the table leaves the idle report.
-void ReadMouseAsKey(GameState& state, ScreenServices& services, int& keyCode, int& upperCode) {
+void ReadMouseAsKey(LibraryState& state, ScreenServices& services, int& keyCode, int& upperCode) {
     int left = 0, middle = 0, right = 0, mask = 0;
     MouseButtons(state, services, left, middle, right, mask);
     for (const MouseKey& key : MouseKeys) {
@@ -37,7 +37,7 @@ void ReportOneByteKey(unsigned char character, int& keyCode, int& upperCode, int
 
 } // namespace
 
-void PollKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void PollKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
              int& upperCode, int& digit) {
     keyText = services.ReadKey();
     if (keyText.empty()) {
@@ -56,14 +56,14 @@ void PollKey(GameState& state, ScreenServices& services, std::string& keyText, i
     }
 }
 
-void WaitForAnyKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
-                   int& upperCode, int& digit) {
+void WaitForAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText,
+                   int& keyCode, int& upperCode, int& digit) {
     do {
         PollKey(state, services, keyText, keyCode, upperCode, digit);
     } while (keyCode == 0);
 }
 
-void ReadLastKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void ReadLastKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
                  int& upperCode, int& digit) {
     std::string polledText;
     int polledCode = 0, polledUpper = 0, polledDigit = 0;
@@ -79,7 +79,7 @@ void ReadLastKey(GameState& state, ScreenServices& services, std::string& keyTex
     }
 }
 
-void AskYesNo(GameState& state, ScreenServices& services, std::string& answer, int& upperCode,
+void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,
               int& keyCode) {
     services.Screen.Print(answer == "N" ? " (y/N)?   " : " (Y/n)?   ", false);
     Guard(state,
@@ -93,7 +93,7 @@ void AskYesNo(GameState& state, ScreenServices& services, std::string& answer, i
     if (keyCode > EscCode) services.Screen.Print(answer, false);
 }
 
-void WaitForKeyIn(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void WaitForKeyIn(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
                   int& upperCode, int& digit) {
     std::string allowed;
     if (keyText.size() >= 2) {

@@ -6,8 +6,8 @@
 // middle 13/"X", left and right together 27/Esc.
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -15,26 +15,26 @@ inline constexpr int IdleUpperCode = 95; // "_": what an idle poll leaves in the
 
 // One key report without waiting. The upper-case code and the digit keep the caller's
 // values where a key does not set them (control characters, two-byte keys).
-void PollKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void PollKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
              int& upperCode, int& digit);
 
 // Polls until a key (or a mouse press) is reported.
-void WaitForAnyKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
-                   int& upperCode, int& digit);
+void WaitForAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText,
+                   int& keyCode, int& upperCode, int& digit);
 
 // Drains the keyboard and reports the last key that was pending, or "" and three zeros.
-void ReadLastKey(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void ReadLastKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
                  int& upperCode, int& digit);
 
 // Asks " (Y/n)?   " (" (y/N)?   " when the answer is "N" on entry) at the cursor and waits
 // for Y, N, Enter or Esc; the answer becomes the character of the upper-case code.
-void AskYesNo(GameState& state, ScreenServices& services, std::string& answer, int& upperCode,
+void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,
               int& keyCode);
 
 // Waits for a key. A key text of two or more characters on entry lists the allowed keys
 // (compared in capitals); Enter and Esc always end the wait. The accepted key is echoed when
 // it is a printable one-byte key.
-void WaitForKeyIn(GameState& state, ScreenServices& services, std::string& keyText, int& keyCode,
+void WaitForKeyIn(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
                   int& upperCode, int& digit);
 
 } // namespace garmentia

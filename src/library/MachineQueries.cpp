@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "common/ErrorTrap.h"
 #include "library/Messages.h"
 #include "library/Palettes.h"
 #include "library/Timing.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -28,7 +28,7 @@ void GetShiftFlags(ScreenServices& services, int& flags) {
     flags = services.Keys.ShiftFlags;
 }
 
-void SetTypematicRate(GameState& state, ScreenServices& services, int& rate) {
+void SetTypematicRate(LibraryState& state, ScreenServices& services, int& rate) {
     services.Keys.Clear();
     Delay(services, 0.5_sec);
     int error = services.KeyboardControllerWrite(TypematicCommand);
@@ -45,7 +45,7 @@ void SetTypematicRate(GameState& state, ScreenServices& services, int& rate) {
     rate = FallbackRate;
 }
 
-void DetectAdapter(GameState& state, ScreenServices& services, std::string& adapterName) {
+void DetectAdapter(LibraryState& state, ScreenServices& services, std::string& adapterName) {
     if (services.VideoMode() == ColourTextMode)
         adapterName = SetDisplayPalette(services, state.PaletteMap) ? "EGA" : "CGA";
     else

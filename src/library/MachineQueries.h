@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -18,11 +18,11 @@ void GetShiftFlags(ScreenServices& services, int& flags);
 
 // Sends the typematic command and the rate byte to the keyboard controller. A controller
 // that refuses gets the apology on row 24 and the rate becomes 44.
-void SetTypematicRate(GameState& state, ScreenServices& services, int& rate);
+void SetTypematicRate(LibraryState& state, ScreenServices& services, int& rate);
 
 // "EGA" for the colour text mode ("CGA" when the palette cannot be set), "MONO" otherwise;
 // then shows text pages 1, 2, ... until one fails and ends on the text screen, page 0.
-void DetectAdapter(GameState& state, ScreenServices& services, std::string& adapterName);
+void DetectAdapter(LibraryState& state, ScreenServices& services, std::string& adapterName);
 
 // flags[k] = bit k-1 of the value for k = 1..16; flags[0] is not touched.
 void WordToBits(std::int16_t value, std::span<int, 17> flags);

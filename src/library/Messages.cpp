@@ -13,7 +13,7 @@ namespace {
 
 constexpr int Showings = 4;
 
-void BlankRow(GameState& state, ScreenServices& services, int row, int lineWidth) {
+void BlankRow(LibraryState& state, ScreenServices& services, int row, int lineWidth) {
     PlaceCursor(state, services, row, 1, false);
     ClearToEndOfLine(state, services, lineWidth, BlankingScheme);
 }
@@ -24,7 +24,7 @@ int MessageColumn(int lineWidth, int textLength) {
     return std::max(1, RoundHalfEven((lineWidth - textLength) / 2.0));
 }
 
-void ShowMessage(GameState& state, ScreenServices& services, int& lineWidth, std::string& text,
+void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, std::string& text,
                  int row, int& key, float soundLevel, float scheme) {
     if (lineWidth == 0) lineWidth = 80;
     const std::size_t room = static_cast<std::size_t>(std::max(0, lineWidth - 2));

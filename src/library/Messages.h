@@ -3,15 +3,15 @@
 // up to four times with the alert sound until a key (or a mouse press) stops it.
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
 // A line width of 0 becomes 80 and a text longer than width - 2 is cut, both in the caller's
 // variables; key receives the upper-case code of the key that stopped the message. The
 // message stays on screen; the cursor goes back, hidden, to where it was.
-void ShowMessage(GameState& state, ScreenServices& services, int& lineWidth, std::string& text,
+void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, std::string& text,
                  int row, int& key, float soundLevel, float scheme);
 
 // The column where a message of this length starts (with its leading blank).

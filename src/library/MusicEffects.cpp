@@ -10,7 +10,7 @@ namespace {
 
 constexpr int HighestPitch = 55;
 
-void RepeatSteps(GameState& state, ScreenServices& services, float level, float count,
+void RepeatSteps(LibraryState& state, ScreenServices& services, float level, float count,
                  std::span<const ToneStep> steps) {
     if (level <= 0.0f || count <= 0.0f) return;
     for (float i = 1.0f; i <= count; i += 1.0f)
@@ -19,7 +19,7 @@ void RepeatSteps(GameState& state, ScreenServices& services, float level, float 
 
 } // namespace
 
-void AlertSound(GameState& state, ScreenServices& services, float level) {
+void AlertSound(LibraryState& state, ScreenServices& services, float level) {
     static constexpr std::array<ToneStep, 10> Alert{{
         {2700.0, 0.1},
         {PauseHz, 0.3},
@@ -35,7 +35,7 @@ void AlertSound(GameState& state, ScreenServices& services, float level) {
     if (level > 0.0f) PlayToneSteps(state, services, Alert);
 }
 
-void PitchTone(GameState& state, ScreenServices& services, float level, int& pitch) {
+void PitchTone(LibraryState& state, ScreenServices& services, float level, int& pitch) {
     if (level <= 0.0f) return;
     // Capped before the sign is dropped, so that no number overflows on the way.
     pitch = (pitch > HighestPitch || pitch < -HighestPitch) ? HighestPitch : std::abs(pitch);
@@ -46,12 +46,12 @@ void PitchTone(GameState& state, ScreenServices& services, float level, int& pit
     PlayToneSteps(state, services, steps);
 }
 
-void BeepTimes(GameState& state, ScreenServices& services, float level, float count) {
+void BeepTimes(LibraryState& state, ScreenServices& services, float level, float count) {
     static constexpr std::array<ToneStep, 2> Beep{{{2000.0, 0.8}, {PauseHz, 1.4}}};
     RepeatSteps(state, services, level, count, Beep);
 }
 
-void ClickTimes(GameState& state, ScreenServices& services, float level, float count) {
+void ClickTimes(LibraryState& state, ScreenServices& services, float level, float count) {
     static constexpr std::array<ToneStep, 2> Click{{{2100.0, 0.3}, {PauseHz, 1.0}}};
     RepeatSteps(state, services, level, count, Click);
 }

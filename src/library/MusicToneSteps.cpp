@@ -1,10 +1,10 @@
 #include "library/MusicToneSteps.h"
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 
-void PlayToneSteps(GameState& state, ScreenServices& services, std::span<const ToneStep> steps) {
+void PlayToneSteps(LibraryState& state, ScreenServices& services, std::span<const ToneStep> steps) {
     for (const ToneStep& step : steps)
         Guard(state, services.Sound(step.FrequencyHz, step.Ticks));
 }

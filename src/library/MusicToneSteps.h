@@ -3,8 +3,8 @@
 // error trap in turn.
 #include <span>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -16,6 +16,6 @@ struct ToneStep {
     double Ticks = 0.0;
 };
 
-void PlayToneSteps(GameState& state, ScreenServices& services, std::span<const ToneStep> steps);
+void PlayToneSteps(LibraryState& state, ScreenServices& services, std::span<const ToneStep> steps);
 
 } // namespace garmentia

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -39,7 +39,7 @@ TunePlace DrawPlace(ScreenServices& services, int previous) {
     return place;
 }
 
-void AppendNotes(GameState& state, ScreenServices& services, int noteCount, std::string& music) {
+void AppendNotes(LibraryState& state, ScreenServices& services, int noteCount, std::string& music) {
     int& previous = state.Library.PreviousNote;
     for (int i = 1; i <= noteCount; ++i) {
         TunePlace place = DrawPlace(services, previous);
@@ -60,7 +60,7 @@ void AppendNotes(GameState& state, ScreenServices& services, int noteCount, std:
 
 } // namespace
 
-void PlayRandomTune(GameState& state, ScreenServices& services, float level, int& noteCount,
+void PlayRandomTune(LibraryState& state, ScreenServices& services, float level, int& noteCount,
                     std::string& musicString, int& tempo) {
     if (level == 0.0f) return;
     if (!state.Library.TuneStarted) {

@@ -4,8 +4,8 @@
 // previous one ended on (kept in state.Library).
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -13,7 +13,7 @@ namespace garmentia {
 // in the caller's variable. The tempo is clamped to 32-255 in the caller's variable. A
 // string that was empty on entry is emptied again after playing; otherwise it keeps the
 // tune.
-void PlayRandomTune(GameState& state, ScreenServices& services, float level, int& noteCount,
+void PlayRandomTune(LibraryState& state, ScreenServices& services, float level, int& noteCount,
                     std::string& musicString, int& tempo);
 
 } // namespace garmentia

@@ -35,8 +35,8 @@ int ReadPaletteFile(ScreenServices& services, const std::string& name,
     return error != NoError ? error : closeError;
 }
 
-void RunPaletteDialog(GameState& state, ScreenServices& services, std::array<int, 17>& paletteMap,
-                      int row, int column) {
+void RunPaletteDialog(LibraryState& state, ScreenServices& services,
+                      std::array<int, 17>& paletteMap, int row, int column) {
     PlaceCursor(state, services, row, 1, services.Screen.CursorVisible());
     ClearToEndOfLine(state, services, state.ScreenColumns, BlankingScheme);
     PlaceCursor(state, services, row, column, true);
@@ -68,7 +68,7 @@ std::string PaletteFileName(std::string_view answer) {
     return name.substr(0, dot + 1) + "PAL";
 }
 
-void SelectPalette(GameState& state, ScreenServices& services, int mode,
+void SelectPalette(LibraryState& state, ScreenServices& services, int mode,
                    std::array<int, 17>& paletteMap, int row, int column) {
     state.MessageText.clear();
     if (mode == 0) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
@@ -16,7 +16,7 @@ inline const std::string PaletteNotSupported = "< Palette not supported! >";
 // Mode 0 asks for a palette file on the given row (the answer is read at column + 30);
 // modes 1-4 copy a built-in palette; any other mode keeps the table. The table is then
 // applied unless a message was left in MessageText, which is emptied on entry.
-void SelectPalette(GameState& state, ScreenServices& services, int mode,
+void SelectPalette(LibraryState& state, ScreenServices& services, int mode,
                    std::array<int, 17>& paletteMap, int row, int column);
 
 // Hands entries 0-15 to the display; false when it cannot take a palette or these values.

@@ -12,7 +12,7 @@ namespace garmentia {
 namespace {
 
 // Shows `line` at the column until a key comes, then blanks the row on background 0.
-void ShowKeyLine(GameState& state, ScreenServices& services, std::string& keyText, int row,
+void ShowKeyLine(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
                  int lineWidth, const std::string& line, int column) {
     const int savedRow = services.Screen.CursorRow();
     const int savedColumn = services.Screen.CursorColumn();
@@ -31,13 +31,13 @@ void ShowKeyLine(GameState& state, ScreenServices& services, std::string& keyTex
 
 } // namespace
 
-void PressAnyKey(GameState& state, ScreenServices& services, std::string& keyText, int row,
+void PressAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
                  int lineWidth) {
     ShowKeyLine(state, services, keyText, row, lineWidth, " < Press any <KEY> to continue > ",
                 lineWidth == 80 ? 24 : 4);
 }
 
-void PressKeyOrExit(GameState& state, ScreenServices& services, std::string& keyText, int row,
+void PressKeyOrExit(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
                     int lineWidth) {
     const std::string line = "<Press any <KEY> to continue or e<X>it> ";
     if (lineWidth == 80)
@@ -47,7 +47,7 @@ void PressKeyOrExit(GameState& state, ScreenServices& services, std::string& key
     keyText = InCapitals(keyText);
 }
 
-void ShowPrompt(GameState& state, ScreenServices& services, int lineWidth, int row,
+void ShowPrompt(LibraryState& state, ScreenServices& services, int lineWidth, int row,
                 std::string& prompt, float scheme) {
     if (prompt.empty()) prompt = "Press <KEY> for selection:";
     PlaceCursor(state, services, row, 1, false);
@@ -68,7 +68,7 @@ void ShowPrompt(GameState& state, ScreenServices& services, int lineWidth, int r
     prompt.clear();
 }
 
-void ShowClock(GameState& state, ScreenServices& services, int row, int& column, float scheme) {
+void ShowClock(LibraryState& state, ScreenServices& services, int row, int& column, float scheme) {
     if (column == 0) column = 61;
     const auto second = static_cast<std::int64_t>(std::floor(services.Clock()));
     std::int64_t& lastPrinted = state.Library.ShowClockLastSecond;

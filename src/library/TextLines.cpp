@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "common/ErrorTrap.h"
 #include "library/Rounding.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 
-void SetSchemeColours(GameState& state, ScreenServices& services, float scheme) {
+void SetSchemeColours(LibraryState& state, ScreenServices& services, float scheme) {
     const int index = RoundHalfEven(scheme);
     if (index < 0 || index >= static_cast<int>(state.ColourSchemes.size())) {
         Guard(state, SubscriptOutOfRange);
@@ -18,12 +18,12 @@ void SetSchemeColours(GameState& state, ScreenServices& services, float scheme) 
     services.Screen.SetColour(colours.Foreground, colours.Background);
 }
 
-void PlaceCursor(GameState& state, ScreenServices& services, int row, int column, bool visible) {
+void PlaceCursor(LibraryState& state, ScreenServices& services, int row, int column, bool visible) {
     Guard(state, services.Screen.Locate(row, column));
     services.Screen.SetCursorVisible(visible);
 }
 
-void ClearToEndOfLine(GameState& state, ScreenServices& services, int lineWidth, float scheme) {
+void ClearToEndOfLine(LibraryState& state, ScreenServices& services, int lineWidth, float scheme) {
     const int row = services.Screen.CursorRow();
     const int column = services.Screen.CursorColumn();
     if (lineWidth > column) {
@@ -34,7 +34,7 @@ void ClearToEndOfLine(GameState& state, ScreenServices& services, int lineWidth,
     Guard(state, services.Screen.Locate(row, column));
 }
 
-void ClearRows(GameState& state, ScreenServices& services, int width, int firstRow, int lastRow,
+void ClearRows(LibraryState& state, ScreenServices& services, int width, int firstRow, int lastRow,
                float scheme) {
     services.Screen.SetCursorVisible(false);
     SetSchemeColours(state, services, scheme);
@@ -46,7 +46,7 @@ void ClearRows(GameState& state, ScreenServices& services, int width, int firstR
     PlaceCursor(state, services, firstRow, 1, true);
 }
 
-void ClearRowsKeepCursor(GameState& state, ScreenServices& services, int width, int firstRow,
+void ClearRowsKeepCursor(LibraryState& state, ScreenServices& services, int width, int firstRow,
                          int lastRow, float scheme) {
     const int row = services.Screen.CursorRow();
     const int column = services.Screen.CursorColumn();

@@ -33,7 +33,7 @@ std::string FormatInterval(FixedSeconds interval) {
     return framed;
 }
 
-void ShowInterval(GameState& state, ScreenServices& services, int lineWidth,
+void ShowInterval(LibraryState& state, ScreenServices& services, int lineWidth,
                   FixedSeconds interval) {
     const int row = services.Screen.CursorRow();
     const int column = services.Screen.CursorColumn();
@@ -57,7 +57,7 @@ void Delay(ScreenServices& services, FixedSeconds duration) {
     }
 }
 
-void PaceWait(GameState& state, ScreenServices& services, int lineWidth, FixedSeconds interval,
+void PaceWait(LibraryState& state, ScreenServices& services, int lineWidth, FixedSeconds interval,
               int& counter) {
     if (counter > 0) ShowInterval(state, services, lineWidth, interval);
     counter = 0;

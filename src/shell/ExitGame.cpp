@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "common/ErrorTrap.h"
 #include "library/Messages.h"
 #include "library/MusicEffects.h"
 #include "library/MusicTune.h"
 #include "library/Palettes.h"
 #include "library/Timing.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {

@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "common/ErrorTrap.h"
 #include "platform/FileLayer.h"
 #include "platform/InputRecorder.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/ErrorTrap.h"
 #include "shell/MainLoop.h"
 #include "shell/StartUp.h"
 

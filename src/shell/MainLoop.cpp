@@ -5,12 +5,12 @@
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
+#include "common/ErrorTrap.h"
 #include "input/MovePointer.h"
+#include "library/FlashMessage.h"
 #include "library/KeyReader.h"
-#include "shell/ErrorTrap.h"
+#include "library/PictureKey.h"
 #include "shell/ExitGame.h"
-#include "shell/FlashMessage.h"
-#include "shell/PictureKey.h"
 
 namespace garmentia {
 namespace {

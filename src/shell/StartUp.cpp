@@ -4,6 +4,7 @@
 
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/TileStrings.h"
@@ -15,7 +16,6 @@
 #include "library/Timing.h"
 #include "platform/Capitals.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
 #include "shell/ExitGame.h"
 #include "shell/MusicRefill.h"
 
@@ -92,7 +92,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 void LoadDataFiles(GameState& state, ScreenServices& services) {
     ResetDrawingState(state, state.ErrorCode);
     ErrorTrapOn(state);
-    ReadClosetData(state, services); // ends the game itself on a bad file
+    if (!ReadClosetData(state, services)) ExitGame(state, services);
     std::string folder, name = "GARMENT.PAL";
     LoadTileStrings(state, services, folder, name);
     state.ColourSchemes[0].Foreground = 7;
@@ -116,7 +116,7 @@ void ShowCredits(GameState& state, ScreenServices& services) {
     services.Screen.Box({0, 0}, {639, 349}, 15);
     state.ActiveItem = 0;
     state.ActiveKind = 0;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     services.Screen.SetColour(7, -1);
     PrintAt(state, services, 37, CreditsColumn, state.TitleText.substr(0, 24), true);
     PrintAt(state, services, 38, CreditsColumn, MakerNotice, true);

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "closet/ClosetData.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 
@@ -43,8 +44,8 @@ class ClosetDataTest : public ::testing::Test {
     ScreenServices services{backend, files};
     GameState state;
 
-    // Reads as the start-up does; returns the message the game ended with, or "" when the
-    // reader returned.
+    // Reads as the start-up does; returns the message the game ends with, or "" when the
+    // file was read.
     std::string Read(const std::string& contents) {
         files.Files["GARMENT.DAT"] = contents;
         return ReadWithoutFile();
@@ -52,14 +53,9 @@ class ClosetDataTest : public ::testing::Test {
     std::string ReadWithoutFile() {
         state.ErrorCode = 0;
         ErrorTrapOn(state);
-        try {
-            ReadClosetData(state, services);
-        } catch (const GameEnded& ended) {
-            EXPECT_EQ(ended.ExitStatus, 1);
-            return ended.what();
-        }
+        const bool read = ReadClosetData(state, services);
         EXPECT_FALSE(state.ErrorTrapOn) << "the reader switches the trap off";
-        return "";
+        return read ? "" : state.MessageText;
     }
     DrawingPair Entry(int index) const {
         return state.DrawingStore[0][static_cast<std::size_t>(index)];

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "closet/ClosetData.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/FakeBackend.h"
 
 namespace garmentia {
@@ -23,7 +24,7 @@ class ClosetPictureFixture : public ::testing::Test {
     void SetUp() override {
         services.Screen.SetGraphicsMode(0, 0);
         ErrorTrapOn(state);
-        ReadClosetData(state, services);
+        ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0) << "the shipped file reads without an error";
         // Blank shelf pictures, so nothing but the closet itself is on the page.
         for (ImageBlock& icon : state.FigureIcons)

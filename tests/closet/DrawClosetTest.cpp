@@ -8,6 +8,7 @@
 #include "closet/ClosetGeometry.h"
 #include "closet/ClosetPictureFixture.h"
 #include "closet/DrawCloset.h"
+#include "drawing/StageFigures.h"
 
 using namespace garmentia;
 

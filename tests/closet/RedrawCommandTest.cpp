@@ -4,7 +4,7 @@
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
 #include "closet/DressingRig.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {
@@ -16,7 +16,7 @@ class RedrawCommand : public DressingRig {
     void SetUp() override {
         DressingRig::SetUp();
         ErrorTrapOn(state);
-        ReadClosetData(state, services);
+        ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0);
         ErrorTrapOff(state);
         DrawCloset(state, services);

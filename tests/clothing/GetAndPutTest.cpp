@@ -54,7 +54,7 @@ class GetAndPut : public DressingRig {
             EXPECT_EQ(status, 0);
             state.ActiveKind = kind;
             state.ActiveItem = item;
-            DrawStoredItem(state, services);
+            DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
         }
         return StageRegion(gSide);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/StageFigures.h"
+#include "shell/GameState.h"
 #include "support/GameRun.h"
 
 namespace garmentia {

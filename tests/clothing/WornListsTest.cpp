@@ -1,4 +1,5 @@
 #include "clothing/WornLists.h"
+#include "shell/GameState.h"
 
 #include <gtest/gtest.h>
 

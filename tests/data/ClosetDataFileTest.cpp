@@ -83,7 +83,7 @@ TEST_F(ClosetDataFileTest, TitleDrawingStaysClearOfTheIconsAndTheCreditsText) {
     state.FigureX = 0;
     state.ActiveItem = 0;
     state.ActiveKind = 0;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     EXPECT_EQ(state.MessageText, "");
     int drawn = 0, left = Display::Width, right = 0;
     for (int y = 0; y < Display::Height; ++y)

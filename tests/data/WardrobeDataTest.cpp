@@ -8,6 +8,7 @@
 #include "data/WardrobeFixture.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/ItemDrawingWriter.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;

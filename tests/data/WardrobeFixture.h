@@ -8,6 +8,7 @@
 
 #include "drawing/ClothingKinds.h"
 #include "sheets/StageRender.h"
+#include "shell/GameState.h"
 #include "support/FakeBackend.h"
 
 namespace garmentia {

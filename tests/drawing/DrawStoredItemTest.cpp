@@ -33,7 +33,7 @@ TEST_F(DrawStoredItemTest, ReplaysSlotActiveItemAtFigureXAfterItsPitch) {
     state.ActiveItem = 3;
     state.ActiveKind = 9;
     state.FigureX = 210;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     EXPECT_TRUE(PlayedPitch(3 + 9 + 10));
     EXPECT_EQ(At(210, 100), 4);
     EXPECT_EQ(At(220, 100), 4);
@@ -46,7 +46,7 @@ TEST_F(DrawStoredItemTest, TheTitleDrawingIsSlotZeroAtPitchTen) {
     Store(0, {{-49, 0}, {5, 5}, {-32, 1}, {5, 9}});
     state.SoundLevel = 2.0f;
     state.FigureX = 158;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     EXPECT_TRUE(PlayedPitch(10));
     EXPECT_EQ(At(163, 7), 1);
 }
@@ -55,7 +55,7 @@ TEST_F(DrawStoredItemTest, AnEmptySlotAsksToChooseAgainAndDrawsNothing) {
     state.SoundLevel = 2.0f;
     state.ActiveItem = 6;
     state.ActiveKind = 2;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     EXPECT_EQ(state.MessageText, PleaseChooseAgainMessage);
     EXPECT_TRUE(PlayedPitch(18)) << "the tone comes first";
     EXPECT_EQ(CountSet(), 0);

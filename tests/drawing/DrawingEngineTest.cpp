@@ -18,17 +18,17 @@ namespace {
 class DrawingEngine : public DrawingRig {
   public:
     Display& Screen() { return services.Screen; }
-    DrawingState& Pen() { return state.Drawing; }
+    EngineState& Pen() { return state.Drawing; }
     // The brush of a comparison with `plain` drawing; both screens cleared.
-    DrawingState& SetBrush(int shape, int size, int density, int colour,
-                           std::initializer_list<Display*> screens, bool viewport = false) {
+    EngineState& SetBrush(int shape, int size, int density, int colour,
+                          std::initializer_list<Display*> screens, bool viewport = false) {
         for (Display* display : screens) {
             display->SetGraphicsMode(0, 0); // keeps the page: clear it
             display->ResetViewport();
             display->FilledBox({0, 0}, {639, 349}, 0);
             if (viewport) display->SetViewport({100, 50}, {400, 200});
         }
-        DrawingState& pen = state.Drawing;
+        EngineState& pen = state.Drawing;
         pen.Shape = shape;
         pen.BrushSize = size;
         pen.Colour = colour;
@@ -40,7 +40,7 @@ class DrawingEngine : public DrawingRig {
 
 // A drawing begins where the previous one left the anchor, sizes, stagger and fills.
 TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
-    DrawingState& pen = state.Drawing;
+    EngineState& pen = state.Drawing;
     pen.AnchorX = 7;
     pen.BrushSize = 9;
     pen.StaggerOffset = 1;
@@ -239,7 +239,7 @@ TEST_F(DrawingEngine, UnusableFillValuesLeaveTheScreen) {
 
 // A brush drawn the plain way, one primitive per offset of the footprint, on `screen`.
 struct PlainBrush {
-    DrawingState& Pen;
+    EngineState& Pen;
     Display& Screen;
 
     // The offset every line shape adds, switched before each of its lines.
@@ -351,7 +351,7 @@ TEST_F(DrawingEngine, StaggeredBoxStampsShiftAndWidenByTheOffset) {
 TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
     Display& screen = services.Screen;
     Display expected;
-    DrawingState plainPen;
+    EngineState plainPen;
     PlainBrush plain{plainPen, expected};
     const auto check = [&](const std::string& what) {
         EXPECT_TRUE(SamePages(screen, expected)) << what;
@@ -361,7 +361,7 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
         for (int shape = 0; shape <= 8; ++shape)
             for (const int size : {0, 1, 2, 3, 4, 5, 9, 20, 41, -3, -30000})
                 for (const int density : {100, -50, -20}) {
-                    DrawingState& pen =
+                    EngineState& pen =
                         SetBrush(shape, size, density, 9, {&screen, &expected}, viewport);
                     pen.BoxWidth = 60;
                     pen.BoxHeight = -20;
@@ -394,7 +394,7 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
 TEST_F(DrawingEngine, ManyLinedBrushesDrawExactlyWhatOneLinePerOffsetDraws) {
     Display& screen = services.Screen;
     Display expected;
-    DrawingState plainPen;
+    EngineState plainPen;
     PlainBrush plain{plainPen, expected};
     const std::pair<Point, Point> strokes[] = {{{100, 100}, {130, 117}},
                                                {{300, -500}, {310, 900}},
@@ -404,7 +404,7 @@ TEST_F(DrawingEngine, ManyLinedBrushesDrawExactlyWhatOneLinePerOffsetDraws) {
     for (const int shape : {2, 3, 4, 5})
         for (const int size : {48, 101, 640, 1001})
             for (const int density : {-50, -10, -70, 50}) {
-                DrawingState& pen = SetBrush(shape, size, density, 12, {&screen, &expected});
+                EngineState& pen = SetBrush(shape, size, density, 12, {&screen, &expected});
                 pen.StaggerOffset = size % 2 == 0 ? 0 : pen.StaggerStep;
                 pen.BoxWidth = 90;
                 pen.BoxHeight = 30;

@@ -6,6 +6,7 @@
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "platform/Errors.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 
 namespace garmentia {

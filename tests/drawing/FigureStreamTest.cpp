@@ -5,7 +5,7 @@
 #include <string>
 
 #include "DrawingRig.h"
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/MouseDriver.h"
+#include "shell/GameState.h"
 #include "support/TestRig.h"
 
 using namespace garmentia;

@@ -4,6 +4,7 @@
 
 #include "input/MouseDriver.h"
 #include "input/MovePointer.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 

@@ -4,8 +4,9 @@
 #include <sstream>
 #include <string>
 
+#include "common/ErrorTrap.h"
 #include "input/PointerImages.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 

@@ -8,6 +8,7 @@
 #include "monkey/play/MonkeyChecks.h"
 #include "monkey/play/MonkeyRun.h"
 #include "platform/KeyNames.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 

@@ -5,8 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ErrorTrap.h"
 #include "input/MouseDriver.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 #include "shell/MainLoop.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"

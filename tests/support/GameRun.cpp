@@ -1,4 +1,5 @@
 #include "support/GameRun.h"
+#include "shell/GameState.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ViewerOptions.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
@@ -17,7 +18,7 @@
 #include "platform/PngWriter.h"
 #include "platform/ScreenServices.h"
 #include "platform/UnattendedBackend.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 namespace garmentia {
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/PngWriter.h"
 #include "platform/UnattendedBackend.h"
 #include "sheets/StageRender.h"
+#include "shell/GameState.h"
 
 namespace garmentia {
 namespace {

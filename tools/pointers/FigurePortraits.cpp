@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 namespace garmentia::pointers {
 

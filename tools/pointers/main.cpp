@@ -8,6 +8,7 @@
 #include "SheetFile.h"
 #include "platform/Errors.h"
 #include "platform/UnattendedBackend.h"
+#include "shell/GameState.h"
 
 int main(int argc, char** argv) {
     using namespace garmentia;

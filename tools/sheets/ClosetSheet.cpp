@@ -5,10 +5,11 @@
 
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawStoredItem.h"
 #include "input/PointerImages.h"
 #include "platform/PngWriter.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 namespace garmentia::sheets {
 
@@ -32,7 +33,7 @@ int WriteClosetPictures(GameState& state, ScreenServices& services, const std::s
     const std::array<int, 16> palette = services.Screen.Palette();
     try {
         ErrorTrapOn(state);
-        ReadClosetData(state, services);
+        if (!ReadClosetData(state, services)) throw GameEnded(1, state.MessageText);
         services.Screen.SetPalette(palette); // GARMENT.PAL, read later by the game, wins
         services.Screen.Clear();
         SetUpPointerImages(state, services); // the figure icons for the shelf
@@ -47,7 +48,7 @@ int WriteClosetPictures(GameState& state, ScreenServices& services, const std::s
     state.FigureX = 0;
     state.ActiveItem = 0;
     state.ActiveKind = 0;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     error = WriteUpright(services.Screen,
                          (std::filesystem::path(folder) / "title-drawing.png").string()) ||
             error;

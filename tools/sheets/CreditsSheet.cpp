@@ -3,11 +3,12 @@
 #include <iostream>
 
 #include "closet/ClosetData.h"
+#include "common/ErrorTrap.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
 #include "input/PointerImages.h"
 #include "platform/PngWriter.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 namespace garmentia::sheets {
 namespace {
@@ -35,7 +36,8 @@ int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::str
     try {
         ResetDrawingState(state, state.ErrorCode);
         ErrorTrapOn(state);
-        ReadClosetData(state, services); // puts the title drawing into slot 0
+        // puts the title drawing into slot 0
+        if (!ReadClosetData(state, services)) throw GameEnded(1, state.MessageText);
         SetUpPointerImages(state, services);
     } catch (const GameEnded& ended) {
         std::cerr << "sheets: " << ended.what() << "\n";
@@ -45,7 +47,7 @@ int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::str
     state.FigureX = 0; // the credits replay the title where the start-up leaves FigureX
     state.ActiveItem = 0;
     state.ActiveKind = 0;
-    DrawStoredItem(state, services);
+    DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     return WriteUpright(screen, path) == 0 ? 0 : 1;
 }
 

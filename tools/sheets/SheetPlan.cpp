@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "drawing/ClothingKinds.h"
+#include "shell/GameState.h"
 
 namespace garmentia::sheets {
 

@@ -6,6 +6,7 @@
 
 #include "SheetCanvas.h"
 #include "StageRender.h"
+#include "shell/GameState.h"
 
 namespace garmentia::sheets {
 

@@ -11,6 +11,7 @@
 #include "drawing/TileStrings.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"
+#include "shell/GameState.h"
 
 namespace garmentia::stage {
 

@@ -9,6 +9,7 @@
 #include "SheetCanvas.h"
 #include "SheetPlan.h"
 #include "platform/UnattendedBackend.h"
+#include "shell/GameState.h"
 
 int main(int argc, char** argv) {
     using namespace garmentia;

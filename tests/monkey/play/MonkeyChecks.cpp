@@ -6,6 +6,7 @@
 #include "clothing/KindSides.h"
 #include "drawing/ClothingKinds.h"
 #include "monkey/play/MonkeyBackend.h"
+#include "shell/GameState.h"
 
 namespace garmentia {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/GameEnded.h"
 #include "platform/PngWriter.h"
 #include "shell/Game.h"
+#include "shell/GameState.h"
 #include "support/GameRun.h"
 
 namespace garmentia {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/ErrorTrap.h"
 #include "platform/ScreenServices.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/ErrorTrap.h"
 #include "support/FailingFileLayer.h"
 
 namespace garmentia {

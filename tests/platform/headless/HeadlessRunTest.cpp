@@ -4,10 +4,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/ErrorTrap.h"
 #include "platform/FileLayer.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/ErrorTrap.h"
 #include "shell/Game.h"
+#include "shell/GameState.h"
 
 namespace garmentia {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/WaitNotice.h"
+#include "common/WaitNotice.h"
 #include "support/TestRig.h"
 
 using namespace garmentia;

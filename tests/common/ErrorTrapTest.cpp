@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "common/ErrorTrap.h"
 #include "platform/Errors.h"
-#include "shell/ErrorTrap.h"
+#include "shell/GameState.h"
 
 using namespace garmentia;
 

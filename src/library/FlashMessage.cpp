@@ -1,4 +1,4 @@
-#include "shell/FlashMessage.h"
+#include "library/FlashMessage.h"
 
 #include <cstdlib>
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int Showings = 3;
 constexpr int MouseMoveLimit = 10;
 
-int MouseX(GameState& state, ScreenServices& services) {
+int MouseX(LibraryState& state, ScreenServices& services) {
     int x = 0, y = 0;
     MouseGetPosition(state, services, x, y);
     return x;
@@ -23,7 +23,7 @@ int MouseX(GameState& state, ScreenServices& services) {
 
 } // namespace
 
-void FlashMessage(GameState& state, ScreenServices& services, int width, const std::string& text,
+void FlashMessage(LibraryState& state, ScreenServices& services, int width, const std::string& text,
                   int row, float level, int colour) {
     const int startX = MouseX(state, services);
     AlertSound(state, services, level);

@@ -1,8 +1,8 @@
-#include "shell/WaitNotice.h"
+#include "common/WaitNotice.h"
 
 #include <string>
 
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -16,7 +16,7 @@ constexpr int NoticeColumn = 34;
 
 } // namespace
 
-void ToggleWaitNotice(GameState& state, ScreenServices& services, int& flag) {
+void ToggleWaitNotice(SharedState& state, ScreenServices& services, int& flag) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     if (flag != 0) {
         Guard(state, services.Screen.Locate(CommandRow, CommandBarColumn));

@@ -1,12 +1,12 @@
 #pragma once
 // "Please Wait!" on the command row while a slow load runs, and the command bar back after.
+#include "common/SharedState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
 // flag 0: shows the notice and sets flag to 1; otherwise puts CommandBar back and sets it
 // to 0. Callers pass WaitNoticeShown or a flag of their own.
-void ToggleWaitNotice(GameState& state, ScreenServices& services, int& flag);
+void ToggleWaitNotice(SharedState& state, ScreenServices& services, int& flag);
 
 } // namespace garmentia

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "library/PictureKey.h"
 #include "platform/KeyNames.h"
 #include "platform/PictureFile.h"
 #include "platform/PicturesFolder.h"
-#include "shell/PictureKey.h"
 #include "support/ScreenText.h"
 #include "support/TestRig.h"
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "input/MouseDriver.h"
-#include "shell/FlashMessage.h"
+#include "library/FlashMessage.h"
+#include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
 #include "support/ScreenText.h"

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
+#include "library/LibraryState.h"
 #include "platform/ScreenServices.h"
-#include "shell/GameState.h"
 
 namespace garmentia {
 
 // For the loops that wait for input: when the picture key was pressed since the last call,
 // saves the picture without the pointer (`pointer` put with XOR at `pointerAt`, as the
 // caller shows it) and returns true.
-bool TakePictureIfAsked(GameState& state, ScreenServices& services, const ImageBlock& pointer,
+bool TakePictureIfAsked(LibraryState& state, ScreenServices& services, const ImageBlock& pointer,
                         Point pointerAt);
 
 // Where pictures go: the services' own folder when they have one, else the user's.

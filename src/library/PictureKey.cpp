@@ -1,13 +1,13 @@
-#include "shell/PictureKey.h"
+#include "library/PictureKey.h"
 
 #include <cstdlib>
 
+#include "common/ErrorTrap.h"
 #include "library/Messages.h"
 #include "library/MusicEffects.h"
 #include "library/Timing.h"
 #include "platform/PictureFile.h"
 #include "platform/PicturesFolder.h"
-#include "shell/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
@@ -17,7 +17,7 @@ constexpr int RowTop = (CommandRow - 1) * 8, RowBottom = CommandRow * 8 - 1;
 
 // The message stands on the command row for a while; then the row is as it was, along with
 // the text colours and the cursor.
-void ShowNotSaved(GameState& state, ScreenServices& services) {
+void ShowNotSaved(LibraryState& state, ScreenServices& services) {
     Display& screen = services.Screen;
     ImageBlock row(ImageBlock::BytesFor(Display::Width, RowBottom - RowTop + 1));
     Guard(state, screen.GetImage({0, RowTop}, {Display::Width - 1, RowBottom}, row));
@@ -55,7 +55,7 @@ std::string PictureStem(const std::string& dateText, const std::string& timeText
            "-" + Digits(timeText, 6, 2);
 }
 
-bool TakePictureIfAsked(GameState& state, ScreenServices& services, const ImageBlock& pointer,
+bool TakePictureIfAsked(LibraryState& state, ScreenServices& services, const ImageBlock& pointer,
                         Point pointerAt) {
     if (!services.Keys.TakePictureRequest()) return false;
     Display& screen = services.Screen;

@@ -1,10 +1,10 @@
-#include "shell/ErrorTrap.h"
+#include "common/ErrorTrap.h"
 
 #include "platform/Errors.h"
 
 namespace garmentia {
 
-int Guard(GameState& state, int errorNumber) {
+int Guard(SharedState& state, int errorNumber) {
     if (errorNumber == NoError) return NoError;
     if (!state.ErrorTrapOn) throw GameEnded(1, ErrorReport(errorNumber));
     state.ErrorCode = errorNumber;

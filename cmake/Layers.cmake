@@ -1,0 +1,32 @@
+# One static library per source folder of the stack written down at the top of
+# CMakeLists.txt, each linking the folder below it: garmentia_platform, garmentia_common, ...,
+# garmentia_shell, which carries the whole game but the backends and the entry points.
+# Both the desktop build and the page's build make the game this way, from the same lists.
+#
+#   garmentia_add_layers(PLATFORM_EXTRA <sources> PLATFORM_EXCLUDE <regex>)
+#
+# PLATFORM_EXTRA joins the platform library (the generated font, the page's PNG encoder);
+# PLATFORM_EXCLUDE drops platform files a build replaces.
+function(garmentia_add_layers)
+    cmake_parse_arguments(ARG "" "PLATFORM_EXCLUDE" "PLATFORM_EXTRA" ${ARGN})
+    set(below "")
+    foreach(layer ${GARMENTIA_LAYERS})
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${layer}/*.cpp)
+        if(layer STREQUAL "platform")
+            file(GLOB headless CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/headless/*.cpp)
+            list(APPEND sources ${headless} ${ARG_PLATFORM_EXTRA})
+            if(ARG_PLATFORM_EXCLUDE)
+                list(FILTER sources EXCLUDE REGEX "${ARG_PLATFORM_EXCLUDE}")
+            endif()
+        endif()
+        # The entry points become the executables.
+        list(FILTER sources EXCLUDE REGEX "/src/shell/[A-Za-z]*Main\\.cpp$")
+        add_library(garmentia_${layer} STATIC ${sources})
+        target_include_directories(garmentia_${layer} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+        if(below)
+            target_link_libraries(garmentia_${layer} PUBLIC garmentia_${below})
+        endif()
+        set(below ${layer})
+    endforeach()
+    target_compile_definitions(garmentia_shell PRIVATE GARMENTIA_VERSION="${PROJECT_VERSION}")
+endfunction()

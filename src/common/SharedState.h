@@ -1,0 +1,56 @@
+#pragma once
+// The ground floor of the game's state: what every floor above reads and writes - the
+// sound level, the display pages, the colours, the pending message and the error number.
+// Each floor above adds its own part by deriving from the one below, so a function takes the
+// state of the floor it works on and the shell alone holds the whole game (shell/SharedState.h).
+// Integers hold 16-bit values (files are range-checked as they are read); reals are single
+// precision as the game's arithmetic expects.
+#include <array>
+#include <string>
+
+namespace garmentia {
+
+struct ColourScheme {
+    int Foreground = 0;
+    int Background = 0;
+};
+
+inline const std::array<ColourScheme, 11> StartColourSchemes{{
+    {7, 0},
+    {11, 1},
+    {0, 3},
+    {0, 2},
+    {7, 5},
+    {14, 4},
+    {0, 6},
+    {14, 1},
+    {5, 6},
+    {13, 5},
+    {7, 0},
+}};
+
+inline const std::string StartTitleText =
+    "Garmentia Version 2.3   Copyright (C) 2026-2027 Garmentia Workshop";
+inline const std::string StartCommandBar =
+    "[ <C>lose  <O>pen doors     <G>et out   <P>ut away     Be an <A>rtist ]";
+
+struct SharedState {
+    int ScreenColumns = 80;
+    int ScreenRows = 43;
+    float SoundLevel = 2.0f;
+    std::string TitleText = StartTitleText;
+    std::string CommandBar = StartCommandBar;
+    int VisiblePage = 0;
+    int WorkPage = 1;
+    int ErrorCode = 0;
+    std::string MessageText;
+    std::string CommandLetter = " ";
+    int StatusFlag = 0;
+    int WaitNoticeShown = 0;
+    std::array<ColourScheme, 11> ColourSchemes = StartColourSchemes;
+    std::array<int, 17> PaletteMap{};
+
+    bool ErrorTrapOn = false;
+};
+
+} // namespace garmentia

@@ -1,0 +1,49 @@
+#pragma once
+// The pen plotter's state. The pen position is not here: it lives in PointerX/PointerY.
+#include <cstdint>
+
+namespace garmentia {
+
+enum class PenCode : int {
+    Move = 0,
+    Disc = 13,
+    EndOfFigure = 27,
+    PenToggle = 32,
+    AnchorToggle = 60,
+    AnchorLine = 62,
+    EllipseStamp = 73,
+    PickColour = 77,
+    Fill = 80,
+    BoxStamp = 82,
+    SetBoxWidth = 247,
+    SetBoxHeight = 248,
+    SetBrushShape = 249,
+    SetLineDensity = 250,
+    TileFill = 280,
+    Pause = 290,
+};
+
+enum class BrushShape : int { Round = 1, Column, Row, Rising, Falling, Square, Diamond };
+
+struct EngineState {
+    int Colour = 15;
+    int Pen = 0; // 0 up, 15 down, 8 one stroke pending
+    int AnchorX = 0, AnchorY = 0;
+    bool AnchoredLineMode = false;
+    int BrushSize = 0;
+    int DiscSize = 0;
+    int Shape = 6;
+    int LineDensity = 100;
+    int DensityApplied = 0;
+    std::uint16_t LineStyle = 0xFFFF;
+    int StaggerStep = 0;
+    int StaggerOffset = 0;
+    int BoxWidth = 639, BoxHeight = 349;
+    int EllipseRadius = 0;
+    int AspectNumerator = 46, AspectDenominator = 60;
+    int FillColour = 0;
+    int BorderColour = 0;
+    int PauseTenths = 0;
+};
+
+} // namespace garmentia

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Checks that no file of src/ includes a header of a folder above its own in the stack.
+
+    check_includes.py SRC --layers platform common ... shell --backends platform/sdl platform/web
+
+A folder may include headers of its own folder and of the folders below it in --layers.
+The backends stand beside the stack: they use platform alone, and only the top folder (the
+entry points) uses them. SDL's headers belong to platform/sdl, emscripten's to platform/web.
+Prints one line per include that climbs and exits 1 when there is any.
+"""
+import argparse
+import pathlib
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+FOREIGN = {"SDL": "platform/sdl", "emscripten": "platform/web"}  # by how the header starts
+
+
+def folder_of(path, layers, backends):
+    """The stack folder or backend a path under src/ (or an include path) belongs to."""
+    text = path.as_posix() if isinstance(path, pathlib.PurePath) else path
+    for backend in backends:
+        if text.startswith(backend + "/"):
+            return backend
+    head = text.split("/", 1)[0]
+    return head if head in layers and "/" in text else None
+
+
+def allowed(user, used, layers, backends):
+    if user == used:
+        return True
+    if user in backends:
+        return used == layers[0]
+    if used in backends:
+        return user == layers[-1]
+    return layers.index(used) <= layers.index(user)
+
+
+def check_file(path, relative, layers, backends):
+    user = folder_of(relative, layers, backends)
+    if user is None:
+        return [f"{relative}: lies in no folder of the stack"]
+    faults = []
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        match = INCLUDE.match(line)
+        if not match:
+            continue
+        quote, header = match.groups()
+        if quote == "<":
+            owner = next((o for prefix, o in FOREIGN.items() if header.startswith(prefix)), None)
+            if owner and user != owner:
+                faults.append(f"{relative}:{number}: includes <{header}>, which only {owner} may")
+            continue
+        used = folder_of(header, layers, backends)
+        if used is None:
+            faults.append(f"{relative}:{number}: includes \"{header}\", of no folder of the stack")
+        elif not allowed(user, used, layers, backends):
+            faults.append(f"{relative}:{number}: {user} includes \"{header}\" of {used}, "
+                          f"which stands above it or beside it")
+    return faults
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("src", type=pathlib.Path)
+    parser.add_argument("--layers", nargs="+", required=True)
+    parser.add_argument("--backends", nargs="*", default=[])
+    arguments = parser.parse_args()
+    files = sorted(p for p in arguments.src.rglob("*") if p.suffix in (".h", ".cpp"))
+    if not files:
+        print(f"no C++ files under {arguments.src}")
+        return 1
+    faults = []
+    for path in files:
+        faults += check_file(path, path.relative_to(arguments.src), arguments.layers,
+                             arguments.backends)
+    for fault in faults:
+        print(fault)
+    print(f"{len(files)} files read, {len(faults)} climbing includes")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
