@@ -101,11 +101,10 @@ void ReplayFigure(benchmark::State& benchState, const std::string& figure) {
     rig.files.Files["GARMGRBA.DWG"] = figure;
     for (auto _ : benchState) {
         ResetDrawingState(state, state.ErrorCode);
-        ErrorTrapOn(state);
+        const ErrorTrap trap(state);
         services.Files.Open(1, "GARMGRBA.DWG", FileMode::Input);
         benchmark::DoNotOptimize(StreamFigureDrawing(state, services, 1));
         services.Files.Close(1);
-        ErrorTrapOff(state);
     }
 }
 

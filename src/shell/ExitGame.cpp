@@ -55,7 +55,7 @@ void ShowClosingScreen(GameState& state, ScreenServices& services) {
 
 // Every step runs with the error trap on, so nothing inside the exit can stop it.
 void ExitGame(GameState& state, ScreenServices& services) {
-    ErrorTrapOn(state);
+    const ErrorTrap trap(state);
     Guard(state, services.Screen.SetTextMode(80, 0, 0));
     Guard(state, services.Screen.SetTextGrid(80, 25));
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, state.ColourSchemes[0].Background);

@@ -122,7 +122,6 @@ void ChooseRightClickCommand(GameState& state) {
 }
 
 void RunMainLoopPass(GameState& state, ScreenServices& services) {
-    ErrorTrapOff(state);
     ShowPendingMessage(state, services);
     Notify(MainLoopMoment::Head, state, services);
     WaitForCommand(state, services);

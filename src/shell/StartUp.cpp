@@ -91,7 +91,6 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 
 void LoadDataFiles(GameState& state, ScreenServices& services) {
     ResetDrawingState(state, state.ErrorCode);
-    ErrorTrapOn(state);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
     std::string folder, name = "GARMENT.PAL";
     LoadTileStrings(state, services, folder, name);
@@ -102,14 +101,13 @@ void LoadDataFiles(GameState& state, ScreenServices& services) {
 // The 640x350 screen on page 0. With the trap on, whatever the display cannot do lands in
 // ErrorCode and every other part of the set-up is still tried.
 void SetUpGraphics(GameState& state, ScreenServices& services) {
-    ErrorTrapOn(state);
+    const ErrorTrap trap(state);
     Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
     Guard(state, services.Screen.SetTextGrid(80, Display::DefaultTextRowsGraphics));
     services.Screen.ResetViewport();
     services.Screen.ResetTextWindow();
     if (!SetDisplayPalette(services, state.PaletteMap)) Guard(state, IllegalFunctionCall);
     if (state.ErrorCode != 0) ExitGame(state, services);
-    ErrorTrapOff(state);
 }
 
 void ShowCredits(GameState& state, ScreenServices& services) {

@@ -23,7 +23,6 @@ class ClosetPictureFixture : public ::testing::Test {
 
     void SetUp() override {
         services.Screen.SetGraphicsMode(0, 0);
-        ErrorTrapOn(state);
         ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0) << "the shipped file reads without an error";
         // Blank shelf pictures, so nothing but the closet itself is on the page.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DrawingRig.h"
+#include "common/ErrorTrap.h"
 #include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/LineDensity.h"
@@ -203,9 +204,11 @@ TEST_F(DrawingEngine, ExtraPairsOfAStreamedFigureComeFromTheFile) {
     EXPECT_EQ(state.Drawing.BorderColour, 15);
     EXPECT_EQ(CountSet(), Display::Width * Display::Height);
 
-    state.ErrorTrapOn = true; // a figure is read with the trap on
     x = -280;
-    ReplayPair(state, services, x, y, fromFile);
+    {
+        const ErrorTrap trap(state); // a figure is read with the trap on
+        ReplayPair(state, services, x, y, fromFile);
+    }
     EXPECT_EQ(state.CurrentTile, 2);
     EXPECT_NE(state.ErrorCode, 0);
     EXPECT_EQ(state.Drawing.BorderColour, 15); // the failed read left it

@@ -1,5 +1,6 @@
 #include "library/Messages.h"
 
+#include "common/ErrorTrap.h"
 #include "library/LibraryFixture.h"
 #include "library/TextLines.h"
 #include "platform/PngWriter.h"
@@ -36,7 +37,7 @@ TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
         ClearToEndOfLine(state, services, 2, c.Scheme);
         EXPECT_EQ(ReadTextCell(services.Screen, 6, 1).Background, c.Background) << c.Scheme;
     }
-    state.ErrorTrapOn = true; // there is no scheme 11
+    const ErrorTrap trap(state); // there is no scheme 11
     ClearToEndOfLine(state, services, 2, 11.0f);
     EXPECT_NE(state.ErrorCode, 0);
 }

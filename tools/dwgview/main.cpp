@@ -74,12 +74,14 @@ void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
 void DrawFigure(Viewer& viewer, const std::string& fileName) {
     GameState& state = viewer.State;
     ResetDrawingState(state, state.ErrorCode);
-    ErrorTrapOn(state);
-    int error =
-        Guard(state, viewer.Services.Files.Open(ViewerFileNumber, fileName, FileMode::Input));
-    if (!error) error = StreamFigureDrawing(state, viewer.Services, ViewerFileNumber);
-    viewer.Services.Files.Close(ViewerFileNumber);
-    ErrorTrapOff(state);
+    int error = 0;
+    {
+        const ErrorTrap trap(state); // a broken figure is drawn up to where it breaks
+        error =
+            Guard(state, viewer.Services.Files.Open(ViewerFileNumber, fileName, FileMode::Input));
+        if (!error) error = StreamFigureDrawing(state, viewer.Services, ViewerFileNumber);
+        viewer.Services.Files.Close(ViewerFileNumber);
+    }
     if (error) viewer.ReadFailed = true;
     if (error)
         std::fprintf(stderr, "dwgview: %s: %s (drawn up to there)\n", fileName.c_str(),

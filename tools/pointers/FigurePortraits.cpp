@@ -81,9 +81,11 @@ int RenderPortrait(GameState& state, ScreenServices& services, const std::string
     ResetDrawingState(state, state.ErrorCode);
     state.FigureX = FigureX;
     if (int error = services.Files.Open(FileNumber, fileName, FileMode::Input)) return error;
-    ErrorTrapOn(state);
-    const int error = StreamFigureDrawing(state, services, FileNumber);
-    ErrorTrapOff(state);
+    int error = 0;
+    {
+        const ErrorTrap trap(state);
+        error = StreamFigureDrawing(state, services, FileNumber);
+    }
     services.Files.Close(FileNumber);
     if (error != 0) return error;
     portrait = Shrunk(services.Screen, FindHead(services.Screen));

@@ -35,7 +35,6 @@ int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::str
     screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
     try {
         ResetDrawingState(state, state.ErrorCode);
-        ErrorTrapOn(state);
         // puts the title drawing into slot 0
         if (!ReadClosetData(state, services)) throw GameEnded(1, state.MessageText);
         SetUpPointerImages(state, services);
