@@ -5,7 +5,9 @@
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
+#include "closet/PointingStep.h"
 #include "common/ErrorTrap.h"
+#include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
 #include "library/FlashMessage.h"
 #include "library/KeyReader.h"
@@ -113,8 +115,9 @@ void RunArtistCommand(GameState& state, ScreenServices& services) {
 
 void ChooseRightClickCommand(GameState& state) {
     const int x = state.PointerX, y = state.PointerY;
-    if (x > 125 && x < 510 && y > 5 && y < 40) {
-        const int figure = x > 319 ? state.BFigure : state.GFigure;
+    if (x > ShelfFirstX && x < ShelfLastX && y > 5 && y < 40) {
+        // Unlike the shelf itself, the right button takes x BShelfFirstX for the G half.
+        const int figure = x > BShelfFirstX ? state.BFigure : state.GFigure;
         state.CommandLetter = figure != 0 ? "P" : "G";
     } else if (((x > 15 && x < 103) || x > 534) && y > 13 && y < 304) {
         state.CommandLetter = FigureWearsOpenKind(state) ? "P" : "G";

@@ -7,6 +7,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
+#include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "input/MouseDriver.h"
 #include "input/PointerImages.h"
@@ -28,7 +29,6 @@ constexpr int CreditsColumn = 2;
 constexpr int QuestionRow = 39, QuestionColumn = 35;
 constexpr int ClosetMouseTop = 2, ClosetMouseLeft = 2, ClosetMouseBottom = 320,
               ClosetMouseRight = 622;
-constexpr Point EmptyStageFrom{150, 70}, EmptyStageTo{300, 305};
 
 void PrintAt(GameState& state, ScreenServices& services, int row, int column,
              const std::string& text, bool lineEnd) {
@@ -200,7 +200,8 @@ void RunClosetPhase(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     PrintAt(state, services, 43, 5, state.CommandBar, false);
     PlacePointerForCloset(state, services);
-    Guard(state, services.Screen.GetImage(EmptyStageFrom, EmptyStageTo, state.EmptyStageImage));
+    Guard(state, services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
+                                          state.EmptyStageImage));
     Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
     services.Screen.ResetViewport();
     services.Screen.ResetTextWindow();

@@ -16,6 +16,7 @@
 #include "closet/ClosetCommands.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
+#include "input/PointerImages.h"
 #include "support/DataFolderFiles.h"
 #include "support/TestRig.h"
 
@@ -23,8 +24,6 @@ namespace garmentia {
 
 class DressingRig : public ::testing::Test, public TestRig {
   protected:
-    static constexpr int ShelfY = 9;
-    static constexpr int IconSize = 41;
     static constexpr int EmptyIconAttribute = 6;
 
     void SetUp() override {
@@ -43,10 +42,6 @@ class DressingRig : public ::testing::Test, public TestRig {
 
     // Every file of the data folder, by name.
     void LoadDataFolder() { CopyDataFolder(files); }
-
-    static Point StageBottomRight(Point topLeft) {
-        return {topLeft.X + StageWidth - 1, topLeft.Y + StageHeight - 1};
-    }
 
     // Icon i is a frame of attribute i + 1 round a cross; the empty place is plain
     // EmptyIconAttribute. They are made on page 1 and cut from there.
@@ -85,8 +80,7 @@ class DressingRig : public ::testing::Test, public TestRig {
     void DrawClosedFrontFor(int compartment);
 
     static Point ShelfCorner(int place) {
-        static constexpr int Xs[] = {128, 176, 224, 272, 328, 376, 424, 472};
-        return {Xs[place], ShelfY};
+        return {ShelfPictureX[static_cast<std::size_t>(place)], ShelfPictureY};
     }
 
     // One closet command as the main loop hands it on.

@@ -11,6 +11,7 @@
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
+#include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "library/Palettes.h"
 #include "platform/Errors.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int ViewerFileNumber = 1;
 constexpr const char* TilesFileName = "GARMENT.PAL";
-constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
+constexpr int StageLeftOfFigureX = GFigureX - GStageTopLeft.X;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {

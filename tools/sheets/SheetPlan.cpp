@@ -3,14 +3,12 @@
 #include <utility>
 
 #include "drawing/ClothingKinds.h"
+#include "drawing/StageFigures.h"
 #include "shell/GameState.h"
 
 namespace garmentia::sheets {
 
 namespace {
-
-const char* const FigureFiles[] = {"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG", "GARMGDGA.DWG",
-                                   "GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG", "GARMBDGA.DWG"};
 
 using Outfit = std::vector<std::pair<const char*, int>>; // (kind, item) in the order put on
 
@@ -44,11 +42,15 @@ Sheet KindSheet(const Wardrobe& w, const std::string& code, int firstFigure, int
 } // namespace
 
 int ReadWardrobe(ScreenServices& services, Wardrobe& wardrobe) {
-    for (const char* file : FigureFiles) {
-        std::vector<stage::StoredDrawing> drawings;
-        if (int error = stage::ReadDrawingFile(services, file, drawings)) return error;
-        wardrobe.Figures.push_back(std::move(drawings.at(0)));
-    }
+    // G figures 1-4, then B figures 1-4.
+    for (const bool gSide : {true, false})
+        for (int figure = 1; figure <= FiguresPerSide; ++figure) {
+            std::vector<stage::StoredDrawing> drawings;
+            if (int error =
+                    stage::ReadDrawingFile(services, FigureFileName(gSide, figure), drawings))
+                return error;
+            wardrobe.Figures.push_back(std::move(drawings.at(0)));
+        }
     for (const ClothingKindInfo& kind : ClothingKinds) {
         const std::string code(kind.FileCode);
         if (int error =
