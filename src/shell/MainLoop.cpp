@@ -6,6 +6,7 @@
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
 #include "closet/PointingStep.h"
+#include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
 #include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int MessageRow = 43, CommandBarColumn = 5, MessageColour = 14;
 constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom = 320;
 constexpr int EscCode = 27, RightButtonCode = 32, RightButtonLetter = 78;
-constexpr int HatsCompartment = 8;
 constexpr int FirstRightColumnCompartment = 8;
 
 MainLoopWatcher& Watcher() {
@@ -89,9 +89,9 @@ bool WornListHolds(const WornList& list, int row, int kind) {
 // The rows are compared whatever the counts say, as the lists keep (0, 0) in unused rows.
 bool FigureWearsOpenKind(const GameState& state) {
     for (int row = 1; row <= 10; ++row) {
-        if (state.OpenCompartment == HatsCompartment) {
-            const WornList& side = state.PointerX < 581 ? state.GWorn : state.BWorn;
-            if (WornListHolds(side, row, HatsCompartment)) return true;
+        if (state.OpenCompartment == HatsKind) {
+            const WornList& side = state.PointerX <= LastGHatX ? state.GWorn : state.BWorn;
+            if (WornListHolds(side, row, HatsKind)) return true;
         } else if (WornListHolds(state.GWorn, row, state.OpenCompartment) ||
                    WornListHolds(state.BWorn, row, state.OpenCompartment)) {
             return true;

@@ -68,9 +68,9 @@ class DressingRig : public ::testing::Test, public TestRig {
         Display& screen = services.Screen;
         for (int y = 60; y < 320; y += 4)
             screen.Line({110, y}, {530, y}, 3);
-        for (int k = 1; k <= 14; ++k)
+        for (int k = 1; k <= KindCount; ++k)
             DrawCompartmentOutline(k);
-        for (int k = 1; k <= 14; ++k)
+        for (int k = 1; k <= KindCount; ++k)
             DrawClosedFrontFor(k);
         for (std::size_t i = 0; i < state.FigureIcons.size(); ++i)
             screen.PutImage(ShelfCorner(static_cast<int>(i)), state.FigureIcons[i], RasterOp::Xor);

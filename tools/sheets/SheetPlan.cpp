@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clothing/KindSides.h"
 #include "drawing/ClothingKinds.h"
 #include "drawing/StageFigures.h"
 #include "shell/GameState.h"
@@ -25,13 +26,14 @@ const Outfit Outfits[] = {
 };
 
 const stage::StageSide& SideOf(int figure) {
-    return figure < 4 ? stage::GSide : stage::BSide;
+    return figure < FiguresPerSide ? stage::GSide : stage::BSide;
 }
 
 Sheet KindSheet(const Wardrobe& w, const std::string& code, int firstFigure, int firstItem,
                 int items) {
-    Sheet sheet{"kind-" + code + (firstFigure < 4 ? "-G" : "-B") + ".png", items, 4, {}};
-    for (int figure = firstFigure; figure < firstFigure + 4; ++figure)
+    Sheet sheet{
+        "kind-" + code + (firstFigure < FiguresPerSide ? "-G" : "-B") + ".png", items, 4, {}};
+    for (int figure = firstFigure; figure < firstFigure + FiguresPerSide; ++figure)
         for (int item = firstItem; item < firstItem + items; ++item)
             sheet.Cells.push_back({&SideOf(figure),
                                    &w.Figures[static_cast<std::size_t>(figure)].Slot,
@@ -76,11 +78,12 @@ std::vector<Sheet> PlanSheets(const Wardrobe& w) {
     for (const ClothingKindInfo& kind : ClothingKinds) {
         const std::string code(kind.FileCode);
         if (kind.Number == HatsKind) {
-            // Hats 0-4 are the G figure's, 5-9 the B figure's.
-            sheets.push_back(KindSheet(w, code, 0, 0, 5));
-            sheets.push_back(KindSheet(w, code, 4, 5, 5));
+            constexpr int GHats = LastGHatItem + 1;
+            sheets.push_back(KindSheet(w, code, 0, 0, GHats));
+            sheets.push_back(KindSheet(w, code, FiguresPerSide, GHats, DrawingSlots - GHats));
         } else {
-            sheets.push_back(KindSheet(w, code, kind.Number < HatsKind ? 0 : 4, 0, 10));
+            sheets.push_back(
+                KindSheet(w, code, kind.Number < HatsKind ? 0 : FiguresPerSide, 0, DrawingSlots));
         }
     }
     return sheets;
