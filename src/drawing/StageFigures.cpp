@@ -16,7 +16,6 @@ constexpr int TuneNotes = 6;
 constexpr int NotFoundRow = 42;
 constexpr int NotFoundColour = 10;
 constexpr int NotFoundLineWidth = 80;
-constexpr char EscKey = '\x1b';
 
 constexpr std::array<const char*, FiguresPerSide> FigureCodes{"RB", "SQ", "PY", "DG"};
 

@@ -10,6 +10,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
+#include "input/PointerBounds.h"
 #include "library/FlashMessage.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
@@ -18,9 +19,8 @@
 namespace garmentia {
 namespace {
 
-constexpr int MessageRow = 43, CommandBarColumn = 5, MessageColour = 14;
-constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom = 320;
-constexpr int EscCode = 27, RightButtonCode = 32, RightButtonLetter = 78;
+constexpr int MessageColour = 14;
+constexpr int RightButtonCode = 32, RightButtonLetter = 78;
 constexpr int FirstRightColumnCompartment = 8;
 
 MainLoopWatcher& Watcher() {
@@ -34,14 +34,14 @@ void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices&
 
 void ShowCommandBar(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, services.Screen.Locate(MessageRow, CommandBarColumn));
+    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
     services.Screen.Print(state.CommandBar, false);
 }
 
 // The message row is the command-bar row: the bar comes back once the message is done.
 void ShowPendingMessage(GameState& state, ScreenServices& services) {
     if (state.MessageText.empty()) return;
-    FlashMessage(state, services, state.ScreenColumns, state.MessageText, MessageRow,
+    FlashMessage(state, services, state.ScreenColumns, state.MessageText, CommandBarRow,
                  state.SoundLevel, MessageColour);
     state.MessageText.clear();
     ShowCommandBar(state, services);
@@ -129,7 +129,7 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     Notify(MainLoopMoment::Head, state, services);
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
-    if (state.KeyCode == EscCode) {
+    if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);
     }

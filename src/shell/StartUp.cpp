@@ -10,6 +10,7 @@
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "input/MouseDriver.h"
+#include "input/PointerBounds.h"
 #include "input/PointerImages.h"
 #include "library/KeyReader.h"
 #include "library/MusicTune.h"
@@ -27,8 +28,6 @@ constexpr int MusicLowThresholdNotes = 5;
 constexpr int AnswerPhraseNotes = 16;
 constexpr int CreditsColumn = 2;
 constexpr int QuestionRow = 39, QuestionColumn = 35;
-constexpr int ClosetMouseTop = 2, ClosetMouseLeft = 2, ClosetMouseBottom = 320,
-              ClosetMouseRight = 622;
 
 void PrintAt(GameState& state, ScreenServices& services, int row, int column,
              const std::string& text, bool lineEnd) {
@@ -133,7 +132,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
     state.PointerX = 0;
     state.PointerY = 0;
     services.Screen.SetColour(7, -1);
-    PrintAt(state, services, 43, 30, "[Press <Esc> to quit]", false);
+    PrintAt(state, services, CommandBarRow, 30, "[Press <Esc> to quit]", false);
     services.Screen.SetColour(14, -1);
     PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
     AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
@@ -147,7 +146,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }
-    if (state.KeyCode == 27) {
+    if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);
     }
@@ -159,8 +158,7 @@ void PlacePointerForCloset(GameState& state, ScreenServices& services) {
     state.PointerY = state.PointerShownY = ClosetPointerY;
     if (state.MousePresent == 0) return;
     MouseSetPosition(state, services, ClosetPointerX, ClosetPointerY);
-    MouseBorder(state, services, ClosetMouseTop, ClosetMouseLeft, ClosetMouseBottom,
-                ClosetMouseRight);
+    MouseBorder(state, services, PointerTop, PointerLeft, PointerBottom, PointerRight);
     MouseHide(state, services);
 }
 
@@ -198,7 +196,7 @@ void RunClosetPhase(GameState& state, ScreenServices& services) {
     DrawCloset(state, services);
     if (state.ErrorCode != 0) ExitGame(state, services);
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    PrintAt(state, services, 43, 5, state.CommandBar, false);
+    PrintAt(state, services, CommandBarRow, CommandBarColumn, state.CommandBar, false);
     PlacePointerForCloset(state, services);
     Guard(state, services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
                                           state.EmptyStageImage));
