@@ -26,11 +26,11 @@ struct ClosetRig {
     GameState State;
 
     ClosetRig() {
-        std::ifstream in(std::filesystem::path(GARMENTIA_SOURCE_DIR) / "data" / "GARMENT.DAT",
+        std::ifstream in(std::filesystem::path(GARMENTIA_SOURCE_DIR) / "data" / ClosetDataFileName,
                          std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        Files.Files["GARMENT.DAT"] = bytes.str();
+        Files.Files[std::string(ClosetDataFileName)] = bytes.str();
         Services.Screen.SetGraphicsMode(0, 0);
     }
     void Read() {

@@ -25,7 +25,7 @@ struct Room : TestRig {
     Room() {
         CopyDataFolder(files);
         ShowGraphicsScreen();
-        std::string where, name = "GARMENT.PAL";
+        std::string where, name(TileFileName);
         LoadTileStrings(state, services, where, name);
         state.SoundLevel = 0.0f;
     }

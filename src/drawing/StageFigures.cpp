@@ -5,6 +5,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
+#include "drawing/UnreadableFile.h"
 #include "library/FlashMessage.h"
 #include "library/MusicTune.h"
 
@@ -54,7 +55,7 @@ int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::s
 
 void ReportUnreadableFigure(DrawingState& state, ScreenServices& services,
                             const std::string& name) {
-    state.MessageText = "< " + name + " not found or corrupt! >";
+    state.MessageText = NotFoundOrCorruptMessage(name);
     FlashMessage(state, services, NotFoundLineWidth, state.MessageText, NotFoundRow,
                  state.SoundLevel, NotFoundColour);
     state.MessageText.clear();

@@ -91,7 +91,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 void LoadDataFiles(GameState& state, ScreenServices& services) {
     ResetDrawingState(state, state.ErrorCode);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
-    std::string folder, name = "GARMENT.PAL";
+    std::string folder, name(TileFileName);
     LoadTileStrings(state, services, folder, name);
     state.ColourSchemes[0].Foreground = 7;
     state.ColourSchemes[10].Foreground = 15;

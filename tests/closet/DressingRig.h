@@ -29,7 +29,7 @@ class DressingRig : public ::testing::Test, public TestRig {
     void SetUp() override {
         LoadDataFolder();
         ShowGraphicsScreen();
-        std::string folder, name = "GARMENT.PAL";
+        std::string folder, name(TileFileName);
         LoadTileStrings(state, services, folder, name);
         state.SoundLevel = 0.0f;
         state.MessageText.clear();

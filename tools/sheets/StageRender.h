@@ -41,7 +41,7 @@ inline int ReadDrawingFile(ScreenServices& services, const std::string& fileName
 
 // Loads GARMENT.PAL into the state and the screen's palette.
 inline void LoadPaletteAndTiles(GameState& state, ScreenServices& services) {
-    std::string folder, fileName = "GARMENT.PAL";
+    std::string folder, fileName(TileFileName);
     LoadTileStrings(state, services, folder, fileName);
     std::array<int, 16> colours{};
     for (std::size_t entry = 0; entry < colours.size(); ++entry)
