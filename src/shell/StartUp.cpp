@@ -44,8 +44,6 @@ void ReadSoundSetting(GameState& state, ScreenServices& services) {
 
 // Background music for the title and credits: one phrase now, more whenever it runs low.
 void StartTitleMusic(GameState& state, ScreenServices& services) {
-    state.MusicTempo = 250;
-    state.MusicPrefix = "MB";
     if (state.SoundLevel == 0.0f) return;
     services.MusicEventOn();
     MusicRefill(state, services);
@@ -53,35 +51,10 @@ void StartTitleMusic(GameState& state, ScreenServices& services) {
                                         [&state, &services] { MusicRefill(state, services); }));
 }
 
-// Nothing on the stage, nothing worn, every door shut.
-void ClearGameState(GameState& state) {
-    state.CommandBar = StartCommandBar;
-    state.CommandLetter = " ";
-    state.GFigure = state.BFigure = 0;
-    state.GWorn = {};
-    state.BWorn = {};
-    state.OpenCompartment = 0;
-    state.OpenCompartmentName.clear();
-    state.ActiveKind = state.ActiveItem = 0;
-    state.FigureX = 0;
-    state.PointerStep = 0;
-    state.FloorPattern.clear();
-    state.WallPattern.clear();
-    state.FillPattern1.clear();
-    state.FillPattern2.clear();
-    state.FillPattern3.clear();
-}
-
 void ShowTitleLine(GameState& state, ScreenServices& services) {
     Guard(state, services.Screen.SetTextMode(services.Screen.TextColumns(), 0, 0));
     services.Screen.Clear();
     services.Randomize(std::fmod(std::nearbyint(services.Clock()), 1000.0));
-    state.ExtentX = 639;
-    state.ExtentY = 349;
-    state.WorkPage = 1;
-    state.VisiblePage = 0;
-    state.ScreenColumns = 80;
-    state.ScreenRows = 43;
     int counter = 0;
     PaceWait(state, services, state.ScreenColumns, 0_sec, counter);
     services.Screen.SetColour(14, 1);
@@ -165,12 +138,10 @@ void PlacePointerForCloset(GameState& state, ScreenServices& services) {
 } // namespace
 
 void RunTitlePhase(GameState& state, ScreenServices& services) {
-    state.ColourSchemes = StartColourSchemes;
     SelectPalette(state, services, 1, state.PaletteMap, 24, 1);
     ReadSoundSetting(state, services);
     ShowTitleLine(state, services);
     StartTitleMusic(state, services);
-    ClearGameState(state);
     LoadDataFiles(state, services);
     int counter = 0;
     PaceWait(state, services, state.ScreenColumns, 3_sec, counter);
