@@ -13,9 +13,14 @@ file(GLOB GARMENTIA_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 install(FILES ${GARMENTIA_DATA_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/garmentia)
 
 install(FILES dist/${GARMENTIA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/${GARMENTIA_APP_ID}.metainfo.xml
+# The software-centre description and the manual page name the version of project().
+set(GARMENTIA_DIST_FOLDER ${CMAKE_BINARY_DIR}/dist)
+configure_file(dist/${GARMENTIA_APP_ID}.metainfo.xml.in
+               ${GARMENTIA_DIST_FOLDER}/${GARMENTIA_APP_ID}.metainfo.xml @ONLY)
+configure_file(dist/garmentia.6.in ${GARMENTIA_DIST_FOLDER}/garmentia.6 @ONLY)
+install(FILES ${GARMENTIA_DIST_FOLDER}/${GARMENTIA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES dist/garmentia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${GARMENTIA_DIST_FOLDER}/garmentia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icons are drawn from the data by the icons tool at build time, never by hand.
 target_include_directories(icons PRIVATE ${CMAKE_SOURCE_DIR}/tools)

@@ -6,7 +6,8 @@
 #   garmentia_add_layers(PLATFORM_EXTRA <sources> PLATFORM_EXCLUDE <regex>)
 #
 # PLATFORM_EXTRA joins the platform library (the generated font, the page's PNG encoder);
-# PLATFORM_EXCLUDE drops platform files a build replaces.
+# PLATFORM_EXCLUDE drops platform files a build replaces. The common library carries the
+# generated header common/Version.h to every folder above it.
 function(garmentia_add_layers)
     cmake_parse_arguments(ARG "" "PLATFORM_EXCLUDE" "PLATFORM_EXTRA" ${ARGN})
     set(below "")
@@ -28,5 +29,9 @@ function(garmentia_add_layers)
         endif()
         set(below ${layer})
     endforeach()
-    target_compile_definitions(garmentia_shell PRIVATE GARMENTIA_VERSION="${PROJECT_VERSION}")
+    # The version of project() reaches the code as common/Version.h, made in the build tree.
+    set(generated_headers ${CMAKE_BINARY_DIR}/generated/include)
+    configure_file(${CMAKE_SOURCE_DIR}/src/common/Version.h.in
+                   ${generated_headers}/common/Version.h @ONLY)
+    target_include_directories(garmentia_common PUBLIC ${generated_headers})
 endfunction()

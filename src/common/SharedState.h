@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "common/Version.h"
+
 namespace garmentia {
 
 class ErrorTrap;
@@ -41,8 +43,8 @@ inline const std::array<ColourScheme, 11> StartColourSchemes{{
     {7, 0},
 }};
 
-inline const std::string StartTitleText =
-    "Garmentia Version 2.3   Copyright (C) 2026-2027 Garmentia Workshop";
+inline const std::string StartTitleText = "Garmentia Version " + std::string(GameVersion) +
+                                          "   Copyright (C) 2026-2027 Garmentia Workshop";
 inline const std::string StartCommandBar =
     "[ <C>lose  <O>pen doors     <G>et out   <P>ut away     Be an <A>rtist ]";
 // Where the command bar stands; its row is also where messages flash.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "common/Version.h"
 #include "platform/Capitals.h"
 
 namespace garmentia {
@@ -143,7 +144,7 @@ std::string OptionsHelp() {
 }
 
 std::string VersionLine() {
-    return std::string("garmentia ") + GARMENTIA_VERSION;
+    return "garmentia " + std::string(GameVersion);
 }
 
 void AnchorPaths(Options& options, const std::filesystem::path& startFolder) {
