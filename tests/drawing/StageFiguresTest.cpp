@@ -141,7 +141,7 @@ TEST_F(StageFigures, EscStopsTheDrawingAndThePartFigureBecomesTheBareFigure) {
     const auto emptyStage = StageRegion(true);
     const int pollsBefore = backend.Polls;
     backend.OnPoll = [&](ScreenServices& polled) {
-        if (backend.Polls == pollsBefore + 200) polled.Keys.PushCharacter('\x1b');
+        if (backend.Polls == pollsBefore + 200) polled.Keys.PushCharacter(EscKey);
     };
     TakeDown(true, 3);
     const auto part = StageRegion(true);

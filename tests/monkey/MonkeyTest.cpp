@@ -202,7 +202,7 @@ class MonkeyScreenChecks : public ::testing::Test {
 TEST_F(MonkeyScreenChecks, EmptyStageMustShowEmptyStageImage) {
     EXPECT_EQ(EmptyStageFault(state, services.Screen, Side::G, scratch), "");
     EXPECT_EQ(EmptyStageFault(state, services.Screen, Side::B, scratch), "");
-    services.Screen.SetPoint({484, 305}, 15); // the B stage's last pixel
+    services.Screen.SetPoint(StageBottomRight(BStageTopLeft), 15);
     EXPECT_NE(EmptyStageFault(state, services.Screen, Side::B, scratch), "");
     EXPECT_EQ(EmptyStageFault(state, services.Screen, Side::G, scratch), "");
 }

@@ -108,7 +108,7 @@ TEST_F(MainLoopTest, EscAndBothButtonsLeaveTheGame) {
             if (buttons)
                 services.Mouse.ButtonMask = 3;
             else
-                Key('\x1b');
+                Key(EscKey);
         });
         state.ErrorCode = 9;
         EXPECT_THROW(RunMainLoopPass(state, services), GameEnded);

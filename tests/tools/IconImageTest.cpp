@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "drawing/StageFigures.h"
 #include "icons/IconImage.h"
 
 namespace garmentia::icons {
 namespace {
 
 constexpr std::uint32_t Wall = 0x000080, Figure = 0xFF0000, Elsewhere = 0x00FF00;
-constexpr Region Stage{150, 70, 300, 305};
+constexpr Region Stage{GStageTopLeft.X, GStageTopLeft.Y, StageBottomRight(GStageTopLeft).X,
+                       StageBottomRight(GStageTopLeft).Y};
 
 // A screen whose stage holds a block 20 pixels wide and 40 tall, and whose every pixel
 // outside the stage is of a colour the icon must never show.
