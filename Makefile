@@ -35,6 +35,7 @@ test: build build-asan
 test-fast: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Fails when a goal line says MISSED.
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target garmentia_bench
 	$(BENCH_BUILD)/garmentia_bench
