@@ -18,7 +18,6 @@ install(FILES dist/${GARMENTIA_APP_ID}.metainfo.xml
 install(FILES dist/garmentia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icons are drawn from the data by the icons tool at build time, never by hand.
-target_include_directories(icons PRIVATE ${CMAKE_SOURCE_DIR}/tools)
 set(GARMENTIA_ICON_FOLDER ${CMAKE_BINARY_DIR}/icon-theme)
 set(GARMENTIA_ICON_FILES)
 foreach(size ${GARMENTIA_ICON_SIZES})
@@ -32,9 +31,6 @@ add_custom_command(OUTPUT ${GARMENTIA_ICON_FILES}
     COMMENT "Drawing the icons")
 add_custom_target(garmentia_icons ALL DEPENDS ${GARMENTIA_ICON_FILES})
 install(DIRECTORY ${GARMENTIA_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-
-# The icon cropping is checked by the unit tests.
-target_sources(garmentia_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/icons/IconImage.cpp)
 
 # Installing into a staging folder, running from elsewhere and removing again; the package
 # checks need dpkg-deb and skip without it.
