@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "closet/CompartmentItems.h"
-#include "closet/DressingRig.h"
 #include "clothing/WornLists.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/LoadItemDrawing.h"
+#include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {

@@ -7,9 +7,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "closet/ClosetPictureFixture.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/TileStrings.h"
+#include "support/ClosetPictureFixture.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;

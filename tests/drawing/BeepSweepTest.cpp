@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/BeepSweep.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 

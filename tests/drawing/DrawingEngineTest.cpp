@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "DrawingRig.h"
 #include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {

@@ -15,13 +15,13 @@ TEST_F(MessagesTest, ClearToEndOfLineBlanksFromTheCursorInTheScheme) {
     services.Screen.Locate(5, 71);
     ClearToEndOfLine(state, services, 78, 4.0f);
     EXPECT_EQ(Row(5), std::string(70, 'x') + std::string(8, ' ') + "xx");
-    EXPECT_EQ(ReadTextCell(services.Screen, 5, 78).Background, 5); // scheme 4: 7 on 5
+    EXPECT_EQ(ReadTextCell(services.Screen, {5, 78}).Background, 5); // scheme 4: 7 on 5
     EXPECT_EQ(services.Screen.CursorRow(), 5);
     EXPECT_EQ(services.Screen.CursorColumn(), 71);
 
     services.Screen.Locate(5, 78); // a width not beyond the cursor blanks nothing
     ClearToEndOfLine(state, services, 78, 4.0f);
-    EXPECT_EQ(ReadTextCell(services.Screen, 5, 79).Character, 'x');
+    EXPECT_EQ(ReadTextCell(services.Screen, {5, 79}).Character, 'x');
 }
 
 TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
@@ -34,7 +34,7 @@ TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
                           Case{4.51f, 4}, Case{10.5f, 0}}) {
         services.Screen.Locate(6, 1);
         ClearToEndOfLine(state, services, 2, c.Scheme);
-        EXPECT_EQ(ReadTextCell(services.Screen, 6, 1).Background, c.Background) << c.Scheme;
+        EXPECT_EQ(ReadTextCell(services.Screen, {6, 1}).Background, c.Background) << c.Scheme;
     }
     state.ErrorTrapOn = true; // there is no scheme 11
     ClearToEndOfLine(state, services, 2, 11.0f);
@@ -62,12 +62,12 @@ TEST_F(MessagesTest, MessagesAreCutAndCentredWithHalvesToEven) {
         EXPECT_EQ(text, shown);
         const std::string row = Row(20);
         EXPECT_EQ(row.substr(static_cast<std::size_t>(c.LeadingBlankColumn), shown.size()), shown);
-        const TextCell leading = ReadTextCell(services.Screen, 20, c.LeadingBlankColumn);
-        const TextCell trailing = ReadTextCell(services.Screen, 20, c.TrailingBlankColumn);
+        const CellContents leading = ReadTextCell(services.Screen, {20, c.LeadingBlankColumn});
+        const CellContents trailing = ReadTextCell(services.Screen, {20, c.TrailingBlankColumn});
         EXPECT_EQ(leading.Background, 4);
         EXPECT_EQ(trailing.Background, 4);
         if (c.LeadingBlankColumn > 1) {
-            EXPECT_EQ(ReadTextCell(services.Screen, 20, c.LeadingBlankColumn - 1).Background, 0);
+            EXPECT_EQ(ReadTextCell(services.Screen, {20, c.LeadingBlankColumn - 1}).Background, 0);
         }
     }
     EXPECT_EQ(MessageColumn(80, 21), 30);
@@ -107,7 +107,7 @@ TEST_F(MessagesTest, WithoutAKeyTheMessageFlashesFourTimes) {
     int showingsSeen = 0;
     bool wasShown = false;
     backend.OnPoll = [&](ScreenServices&) {
-        const bool shown = ReadTextCell(services.Screen, 20, 31).Character == '<';
+        const bool shown = ReadTextCell(services.Screen, {20, 31}).Character == '<';
         if (shown && !wasShown) ++showingsSeen;
         wasShown = shown;
     };

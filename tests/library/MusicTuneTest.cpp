@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "library/MusicTune.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 

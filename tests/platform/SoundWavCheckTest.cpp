@@ -10,8 +10,8 @@
 #include "drawing/BeepSweep.h"
 #include "library/MusicEffects.h"
 #include "library/MusicTune.h"
-#include "platform/SoundTestRig.h"
 #include "platform/SynthRender.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 
