@@ -9,11 +9,9 @@
 #include "drawing/ClothingKinds.h"
 #include "sheets/StageRender.h"
 #include "shell/GameState.h"
-#include "support/FakeBackend.h"
+#include "support/DataFolderRig.h"
 
 namespace garmentia {
-
-inline const std::string DataFolder = std::string(GARMENTIA_SOURCE_DIR) + "/data";
 
 struct KindFile {
     std::string_view Code;
@@ -34,17 +32,9 @@ inline const std::vector<std::string> GFigureFiles{"GARMGRBA.DWG", "GARMGSQA.DWG
 inline const std::vector<std::string> BFigureFiles{"GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG",
                                                    "GARMBDGA.DWG"};
 
-class WardrobeFixture : public ::testing::Test {
+class WardrobeFixture : public ::testing::Test, public DataFolderRig {
   protected:
-    FakeBackend backend;
-    DirectoryFileLayer files{DataFolder};
-    ScreenServices services{backend, files};
-    GameState state;
-
-    void SetUp() override {
-        services.Screen.SetGraphicsMode(0, 0);
-        stage::LoadPaletteAndTiles(state, services);
-    }
+    void SetUp() override { stage::LoadPaletteAndTiles(state, services); }
 
     std::vector<stage::StoredDrawing> Read(const std::string& fileName) {
         std::vector<stage::StoredDrawing> drawings;

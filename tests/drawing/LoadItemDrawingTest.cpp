@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/DrawingRig.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(GARMENTIA_SOURCE_DIR) + "/tests/fixtures/drawing/" + name,
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(SourceDir() / "tests" / "fixtures" / "drawing" / name);
 }
 
 std::string ManyPairs(int count) {

@@ -11,6 +11,7 @@
 #include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
+#include "support/Paths.h"
 
 namespace garmentia {
 namespace {
@@ -186,7 +187,7 @@ class MonkeyScreenChecks : public ::testing::Test {
             services.Screen.Line({x, 0}, {x, 349}, x % 15);
         services.Screen.GetImage({150, 70}, {300, 305}, state.EmptyStageImage);
         services.Screen.PutImage({334, 70}, state.EmptyStageImage, RasterOp::Pset);
-        folder = std::filesystem::path(GARMENTIA_BINARY_DIR) / "game-runs" / "MonkeyChecks";
+        folder = BinaryDir() / "game-runs" / "MonkeyChecks";
         std::filesystem::create_directories(folder);
     }
     FakeBackend backend;

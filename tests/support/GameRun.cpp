@@ -7,6 +7,7 @@
 
 #include "shell/Game.h"
 #include "shell/Options.h"
+#include "support/Paths.h"
 
 namespace garmentia {
 
@@ -35,12 +36,11 @@ GameRun::~GameRun() = default;
 
 GameRun::GameRun(const std::string& caseName, GameFolder contents, HeadlessSettings settings)
     : Settings(std::move(settings)) {
-    Folder = fs::path(GARMENTIA_BINARY_DIR) / "game-runs" / caseName;
+    Folder = BinaryDir() / "game-runs" / caseName;
     ShotsFolder = Folder / "shots";
     fs::remove_all(Folder);
     fs::create_directories(Folder);
-    if (contents == GameFolder::DataCopy)
-        fs::copy(fs::path(GARMENTIA_SOURCE_DIR) / "data", Folder, fs::copy_options::recursive);
+    if (contents == GameFolder::DataCopy) fs::copy(DataDir(), Folder, fs::copy_options::recursive);
     Settings.ShotsFolder = ShotsFolder;
 }
 
