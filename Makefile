@@ -2,6 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
@@ -20,6 +21,11 @@ $(ASAN_BUILD)/build.ninja:
 
 $(BENCH_BUILD)/build.ninja:
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+
+# libFuzzer comes with clang: the fuzzing tree is the one built by clang.
+$(FUZZ_BUILD)/build.ninja:
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DGARMENTIA_FUZZ=ON
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -48,8 +54,9 @@ soak: build
 play: build
 	cd data && ../$(BUILD)/garmentia
 
-fuzz: deps
-	./scripts/fuzz.sh
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./scripts/fuzz.sh $(FUZZ_BUILD)
 
 data: build
 	./scripts/make-data.sh $(BUILD)
@@ -67,7 +74,7 @@ format-check:
 	echo "format-check: every file follows .clang-format"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
 
 # Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
 # `uninstall` (given the same DESTDIR) removes exactly the files the last install listed,
