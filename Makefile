@@ -33,13 +33,20 @@ build: deps $(BUILD)/build.ninja
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# ctest runs up to TEST_SLOTS tests at once, but only one a core of those that keep a core
+# busy (the build's cores.json, see the end of CMakeLists.txt); the window tests, which wait
+# for the game's real clock, run beside them.
+TEST_SLOTS ?= 16
+run_tests = ctest --test-dir $(1) --output-on-failure -j $(TEST_SLOTS) \
+	--resource-spec-file $(abspath $(1))/cores.json
+
 # The suite runs twice: once in the normal build, once under address and undefined-behaviour sanitizers.
 test: build build-asan
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(call run_tests,$(BUILD))
+	$(call run_tests,$(ASAN_BUILD))
 
 test-fast: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(call run_tests,$(BUILD))
 
 # Fails when a goal line says MISSED.
 bench: deps $(BENCH_BUILD)/build.ninja

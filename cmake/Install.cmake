@@ -40,7 +40,9 @@ foreach(script ${INSTALL_TESTS})
     add_test(NAME install.${name}
         COMMAND bash ${script} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(install.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 SKIP_RETURN_CODE 77)
+    # Both install from this build tree, which keeps one list of what was installed.
+    set_tests_properties(install.${name} PROPERTIES RESOURCE_LOCK install_manifest TIMEOUT 600
+        SKIP_RETURN_CODE 77)
 endforeach()
 
 # The Debian package: `make package`.
