@@ -65,7 +65,6 @@ void ClearGameState(GameState& state) {
     state.OpenCompartmentName.clear();
     state.ActiveKind = state.ActiveItem = 0;
     state.FigureX = 0;
-    state.PointerStep = 0;
     state.FloorPattern.clear();
     state.WallPattern.clear();
     state.FillPattern1.clear();
@@ -90,7 +89,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 }
 
 void LoadDataFiles(GameState& state, ScreenServices& services) {
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
     std::string folder, name = "GARMENT.PAL";
     LoadTileStrings(state, services, folder, name);
@@ -142,8 +141,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
         services.MusicEventOff();
     } else {
         state.SoundLevel = 2.0f;
-        int noteCount = AnswerPhraseNotes;
-        PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+        PlayRandomTune(state, services, state.SoundLevel, AnswerPhraseNotes, state.MusicPrefix,
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }

@@ -73,7 +73,7 @@ void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
 
 void DrawFigure(Viewer& viewer, const std::string& fileName) {
     GameState& state = viewer.State;
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     int error = 0;
     {
         const ErrorTrap trap(state); // a broken figure is drawn up to where it breaks
@@ -97,7 +97,7 @@ void DrawPage(Viewer& viewer, const ViewerOptions& options, const DrawingStoreTa
         DrawFigure(viewer, options.DrawingFile);
         return;
     }
-    ResetDrawingState(viewer.State, viewer.State.ErrorCode);
+    ResetDrawingState(viewer.State);
     ReplayStoredDrawing(viewer.State, viewer.Services, (*store)[static_cast<std::size_t>(item)]);
 }
 
