@@ -38,9 +38,10 @@ WebBackend::WebBackend()
 
 WebBackend::~WebBackend() = default;
 
-void WebBackend::Connect(ScreenServices& services) {
+std::string WebBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = true;
     audio_ = std::make_unique<WebAudio>(services.Audio, [this] { return ElapsedSeconds(); });
+    return "";
 }
 
 void WebBackend::Disconnect() {

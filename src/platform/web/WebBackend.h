@@ -22,8 +22,8 @@ class WebBackend final : public Backend {
 
     // Fits the mouse into the services and hands their timeline to the page's sound, which
     // plays it once the player's first click or key lets the page make sound.
-    void Connect(ScreenServices& services);
-    void Disconnect();
+    std::string Connect(ScreenServices& services) override;
+    void Disconnect() override;
 
     double ElapsedSeconds() override;
     double SecondsSinceMidnight() override;
