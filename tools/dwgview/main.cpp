@@ -29,7 +29,7 @@ constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {
-    UnattendedBackend Backend{0.05};
+    UnattendedBackend Backend{50'000};
     DirectoryFileLayer Files{"."};
     ScreenServices Services{Backend, Files};
     GameState State;
