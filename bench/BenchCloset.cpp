@@ -30,7 +30,6 @@ struct ClosetRig {
     }
     void Read() {
         State = GameState{};
-        ErrorTrapOn(State);
         if (!ReadClosetData(State, Services)) throw std::runtime_error(State.MessageText);
     }
 };

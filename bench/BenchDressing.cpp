@@ -106,7 +106,6 @@ BENCHMARK(BM_PutAwaySevenLeft)->Unit(benchmark::kMillisecond);
 // Both figures wear one of each kind of their side; "W" builds the room and both anew.
 void BM_RedrawTwoDressed(benchmark::State& benchState) {
     Room room;
-    ErrorTrapOn(room.state); // as the start-up reads it; the reader turns the trap off
     if (!ReadClosetData(room.state, room.services))
         throw std::runtime_error(room.state.MessageText);
     room.Command("G", 140, 20); // G figure 1

@@ -14,19 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRig rig;
     rig.files.Files[std::string(ClosetDataFileName)] = InputText(data, size);
     GameState& state = rig.state;
-    ResetDrawingState(state, state.ErrorCode);
-    ErrorTrapOn(state);
-    const bool read = ReadClosetData(state, rig.services);
-    if (state.ErrorTrapOn) Broken("the reader turns the trap off");
-    if (!read) {
+    ResetDrawingState(state);
+    if (!ReadClosetData(state, rig.services)) {
         if (state.MessageText.empty()) Broken("a file the game cannot use comes with its message");
         return 0;
     }
     for (ImageBlock& icon : state.FigureIcons)
         rig.services.Screen.GetImage({0, 0}, {40, 40}, icon);
-    ErrorTrapOn(state);
+    const ErrorTrap trap(state); // whatever was read is drawn, failing draws included
     DrawCloset(state, rig.services);
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     state.FigureX = 158;
     ReplayStoredDrawing(state, rig.services, state.DrawingStore[0]);
     return 0;

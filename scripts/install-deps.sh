@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox clang
           libclang-rt-14-dev imagemagick ccache
-          desktop-file-utils appstream dpkg-dev strace)
+          desktop-file-utils appstream dpkg-dev strace python3)
 # Callers may name more packages (the web build adds its own).
 packages+=("$@")
 missing=()

@@ -82,11 +82,11 @@ void ReadTitleDrawing(ClosetDataRead& read) {
 } // namespace
 
 bool ReadClosetData(ClosetState& state, ScreenServices& services) {
+    const ErrorTrap trap(state); // a missing or short file shows as ErrorCode
     SequentialFiles& files = services.Files;
     Guard(state, files.Open(DataFileNumber, ClosetDataFileName, FileMode::Input));
     if (state.ErrorCode != 0) {
         files.Close(DataFileNumber);
-        ErrorTrapOff(state);
         state.MessageText = ClosetDataMissingMessage;
         return false;
     }
@@ -96,7 +96,6 @@ bool ReadClosetData(ClosetState& state, ScreenServices& services) {
     read.SkipText(); // the drawing's own end marker
     read.SkipText(); // the closet data's end marker, which decides
     files.Close(DataFileNumber);
-    ErrorTrapOff(state);
     if (read.Scratch != ClosetDataEndMarker) {
         state.ErrorCode = ClosetDataInvalidError;
         state.MessageText = ClosetDataInvalidMessage;

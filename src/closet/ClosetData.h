@@ -2,12 +2,12 @@
 // The closet data file GARMENT.DAT: the forty closet rows, the floor, wall and three fill
 // patterns, the sixteen display colours and the title drawing (slot 0 of the drawing store).
 //
-// Contract: the caller has reset the drawing state and turned the error trap on. A file
+// Contract: the caller has reset the drawing state. The whole read runs inside an ErrorTrap. A file
 // that cannot be opened, or whose last item is not the end marker, leaves its message in
 // MessageText and returns false: the game cannot go on and the caller ends it. Every other fault is
 // absorbed as the game has always absorbed it: a failing read records its error in ErrorCode and
 // leaves its variable as it was, a pattern value outside 0-255 adds no byte, pairs past the 2000th
-// are read and dropped. The trap is off on return. Memory stays bounded by the file's own size.
+// are read and dropped. Memory stays bounded by the file's own size.
 #include <string_view>
 
 #include "closet/ClosetState.h"

@@ -6,7 +6,7 @@ namespace garmentia {
 
 int Guard(SharedState& state, int errorNumber) {
     if (errorNumber == NoError) return NoError;
-    if (!state.ErrorTrapOn) throw GameEnded(1, ErrorReport(errorNumber));
+    if (!state.Trap.On()) throw GameEnded(1, ErrorReport(errorNumber));
     state.ErrorCode = errorNumber;
     return errorNumber;
 }

@@ -10,6 +10,18 @@
 
 namespace garmentia {
 
+class ErrorTrap;
+
+// Whether an ErrorTrap is alive (common/ErrorTrap.h); only the trap itself switches it.
+class ErrorTrapSwitch {
+  public:
+    bool On() const { return on_; }
+
+  private:
+    friend class ErrorTrap;
+    bool on_ = false;
+};
+
 struct ColourScheme {
     int Foreground = 0;
     int Background = 0;
@@ -45,12 +57,10 @@ struct SharedState {
     int ErrorCode = 0;
     std::string MessageText;
     std::string CommandLetter = " ";
-    int StatusFlag = 0;
     int WaitNoticeShown = 0;
     std::array<ColourScheme, 11> ColourSchemes = StartColourSchemes;
     std::array<int, 17> PaletteMap{};
-
-    bool ErrorTrapOn = false;
+    ErrorTrapSwitch Trap;
 };
 
 } // namespace garmentia

@@ -26,8 +26,8 @@ bool IsFigure(int figure) {
 }
 
 void PlayFigureTune(DrawingState& state, ScreenServices& services) {
-    int notes = TuneNotes;
-    PlayRandomTune(state, services, state.SoundLevel, notes, state.MusicPrefix, state.MusicTempo);
+    PlayRandomTune(state, services, state.SoundLevel, TuneNotes, state.MusicPrefix,
+                   state.MusicTempo);
     state.MusicPrefix.clear();
 }
 
@@ -45,13 +45,12 @@ bool EscTyped(ScreenServices& services) {
 
 // 0 when the figure was drawn to its end (or stopped by Esc).
 int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::string& name) {
-    ErrorTrapOn(state);
+    const ErrorTrap trap(state); // a missing or broken figure file is reported, not fatal
     int error = Guard(state, services.Files.Open(FigureFileNumber, name, FileMode::Input));
     if (error == 0)
         error = StreamFigureDrawing(state, services, FigureFileNumber,
                                     [&services] { return EscTyped(services); });
     services.Files.Close(FigureFileNumber);
-    ErrorTrapOff(state);
     return error;
 }
 
@@ -90,7 +89,7 @@ void TakeFigure(DrawingState& state, ScreenServices& services) {
     if (!IsFigure(figure)) return;
     Guard(state, services.Screen.PutImage(ShelfPlaceCorner(ShelfPlace(gSide, figure)),
                                           state.EmptyIconImage, RasterOp::Pset));
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     const std::string name = FigureFileName(gSide, figure);
     if (StreamFigureFile(state, services, name) != 0) ReportUnreadableFigure(state, services, name);
     // Taken even when the file broke off: a later put-away of a garment must bring back this

@@ -65,7 +65,6 @@ void ClearGameState(GameState& state) {
     state.OpenCompartmentName.clear();
     state.ActiveKind = state.ActiveItem = 0;
     state.FigureX = 0;
-    state.PointerStep = 0;
     state.FloorPattern.clear();
     state.WallPattern.clear();
     state.FillPattern1.clear();
@@ -90,8 +89,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 }
 
 void LoadDataFiles(GameState& state, ScreenServices& services) {
-    ResetDrawingState(state, state.ErrorCode);
-    ErrorTrapOn(state);
+    ResetDrawingState(state);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
     std::string folder, name = "GARMENT.PAL";
     LoadTileStrings(state, services, folder, name);
@@ -102,14 +100,13 @@ void LoadDataFiles(GameState& state, ScreenServices& services) {
 // The 640x350 screen on page 0. With the trap on, whatever the display cannot do lands in
 // ErrorCode and every other part of the set-up is still tried.
 void SetUpGraphics(GameState& state, ScreenServices& services) {
-    ErrorTrapOn(state);
+    const ErrorTrap trap(state);
     Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
     Guard(state, services.Screen.SetTextGrid(80, Display::DefaultTextRowsGraphics));
     services.Screen.ResetViewport();
     services.Screen.ResetTextWindow();
     if (!SetDisplayPalette(services, state.PaletteMap)) Guard(state, IllegalFunctionCall);
     if (state.ErrorCode != 0) ExitGame(state, services);
-    ErrorTrapOff(state);
 }
 
 void ShowCredits(GameState& state, ScreenServices& services) {
@@ -144,8 +141,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
         services.MusicEventOff();
     } else {
         state.SoundLevel = 2.0f;
-        int noteCount = AnswerPhraseNotes;
-        PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+        PlayRandomTune(state, services, state.SoundLevel, AnswerPhraseNotes, state.MusicPrefix,
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }

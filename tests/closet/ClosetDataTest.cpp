@@ -52,10 +52,7 @@ class ClosetDataTest : public ::testing::Test {
     }
     std::string ReadWithoutFile() {
         state.ErrorCode = 0;
-        ErrorTrapOn(state);
-        const bool read = ReadClosetData(state, services);
-        EXPECT_FALSE(state.ErrorTrapOn) << "the reader switches the trap off";
-        return read ? "" : state.MessageText;
+        return ReadClosetData(state, services) ? "" : state.MessageText;
     }
     DrawingPair Entry(int index) const {
         return state.DrawingStore[0][static_cast<std::size_t>(index)];

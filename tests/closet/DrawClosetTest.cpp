@@ -91,7 +91,6 @@ TEST_F(DrawClosetTest, EveryFillStaysInsideTheAreaItBelongsTo) {
 
 TEST_F(DrawClosetTest, PaintsFramePiecesFrontsWallAndFloorAndLeavesNoError) {
     state.ErrorCode = 77;
-    ErrorTrapOff(state);
     DrawCloset(state, services);
     EXPECT_EQ(state.ErrorCode, 0);
     EXPECT_EQ(At(300, 3), ClosetFrameAttribute);

@@ -15,10 +15,8 @@ class RedrawCommand : public DressingRig {
     // The room as the start-up leaves it: the shipped closet, both pages equal.
     void SetUp() override {
         DressingRig::SetUp();
-        ErrorTrapOn(state);
         ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0);
-        ErrorTrapOff(state);
         DrawCloset(state, services);
         services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
                                  state.EmptyStageImage);

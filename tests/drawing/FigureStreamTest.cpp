@@ -14,7 +14,7 @@ class FigureStream : public DrawingRig {
   protected:
     int Stream(const std::string& pairs, std::function<bool()> stopWanted = {}) {
         files.Files["GARMGRBA.DWG"] = "Figure\r\n9,2,300,200,\"Spare\",\"Spare\"\r\n" + pairs;
-        ErrorTrapOn(state);
+        const ErrorTrap trap(state);
         EXPECT_EQ(services.Files.Open(1, "GARMGRBA.DWG", FileMode::Input), 0);
         const int error = StreamFigureDrawing(state, services, 1, stopWanted);
         services.Files.Close(1);

@@ -112,7 +112,7 @@ TEST_F(UnreadableFigure, AMissingFileIsReportedOnRow42AndTheSideStaysTaken) {
     EXPECT_NE(flashed.find("< GARMGSQA.DWG not found or corrupt! >"), std::string::npos) << flashed;
     EXPECT_EQ(ReadTextRow(services.Screen, 42).find('<'), std::string::npos) << "erased after";
     EXPECT_TRUE(state.MessageText.empty());
-    EXPECT_FALSE(state.ErrorTrapOn);
+    EXPECT_FALSE(state.Trap.On());
     EXPECT_EQ(StageRegion(true), emptyStage);
     EXPECT_EQ(ShelfPlacePixels(1),
               std::vector<std::uint8_t>(IconSize * IconSize, EmptyIconAttribute));

@@ -1,5 +1,6 @@
 #include "library/Dates.h"
 
+#include "common/ErrorTrap.h"
 #include "library/LibraryFixture.h"
 
 namespace garmentia {
@@ -60,7 +61,7 @@ TEST_F(DatesTest, DayOfWeekStylesAndToday) {
 }
 
 TEST_F(DatesTest, AnUnreadableDateGoesThroughTheErrorTrap) {
-    state.ErrorTrapOn = true;
+    const ErrorTrap trap(state);
     for (const std::string bad : {"13-01-1990", "xx-01-1990", "1990"}) {
         state.ErrorCode = 0;
         std::string date = bad, name = "kept";

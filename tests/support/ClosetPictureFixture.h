@@ -15,7 +15,6 @@ namespace garmentia {
 class ClosetPictureFixture : public ::testing::Test, public DataFolderRig {
   protected:
     void SetUp() override {
-        ErrorTrapOn(state);
         ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0) << "the shipped file reads without an error";
         // Blank shelf pictures, so nothing but the closet itself is on the page.

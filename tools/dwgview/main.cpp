@@ -29,7 +29,7 @@ constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {
-    UnattendedBackend Backend{0.05};
+    UnattendedBackend Backend{50'000};
     DirectoryFileLayer Files{"."};
     ScreenServices Services{Backend, Files};
     GameState State;
@@ -73,13 +73,15 @@ void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
 
 void DrawFigure(Viewer& viewer, const std::string& fileName) {
     GameState& state = viewer.State;
-    ResetDrawingState(state, state.ErrorCode);
-    ErrorTrapOn(state);
-    int error =
-        Guard(state, viewer.Services.Files.Open(ViewerFileNumber, fileName, FileMode::Input));
-    if (!error) error = StreamFigureDrawing(state, viewer.Services, ViewerFileNumber);
-    viewer.Services.Files.Close(ViewerFileNumber);
-    ErrorTrapOff(state);
+    ResetDrawingState(state);
+    int error = 0;
+    {
+        const ErrorTrap trap(state); // a broken figure is drawn up to where it breaks
+        error =
+            Guard(state, viewer.Services.Files.Open(ViewerFileNumber, fileName, FileMode::Input));
+        if (!error) error = StreamFigureDrawing(state, viewer.Services, ViewerFileNumber);
+        viewer.Services.Files.Close(ViewerFileNumber);
+    }
     if (error) viewer.ReadFailed = true;
     if (error)
         std::fprintf(stderr, "dwgview: %s: %s (drawn up to there)\n", fileName.c_str(),
@@ -95,7 +97,7 @@ void DrawPage(Viewer& viewer, const ViewerOptions& options, const DrawingStoreTa
         DrawFigure(viewer, options.DrawingFile);
         return;
     }
-    ResetDrawingState(viewer.State, viewer.State.ErrorCode);
+    ResetDrawingState(viewer.State);
     ReplayStoredDrawing(viewer.State, viewer.Services, (*store)[static_cast<std::size_t>(item)]);
 }
 

@@ -78,12 +78,14 @@ int RenderPortrait(GameState& state, ScreenServices& services, const std::string
                    Portrait& portrait) {
     constexpr int FileNumber = 1;
     services.Screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     state.FigureX = FigureX;
     if (int error = services.Files.Open(FileNumber, fileName, FileMode::Input)) return error;
-    ErrorTrapOn(state);
-    const int error = StreamFigureDrawing(state, services, FileNumber);
-    ErrorTrapOff(state);
+    int error = 0;
+    {
+        const ErrorTrap trap(state);
+        error = StreamFigureDrawing(state, services, FileNumber);
+    }
     services.Files.Close(FileNumber);
     if (error != 0) return error;
     portrait = Shrunk(services.Screen, FindHead(services.Screen));

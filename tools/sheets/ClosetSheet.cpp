@@ -32,7 +32,6 @@ int WriteUpright(const Display& display, const std::string& path) {
 int WriteClosetPictures(GameState& state, ScreenServices& services, const std::string& folder) {
     const std::array<int, 16> palette = services.Screen.Palette();
     try {
-        ErrorTrapOn(state);
         if (!ReadClosetData(state, services)) throw GameEnded(1, state.MessageText);
         services.Screen.SetPalette(palette); // GARMENT.PAL, read later by the game, wins
         services.Screen.Clear();

@@ -168,11 +168,11 @@ MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::
         checks.CheckFiles();
     } catch (const MonkeyFault& fault) {
         report.Events = backend.EventsDelivered();
-        report.VirtualSeconds = static_cast<double>(backend.ElapsedMicroseconds()) / 1e6;
+        report.VirtualSeconds = backend.Clock().ElapsedSeconds();
         report.Fault = DescribeFault(report, fault.what());
     }
     report.Events = backend.EventsDelivered();
-    report.VirtualSeconds = static_cast<double>(backend.ElapsedMicroseconds()) / 1e6;
+    report.VirtualSeconds = backend.Clock().ElapsedSeconds();
     report.WallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (report.Fault.empty()) fs::remove_all(pictures);

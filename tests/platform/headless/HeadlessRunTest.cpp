@@ -77,8 +77,8 @@ TEST_F(HeadlessRunTest, IdleGameEndsAVirtualMinuteAfterTheScriptEnd) {
     } catch (const GameEnded& ended) {
         EXPECT_EQ(ended.ExitStatus, 0);
     }
-    EXPECT_GE(backend.ElapsedMicroseconds(), 71'500'000);
-    EXPECT_LT(backend.ElapsedMicroseconds(), 71'501'000); // within the step that crossed it
+    EXPECT_GE(backend.Clock().ElapsedMicroseconds(), 71'500'000);
+    EXPECT_LT(backend.Clock().ElapsedMicroseconds(), 71'501'000); // within the step that crossed it
     EXPECT_EQ(services.Screen.VisiblePage(), 1) << "still in the closet";
     EXPECT_EQ(services.Screen.TextRows(), 43);
 }

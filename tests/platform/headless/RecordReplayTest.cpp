@@ -54,7 +54,11 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameScreenAndState) {
 
     GameRun original("RecordReplayOriginal");
     original.Play(Session(), {"quiet"});
-    GameRun replay("RecordReplayReplay");
+    // The replay runs at another time of day, as a recording made in the window is replayed
+    // later: only the recorded seed gives it the original's random numbers.
+    HeadlessSettings later;
+    later.Start.SecondOfDay += 4321;
+    GameRun replay("RecordReplayReplay", GameFolder::DataCopy, later);
     replay.Play(text, {"quiet"});
 
     EXPECT_EQ(replay.ExitStatus, 0) << replay.Errors;
@@ -64,6 +68,10 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameScreenAndState) {
     EXPECT_GT(original.State().GWorn.Count, 0) << "the session dressed the figure";
     EXPECT_TRUE(VisibleRgb(replay.Services()) == VisibleRgb(original.Services()))
         << "the replay ends on another picture";
+    // Same seed, same draws: both games' random numbers go on alike. Whether the session's
+    // picture shows chance or not, a replay on its own clock's seed draws others from here.
+    EXPECT_EQ(replay.Services().Random(), original.Services().Random())
+        << "the replay did not take the recorded seed";
 }
 
 } // namespace
