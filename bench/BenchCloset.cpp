@@ -25,7 +25,8 @@ struct ClosetRig {
     GameState State;
 
     ClosetRig() {
-        Files.Files["GARMENT.DAT"] = ReadWholeFile(DataDir() / "GARMENT.DAT");
+        Files.Files[std::string(ClosetDataFileName)] =
+            ReadWholeFile(DataDir() / ClosetDataFileName);
         Services.Screen.SetGraphicsMode(0, 0);
     }
     void Read() {

@@ -25,7 +25,7 @@ struct Room : TestRig {
     Room() {
         CopyDataFolder(files);
         ShowGraphicsScreen();
-        std::string where, name = "GARMENT.PAL";
+        std::string where, name(TileFileName);
         LoadTileStrings(state, services, where, name);
         state.SoundLevel = 0.0f;
     }
@@ -114,9 +114,9 @@ void BM_RedrawTwoDressed(benchmark::State& benchState) {
     for (int kind = 1; kind <= HatsKind; ++kind) // kinds 1-8, the hats last
         state.GWorn.Rows[static_cast<std::size_t>(kind)] = {kind, kind % 5};
     state.GWorn.Count = HatsKind;
-    for (int kind = HatsKind; kind <= 14; ++kind) // kinds 8-14, the hats first
+    for (int kind = HatsKind; kind <= KindCount; ++kind) // the hats first
         state.BWorn.Rows[static_cast<std::size_t>(kind - HatsKind + 1)] = {kind, 5 + kind % 5};
-    state.BWorn.Count = 14 - HatsKind + 1;
+    state.BWorn.Count = KindCount - HatsKind + 1;
     for (auto _ : benchState)
         RunRedrawCommand(state, room.services);
 }

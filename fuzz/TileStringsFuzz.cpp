@@ -12,8 +12,8 @@ using namespace garmentia;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzRig rig;
-    rig.files.Files["GARMENT.PAL"] = std::string(reinterpret_cast<const char*>(data), size);
-    std::string folder, fileName = "GARMENT.PAL";
+    std::string folder, fileName(TileFileName);
+    rig.files.Files[fileName] = std::string(reinterpret_cast<const char*>(data), size);
     GameState& state = rig.state;
     LoadTileStrings(state, rig.services, folder, fileName);
     // Each pattern fills a small boxed square, so a run stays quick.

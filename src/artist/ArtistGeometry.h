@@ -1,6 +1,6 @@
 #pragma once
-// Where the artist mode's paint panel, its current-paint box and its swatches stand, how far
-// the pointer may go, and how far a paint looks for the border of the area under it.
+// Where the artist mode's paint panel, its current-paint box and its swatches stand, where
+// the pointer starts, and how far a paint looks for the border of the area under it.
 #include "platform/Display.h"
 
 namespace garmentia::artist {
@@ -29,14 +29,10 @@ struct PatternRange {
     int Top, Bottom, Paint;
 };
 
-// Where the mode starts the pointer (inside the current-paint box) and how far it may go.
+// Where the mode starts the pointer (inside the current-paint box).
 inline constexpr Point StartPointer{544, 67};
-inline constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom = 320;
 
 // The border search of a paint goes no further than these lines.
 inline constexpr int ScanTopY = 60, ScanBottomY = 300, ScanLeftX = 142, ScanRightX = 498;
-
-// The menu line on the command row.
-inline constexpr int MenuRow = 43, MenuColumn = 5;
 
 } // namespace garmentia::artist

@@ -12,6 +12,7 @@
 #include "artist/Whoops.h"
 #include "common/ErrorTrap.h"
 #include "input/MovePointer.h"
+#include "input/PointerBounds.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 using namespace artist;
 
-constexpr int EscCode = 27;
 constexpr int LeftButtonCode = 13, LeftButtonLetter = 'Y';
 constexpr int RightButtonCode = 32, RightButtonLetter = 'N';
 constexpr int LastOneByteCode = 255;
@@ -58,7 +58,7 @@ void PutPointer(ArtistSession& session) {
 void ShowMenuAndPointer(ArtistSession& session) {
     Display& screen = session.Services.Screen;
     screen.SetColour(session.State.ColourSchemes[0].Foreground, -1);
-    Guard(session.State, screen.Locate(MenuRow, MenuColumn));
+    Guard(session.State, screen.Locate(CommandBarRow, CommandBarColumn));
     screen.Print(MenuLine, false);
     PutPointer(session);
 }
@@ -119,7 +119,7 @@ bool RunCommand(ArtistSession& session, char command) {
     default:
         break;
     }
-    return session.KeyCode != EscCode;
+    return session.KeyCode != EscKey;
 }
 
 } // namespace

@@ -8,17 +8,20 @@
 // absorbed as the game has always absorbed it: a failing read records its error in ErrorCode and
 // leaves its variable as it was, a pattern value outside 0-255 adds no byte, pairs past the 2000th
 // are read and dropped. Memory stays bounded by the file's own size.
+#include <string>
 #include <string_view>
 
 #include "closet/ClosetState.h"
+#include "drawing/UnreadableFile.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {
 
 inline constexpr std::string_view ClosetDataFileName = "GARMENT.DAT";
 inline constexpr std::string_view ClosetDataEndMarker = "<*>";
-inline constexpr const char* ClosetDataMissingMessage = "< GARMENT.DAT not found or corrupt! >";
-inline constexpr const char* ClosetDataInvalidMessage = "< Invalid GARMENT.DAT file! >";
+inline const std::string ClosetDataMissingMessage = NotFoundOrCorruptMessage(ClosetDataFileName);
+inline const std::string ClosetDataInvalidMessage =
+    "< Invalid " + std::string(ClosetDataFileName) + " file! >";
 inline constexpr int ClosetDataInvalidError = 100;
 inline constexpr int ClosetRowCount = 40;
 

@@ -5,12 +5,11 @@
 #include <array>
 
 #include "closet/ClosetState.h"
+#include "clothing/ItemColours.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {
 
-// Item index i is painted in ItemColours[i]; 0, 5, 8, 9, 14 and 15 never mark an item.
-inline constexpr std::array<int, 10> ItemColours{10, 1, 2, 3, 4, 12, 6, 7, 11, 13};
 inline constexpr int ItemOutlineAttribute = 9;
 inline constexpr int RolledRimAttribute = 8;
 inline constexpr int HookAttribute = 7;

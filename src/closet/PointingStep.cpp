@@ -12,26 +12,16 @@ namespace {
 
 constexpr int LeftColumnFirstX = 14, LeftColumnLastX = 107;
 constexpr int RightColumnFirstX = 534, RightColumnLastX = 633;
-constexpr int ShelfFirstX = 125, ShelfLastX = 510;
 constexpr int ShelfRowsEndY = 44; // the pictures are pointed at above this y
 
-struct ShelfPicture {
-    int FirstX, LastX; // pointer x that selects it
-    bool GSide;
-    int Figure;
-};
+// The pointer x from which each shelf place's picture is pointed at; a picture reaches to
+// the next one, the last one to just before ShelfLastX, which lies on no picture.
+constexpr std::array<int, ShelfPictureX.size()> ShelfPlaceFirstX{ShelfFirstX,  172, 220, 267,
+                                                                 BShelfFirstX, 372, 420, 468};
 
-// x 510 lies in the shelf column but on no picture.
-constexpr std::array<ShelfPicture, 8> ShelfPictures{{
-    {125, 171, true, 1},
-    {172, 219, true, 2},
-    {220, 266, true, 3},
-    {267, 318, true, 4},
-    {319, 371, false, 4},
-    {372, 419, false, 3},
-    {420, 467, false, 2},
-    {468, 509, false, 1},
-}};
+int ShelfPlaceLastX(std::size_t place) {
+    return place + 1 < ShelfPlaceFirstX.size() ? ShelfPlaceFirstX[place + 1] - 1 : ShelfLastX - 1;
+}
 
 bool Within(int value, int first, int last) {
     return value >= first && value <= last;
@@ -60,8 +50,9 @@ void PointAtColumn(ClosetState& state, int x, int y) {
 }
 
 void PointAtShelf(ClosetState& state, ScreenServices& services, int x) {
-    for (const ShelfPicture& picture : ShelfPictures) {
-        if (!Within(x, picture.FirstX, picture.LastX)) continue;
+    for (std::size_t place = 0; place < ShelfPlaceFirstX.size(); ++place) {
+        if (!Within(x, ShelfPlaceFirstX[place], ShelfPlaceLastX(place))) continue;
+        const ShelfFigure picture = FigureAtShelfPlace(static_cast<int>(place));
         int& standing = picture.GSide ? state.GFigure : state.BFigure;
         if (standing == 0 && state.CommandLetter == "G") {
             standing = picture.Figure;

@@ -13,9 +13,6 @@
 namespace garmentia {
 namespace {
 
-constexpr int CommandRow = 43;
-constexpr int CommandBarColumn = 5;
-
 void ResetViewAndText(Display& screen) {
     screen.ResetViewport();
     screen.ResetTextWindow();
@@ -52,7 +49,7 @@ void RunRedrawCommand(ClosetState& state, ScreenServices& services) {
     RedressSide(state, services, GFigureX, state.GFigure, state.GWorn);
     RedressSide(state, services, BFigureX, state.BFigure, state.BWorn);
     screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, screen.Locate(CommandRow, CommandBarColumn));
+    Guard(state, screen.Locate(CommandBarRow, CommandBarColumn));
     screen.Print(state.CommandBar, false);
     state.WaitNoticeShown = 0;
     // Both pages equal, so that later page exchanges start from the same picture.

@@ -6,7 +6,7 @@
 
 namespace garmentia {
 
-inline constexpr int LastGKind = 7;
+inline constexpr int LastGKind = HatsKind - 1;
 inline constexpr int LastGHatX = 580;  // pointer x up to which the hats are the G figure's
 inline constexpr int LastGHatItem = 4; // hats up to this item index hang on the G half
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "clothing/ItemColours.h"
 #include "clothing/KindSides.h"
 #include "drawing/StageFigures.h"
 
@@ -12,22 +13,12 @@ constexpr int BackgroundAttribute = 0;
 constexpr int OutlineAttribute = 9;
 constexpr int RandomDraws = 10;
 constexpr int FallbackItem = 1;
-constexpr int FallbackBHat = 5;
+constexpr int FallbackBHat = LastGHatItem + 1;
 
 // The item index an attribute of ItemColours stands for; other attributes pass unchanged.
 int ItemOfAttribute(int attribute) {
-    switch (attribute) {
-    case 10:
-        return 0;
-    case 11:
-        return 8;
-    case 12:
-        return 5;
-    case 13:
-        return 9;
-    default:
-        return attribute;
-    }
+    const int item = ItemOfColour(attribute);
+    return item >= 0 ? item : attribute;
 }
 
 bool SlotHoldsDrawing(const ClothingState& state, int slot) {

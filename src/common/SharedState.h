@@ -45,6 +45,8 @@ inline const std::string StartTitleText =
     "Garmentia Version 2.3   Copyright (C) 2026-2027 Garmentia Workshop";
 inline const std::string StartCommandBar =
     "[ <C>lose  <O>pen doors     <G>et out   <P>ut away     Be an <A>rtist ]";
+// Where the command bar stands; its row is also where messages flash.
+inline constexpr int CommandBarRow = 43, CommandBarColumn = 5;
 
 struct SharedState {
     int ScreenColumns = 80;

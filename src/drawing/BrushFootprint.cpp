@@ -41,10 +41,6 @@ void AddRound(int size, int half, BrushUse use, std::vector<BrushOffset>& offset
     });
 }
 
-bool IsLineShape(int shape) {
-    return shape >= 2 && shape <= 5;
-}
-
 // The widest i of the round brush's row j, by halving: RoundCovers(i, j) holds exactly for
 // the i no wider than it.
 int RoundReach(int j, int widest, float threshold) {

@@ -61,6 +61,9 @@ class BrushRows {
 
 // The line shapes (2-5) draw one line per offset; the offsets are numbered 0 to
 // BrushLineCount - 1 in drawing order.
+inline bool IsLineShape(int shape) {
+    return shape >= 2 && shape <= 5;
+}
 int BrushLineCount(int size);
 BrushOffset BrushLineOffset(int shape, int size, int number);
 

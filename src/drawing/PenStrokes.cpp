@@ -17,10 +17,6 @@ namespace {
 
 constexpr std::uint16_t SolidStyle = 0xFFFF;
 
-bool IsLineShape(int shape) {
-    return shape >= 2 && shape <= 5;
-}
-
 Point Moved(Point at, Point by) {
     return {at.X + by.X, at.Y + by.Y};
 }

@@ -1,21 +1,31 @@
 #include "drawing/DrawingEngine.h"
 
 #include <algorithm>
+#include <array>
 
 namespace garmentia {
 
+namespace {
+
+// A drawing begins where the previous one left the anchor, the sizes, the stagger and the
+// fills: a command that does not set them (or whose extra pairs cannot be read) uses those.
+constexpr std::array<int EngineState::*, 11> CarriedFields{
+    &EngineState::AnchorX,      &EngineState::AnchorY,       &EngineState::BrushSize,
+    &EngineState::DiscSize,     &EngineState::EllipseRadius, &EngineState::DensityApplied,
+    &EngineState::StaggerStep,  &EngineState::StaggerOffset, &EngineState::FillColour,
+    &EngineState::BorderColour, &EngineState::PauseTenths,
+};
+
+} // namespace
+
 void ResetDrawingState(DrawingState& state) {
-    EngineState& pen = state.Drawing;
-    pen.Colour = 15;
-    pen.Pen = 0;
-    pen.AnchoredLineMode = false;
-    pen.Shape = static_cast<int>(BrushShape::Square);
-    pen.LineDensity = 100;
-    pen.LineStyle = 0xFFFF;
-    pen.BoxWidth = state.ExtentX;
-    pen.BoxHeight = state.ExtentY;
-    pen.AspectNumerator = 46;
-    pen.AspectDenominator = 60;
+    EngineState fresh;
+    for (int EngineState::*field : CarriedFields)
+        fresh.*field = state.Drawing.*field;
+    // The box stamp covers the extents the last drawing file gave.
+    fresh.BoxWidth = state.ExtentX;
+    fresh.BoxHeight = state.ExtentY;
+    state.Drawing = fresh;
     state.ErrorCode = 0;
 }
 

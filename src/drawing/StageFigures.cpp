@@ -5,6 +5,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
+#include "drawing/UnreadableFile.h"
 #include "library/FlashMessage.h"
 #include "library/MusicTune.h"
 
@@ -16,13 +17,11 @@ constexpr int TuneNotes = 6;
 constexpr int NotFoundRow = 42;
 constexpr int NotFoundColour = 10;
 constexpr int NotFoundLineWidth = 80;
-constexpr int FigureCount = 4;
-constexpr char EscKey = '\x1b';
 
-constexpr std::array<const char*, FigureCount> FigureCodes{"RB", "SQ", "PY", "DG"};
+constexpr std::array<const char*, FiguresPerSide> FigureCodes{"RB", "SQ", "PY", "DG"};
 
 bool IsFigure(int figure) {
-    return figure >= 1 && figure <= FigureCount;
+    return figure >= 1 && figure <= FiguresPerSide;
 }
 
 void PlayFigureTune(DrawingState& state, ScreenServices& services) {
@@ -56,7 +55,7 @@ int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::s
 
 void ReportUnreadableFigure(DrawingState& state, ScreenServices& services,
                             const std::string& name) {
-    state.MessageText = "< " + name + " not found or corrupt! >";
+    state.MessageText = NotFoundOrCorruptMessage(name);
     FlashMessage(state, services, NotFoundLineWidth, state.MessageText, NotFoundRow,
                  state.SoundLevel, NotFoundColour);
     state.MessageText.clear();
@@ -64,8 +63,7 @@ void ReportUnreadableFigure(DrawingState& state, ScreenServices& services,
 
 void TakeStageImage(DrawingState& state, ScreenServices& services, bool gSide) {
     const Point topLeft = gSide ? GStageTopLeft : BStageTopLeft;
-    const Point bottomRight{topLeft.X + StageWidth - 1, topLeft.Y + StageHeight - 1};
-    Guard(state, services.Screen.GetImage(topLeft, bottomRight,
+    Guard(state, services.Screen.GetImage(topLeft, StageBottomRight(topLeft),
                                           gSide ? state.GStageImage : state.BStageImage));
 }
 
@@ -73,6 +71,11 @@ void TakeStageImage(DrawingState& state, ScreenServices& services, bool gSide) {
 
 int ShelfPlace(bool gSide, int figure) {
     return gSide ? figure - 1 : static_cast<int>(ShelfPictureX.size()) - figure;
+}
+
+ShelfFigure FigureAtShelfPlace(int place) {
+    if (place < FiguresPerSide) return {true, place + 1};
+    return {false, static_cast<int>(ShelfPictureX.size()) - place};
 }
 
 std::string FigureFileName(bool gSide, int figure) {

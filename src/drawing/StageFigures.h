@@ -20,6 +20,11 @@ inline constexpr Point BStageTopLeft{334, 70};
 inline constexpr int StageWidth = 151;
 inline constexpr int StageHeight = 236;
 
+// The stage area of a side ends here, inclusive, as the screen's image calls take it.
+constexpr Point StageBottomRight(Point topLeft) {
+    return {topLeft.X + StageWidth - 1, topLeft.Y + StageHeight - 1};
+}
+
 // The eight figure pictures on the top shelf, top-left corners at y 9, in screen order:
 // G figures 1-4 from the left, then B figures 4, 3, 2, 1.
 inline constexpr int ShelfPictureY = 9;
@@ -28,9 +33,19 @@ inline constexpr std::array<int, 8> ShelfPictureX{128, 176, 224, 272, 328, 376, 
 // PutFigureAway clears the G side for a pointer left of this x, the B side from it on.
 inline constexpr int BShelfFirstX = 319;
 
+inline constexpr int FiguresPerSide = 4;
+
 // Index into FigureIcons (and the shelf places) of figure 1-4 of a side: G figures stand
 // 1-4 from the left, B figures 4-1 after them.
 int ShelfPlace(bool gSide, int figure);
+
+struct ShelfFigure {
+    bool GSide;
+    int Figure;
+};
+// The figure whose picture stands at shelf place 0-7.
+ShelfFigure FigureAtShelfPlace(int place);
+
 // "GARMGRBA.DWG" ... "GARMBDGA.DWG"
 std::string FigureFileName(bool gSide, int figure);
 

@@ -1,6 +1,7 @@
 #include "drawing/TileStrings.h"
 
 #include "drawing/DrawingRecordReader.h"
+#include "drawing/UnreadableFile.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"
 
@@ -71,7 +72,7 @@ void LoadTileStrings(DrawingState& state, ScreenServices& services, std::string&
         error = ReadTileFile(state, files);
         files.Close(TileFileNumber);
     }
-    if (error) state.MessageText = "< " + fileName + " not found or corrupt! >";
+    if (error) state.MessageText = NotFoundOrCorruptMessage(fileName);
 }
 
 } // namespace garmentia

@@ -1,11 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "drawing/DrawingState.h"
 
 namespace garmentia {
 
 class ScreenServices;
+
+// The start-up palette and the tile patterns.
+inline constexpr std::string_view TileFileName = "GARMENT.PAL";
 
 // Reads the start-up palette into PaletteMap 0-15 and up to eleven tile patterns into
 // TileStrings from folder + fileName; CurrentTile is left at the last tile read. A file

@@ -8,14 +8,13 @@ namespace garmentia {
 namespace {
 
 constexpr int EnterCode = 13;
-constexpr int EscCode = 27;
 constexpr int LastControlCode = 26;
 
 struct MouseKey {
     int Mask, KeyCode, UpperCode;
 };
 constexpr MouseKey MouseKeys[] = {
-    {1, EnterCode, 'Y'}, {2, ' ', 'N'}, {3, EscCode, EscCode}, {4, EnterCode, 'X'}};
+    {1, EnterCode, 'Y'}, {2, ' ', 'N'}, {3, EscKey, EscKey}, {4, EnterCode, 'X'}};
 
 // A mouse press as a key; a button set outside the table leaves the idle report.
 void ReadMouseAsKey(LibraryState& state, ScreenServices& services, int& keyCode, int& upperCode) {
@@ -88,9 +87,9 @@ void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer
     int digit = 0;
     do {
         PollKey(state, services, answer, keyCode, upperCode, digit);
-    } while (upperCode != 'N' && upperCode != 'Y' && keyCode != EnterCode && keyCode != EscCode);
+    } while (upperCode != 'N' && upperCode != 'Y' && keyCode != EnterCode && keyCode != EscKey);
     answer = std::string(1, static_cast<char>(upperCode));
-    if (keyCode > EscCode) services.Screen.Print(answer, false);
+    if (keyCode > EscKey) services.Screen.Print(answer, false);
 }
 
 void WaitForKeyIn(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
@@ -103,10 +102,10 @@ void WaitForKeyIn(LibraryState& state, ScreenServices& services, std::string& ke
         WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
         const bool oneByte = keyCode <= 255;
         const char capital = CapitalOf(keyText[0]);
-        const bool accepted = keyCode == EnterCode || keyCode == EscCode || allowed.empty() ||
+        const bool accepted = keyCode == EnterCode || keyCode == EscKey || allowed.empty() ||
                               (oneByte && allowed.find(capital) != std::string::npos);
         if (!accepted) continue;
-        if (oneByte && keyCode > EscCode) services.Screen.Print(keyText, false);
+        if (oneByte && keyCode > EscKey) services.Screen.Print(keyText, false);
         return;
     }
 }

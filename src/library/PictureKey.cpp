@@ -12,8 +12,8 @@
 namespace garmentia {
 namespace {
 
-constexpr int CommandRow = 43, MessageColour = 10;
-constexpr int RowTop = (CommandRow - 1) * 8, RowBottom = CommandRow * 8 - 1;
+constexpr int MessageColour = 10;
+constexpr int RowTop = (CommandBarRow - 1) * 8, RowBottom = CommandBarRow * 8 - 1;
 
 // The message stands on the command row for a while; then the row is as it was, along with
 // the text colours and the cursor.
@@ -28,7 +28,7 @@ void ShowNotSaved(LibraryState& state, ScreenServices& services) {
     AlertSound(state, services, state.SoundLevel);
     const auto length = static_cast<int>(PictureNotSavedMessage.size());
     screen.SetColour(MessageColour, -1);
-    Guard(state, screen.Locate(CommandRow, MessageColumn(state.ScreenColumns, length)));
+    Guard(state, screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, length)));
     screen.Print(" " + PictureNotSavedMessage + " ", false);
     Delay(services, 1.5_sec);
 

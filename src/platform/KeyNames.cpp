@@ -22,7 +22,7 @@ std::string TwoByte(int scanCode) {
 const std::array<NamedKey, 15>& NamedKeys() {
     static const std::array<NamedKey, 15> keys{{
         {"Enter", "\r", "\n"},
-        {"Esc", "\x1b", "\x1b"},
+        {"Esc", {EscKey}, {EscKey}},
         {"Tab", "\t", TwoByte(148)},
         {"Backspace", "\b", "\x7f"},
         {"Space", " ", ""},

@@ -17,6 +17,8 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
 inline constexpr int PictureKey = 134;
 } // namespace ScanCode
 
+inline constexpr char EscKey = '\x1b';
+
 class Keyboard {
   public:
     static constexpr std::size_t Capacity = 15; // as the PC's buffer; extra keys are dropped

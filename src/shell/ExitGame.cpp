@@ -64,7 +64,7 @@ void ExitGame(GameState& state, ScreenServices& services) {
         state.MessageText.empty() ? ErrorReport(state.ErrorCode) : state.MessageText;
     if (failed) {
         ShowErrorMessage(state, services);
-    } else if (state.KeyCode == 27 && state.PointerX == 0 && state.PointerY == 0) {
+    } else if (state.KeyCode == EscKey && state.PointerX == 0 && state.PointerY == 0) {
         AlertSound(state, services, 2.0f);
     } else {
         ShowClosingScreen(state, services);

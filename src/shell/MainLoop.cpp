@@ -5,8 +5,12 @@
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
+#include "closet/PointingStep.h"
+#include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
+#include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
+#include "input/PointerBounds.h"
 #include "library/FlashMessage.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
@@ -15,10 +19,8 @@
 namespace garmentia {
 namespace {
 
-constexpr int MessageRow = 43, CommandBarColumn = 5, MessageColour = 14;
-constexpr int PointerLeft = 2, PointerRight = 622, PointerTop = 2, PointerBottom = 320;
-constexpr int EscCode = 27, RightButtonCode = 32, RightButtonLetter = 78;
-constexpr int HatsCompartment = 8;
+constexpr int MessageColour = 14;
+constexpr int RightButtonCode = 32, RightButtonLetter = 78;
 constexpr int FirstRightColumnCompartment = 8;
 
 MainLoopWatcher& Watcher() {
@@ -32,14 +34,14 @@ void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices&
 
 void ShowCommandBar(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, services.Screen.Locate(MessageRow, CommandBarColumn));
+    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
     services.Screen.Print(state.CommandBar, false);
 }
 
 // The message row is the command-bar row: the bar comes back once the message is done.
 void ShowPendingMessage(GameState& state, ScreenServices& services) {
     if (state.MessageText.empty()) return;
-    FlashMessage(state, services, state.ScreenColumns, state.MessageText, MessageRow,
+    FlashMessage(state, services, state.ScreenColumns, state.MessageText, CommandBarRow,
                  state.SoundLevel, MessageColour);
     state.MessageText.clear();
     ShowCommandBar(state, services);
@@ -89,9 +91,9 @@ bool WornListHolds(const WornList& list, int row, int kind) {
 // The rows are compared whatever the counts say, as the lists keep (0, 0) in unused rows.
 bool FigureWearsOpenKind(const GameState& state) {
     for (int row = 1; row <= 10; ++row) {
-        if (state.OpenCompartment == HatsCompartment) {
-            const WornList& side = state.PointerX < 581 ? state.GWorn : state.BWorn;
-            if (WornListHolds(side, row, HatsCompartment)) return true;
+        if (state.OpenCompartment == HatsKind) {
+            const WornList& side = state.PointerX <= LastGHatX ? state.GWorn : state.BWorn;
+            if (WornListHolds(side, row, HatsKind)) return true;
         } else if (WornListHolds(state.GWorn, row, state.OpenCompartment) ||
                    WornListHolds(state.BWorn, row, state.OpenCompartment)) {
             return true;
@@ -115,8 +117,9 @@ void RunArtistCommand(GameState& state, ScreenServices& services) {
 
 void ChooseRightClickCommand(GameState& state) {
     const int x = state.PointerX, y = state.PointerY;
-    if (x > 125 && x < 510 && y > 5 && y < 40) {
-        const int figure = x > 319 ? state.BFigure : state.GFigure;
+    if (x > ShelfFirstX && x < ShelfLastX && y > 5 && y < 40) {
+        // Unlike the shelf itself, the right button takes x BShelfFirstX for the G half.
+        const int figure = x > BShelfFirstX ? state.BFigure : state.GFigure;
         state.CommandLetter = figure != 0 ? "P" : "G";
     } else if (((x > 15 && x < 103) || x > 534) && y > 13 && y < 304) {
         state.CommandLetter = FigureWearsOpenKind(state) ? "P" : "G";
@@ -128,7 +131,7 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     Notify(MainLoopMoment::Head, state, services);
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
-    if (state.KeyCode == EscCode) {
+    if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);
     }

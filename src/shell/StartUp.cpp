@@ -7,8 +7,10 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
+#include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "input/MouseDriver.h"
+#include "input/PointerBounds.h"
 #include "input/PointerImages.h"
 #include "library/KeyReader.h"
 #include "library/MusicTune.h"
@@ -26,9 +28,6 @@ constexpr int MusicLowThresholdNotes = 5;
 constexpr int AnswerPhraseNotes = 16;
 constexpr int CreditsColumn = 2;
 constexpr int QuestionRow = 39, QuestionColumn = 35;
-constexpr int ClosetMouseTop = 2, ClosetMouseLeft = 2, ClosetMouseBottom = 320,
-              ClosetMouseRight = 622;
-constexpr Point EmptyStageFrom{150, 70}, EmptyStageTo{300, 305};
 
 void PrintAt(GameState& state, ScreenServices& services, int row, int column,
              const std::string& text, bool lineEnd) {
@@ -45,8 +44,6 @@ void ReadSoundSetting(GameState& state, ScreenServices& services) {
 
 // Background music for the title and credits: one phrase now, more whenever it runs low.
 void StartTitleMusic(GameState& state, ScreenServices& services) {
-    state.MusicTempo = 250;
-    state.MusicPrefix = "MB";
     if (state.SoundLevel == 0.0f) return;
     services.MusicEventOn();
     MusicRefill(state, services);
@@ -54,34 +51,10 @@ void StartTitleMusic(GameState& state, ScreenServices& services) {
                                         [&state, &services] { MusicRefill(state, services); }));
 }
 
-// Nothing on the stage, nothing worn, every door shut.
-void ClearGameState(GameState& state) {
-    state.CommandBar = StartCommandBar;
-    state.CommandLetter = " ";
-    state.GFigure = state.BFigure = 0;
-    state.GWorn = {};
-    state.BWorn = {};
-    state.OpenCompartment = 0;
-    state.OpenCompartmentName.clear();
-    state.ActiveKind = state.ActiveItem = 0;
-    state.FigureX = 0;
-    state.FloorPattern.clear();
-    state.WallPattern.clear();
-    state.FillPattern1.clear();
-    state.FillPattern2.clear();
-    state.FillPattern3.clear();
-}
-
 void ShowTitleLine(GameState& state, ScreenServices& services) {
     Guard(state, services.Screen.SetTextMode(services.Screen.TextColumns(), 0, 0));
     services.Screen.Clear();
     services.Randomize(std::fmod(std::nearbyint(services.Clock()), 1000.0));
-    state.ExtentX = 639;
-    state.ExtentY = 349;
-    state.WorkPage = 1;
-    state.VisiblePage = 0;
-    state.ScreenColumns = 80;
-    state.ScreenRows = 43;
     int counter = 0;
     PaceWait(state, services, state.ScreenColumns, 0_sec, counter);
     services.Screen.SetColour(14, 1);
@@ -91,7 +64,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 void LoadDataFiles(GameState& state, ScreenServices& services) {
     ResetDrawingState(state);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
-    std::string folder, name = "GARMENT.PAL";
+    std::string folder, name(TileFileName);
     LoadTileStrings(state, services, folder, name);
     state.ColourSchemes[0].Foreground = 7;
     state.ColourSchemes[10].Foreground = 15;
@@ -132,7 +105,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
     state.PointerX = 0;
     state.PointerY = 0;
     services.Screen.SetColour(7, -1);
-    PrintAt(state, services, 43, 30, "[Press <Esc> to quit]", false);
+    PrintAt(state, services, CommandBarRow, 30, "[Press <Esc> to quit]", false);
     services.Screen.SetColour(14, -1);
     PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
     AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
@@ -145,7 +118,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }
-    if (state.KeyCode == 27) {
+    if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);
     }
@@ -157,20 +130,17 @@ void PlacePointerForCloset(GameState& state, ScreenServices& services) {
     state.PointerY = state.PointerShownY = ClosetPointerY;
     if (state.MousePresent == 0) return;
     MouseSetPosition(state, services, ClosetPointerX, ClosetPointerY);
-    MouseBorder(state, services, ClosetMouseTop, ClosetMouseLeft, ClosetMouseBottom,
-                ClosetMouseRight);
+    MouseBorder(state, services, PointerTop, PointerLeft, PointerBottom, PointerRight);
     MouseHide(state, services);
 }
 
 } // namespace
 
 void RunTitlePhase(GameState& state, ScreenServices& services) {
-    state.ColourSchemes = StartColourSchemes;
     SelectPalette(state, services, 1, state.PaletteMap, 24, 1);
     ReadSoundSetting(state, services);
     ShowTitleLine(state, services);
     StartTitleMusic(state, services);
-    ClearGameState(state);
     LoadDataFiles(state, services);
     int counter = 0;
     PaceWait(state, services, state.ScreenColumns, 3_sec, counter);
@@ -196,9 +166,10 @@ void RunClosetPhase(GameState& state, ScreenServices& services) {
     DrawCloset(state, services);
     if (state.ErrorCode != 0) ExitGame(state, services);
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    PrintAt(state, services, 43, 5, state.CommandBar, false);
+    PrintAt(state, services, CommandBarRow, CommandBarColumn, state.CommandBar, false);
     PlacePointerForCloset(state, services);
-    Guard(state, services.Screen.GetImage(EmptyStageFrom, EmptyStageTo, state.EmptyStageImage));
+    Guard(state, services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
+                                          state.EmptyStageImage));
     Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
     services.Screen.ResetViewport();
     services.Screen.ResetTextWindow();

@@ -3,6 +3,7 @@
 // the data files load, the credits on graphics page 0 with the sound question, and the
 // closet drawn on the hidden page and shown in one step. It returns ready for the main loop,
 // or ends the game through ExitGame (missing data, an unusable display, Esc at the question).
+// It takes a GameState as constructed: the game's start values are its members' initialisers.
 #include <string>
 
 #include "platform/ScreenServices.h"

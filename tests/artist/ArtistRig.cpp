@@ -82,7 +82,7 @@ void ArtistRig::DrawScene() {
         screen.Box(area.From, area.To, area.Outline);
     }
     screen.SetColour(7, 0);
-    ASSERT_EQ(screen.Locate(43, 5), 0);
+    ASSERT_EQ(screen.Locate(CommandBarRow, CommandBarColumn), 0);
     screen.Print(state.CommandBar, false);
     ASSERT_EQ(screen.CopyPage(showPage, drawPage), 0);
 }
@@ -153,7 +153,9 @@ PagePixels ArtistRig::VisibleWithoutPointer(int x, int y) const {
 }
 
 int ArtistRig::DifferingPixels(const PagePixels& picture, const PagePixels& reference) {
-    constexpr std::size_t CommandRowStart = Index(0, 336), CommandRowEnd = Index(0, 344);
+    // The command row's pixel rows, eight to a text row.
+    constexpr std::size_t CommandRowStart = Index(0, (CommandBarRow - 1) * 8),
+                          CommandRowEnd = Index(0, CommandBarRow * 8);
     int differing = 0;
     for (std::size_t i = 0; i < picture.size(); ++i) {
         if (i >= CommandRowStart && i < CommandRowEnd) continue;
@@ -171,7 +173,7 @@ int ArtistRig::InsideNot(const PagePixels& picture, const StageArea& area, int a
 }
 
 std::string ArtistRig::CommandRow(int page) const {
-    return ReadTextRow(services.Screen, 43, 1, 80, page);
+    return ReadTextRow(services.Screen, CommandBarRow, 1, 80, page);
 }
 
 } // namespace garmentia

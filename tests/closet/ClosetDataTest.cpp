@@ -47,7 +47,7 @@ class ClosetDataTest : public ::testing::Test {
     // Reads as the start-up does; returns the message the game ends with, or "" when the
     // file was read.
     std::string Read(const std::string& contents) {
-        files.Files["GARMENT.DAT"] = contents;
+        files.Files[std::string(ClosetDataFileName)] = contents;
         return ReadWithoutFile();
     }
     std::string ReadWithoutFile() {
@@ -88,8 +88,8 @@ TEST_F(ClosetDataTest, MissingFileEndsWithNotFoundMessage) {
 }
 
 TEST_F(ClosetDataTest, UnreadableFileEndsWithNotFoundMessage) {
-    files.Files["GARMENT.DAT"] = ClosetFile();
-    files.FailReadsOf("GARMENT.DAT");
+    files.Files[std::string(ClosetDataFileName)] = ClosetFile();
+    files.FailReadsOf(ClosetDataFileName);
     EXPECT_EQ(ReadWithoutFile(), ClosetDataMissingMessage);
 }
 

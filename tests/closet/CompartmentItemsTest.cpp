@@ -72,7 +72,7 @@ std::vector<Point> ItemSeeds(int compartment) {
 using CompartmentItems = DressingRig;
 
 TEST_F(CompartmentItems, EveryCompartmentOpensOnItsTenItemsInTheirColours) {
-    for (int compartment = 1; compartment <= 14; ++compartment) {
+    for (int compartment = 1; compartment <= KindCount; ++compartment) {
         SCOPED_TRACE(compartment);
         state.Drawing.Colour = 3; // whatever the last drawing left
         OpenCompartment(compartment);

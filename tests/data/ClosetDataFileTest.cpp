@@ -39,14 +39,14 @@ TEST(ClosetDataFile, CommittedFileIsWhatTheSourcesCompileTo) {
     const fs::path output =
         fs::temp_directory_path() / ("closet-test-" + std::to_string(::getpid()) + ".DAT");
     ASSERT_EQ(std::system((compiler.string() + " " + output.string()).c_str()), 0);
-    EXPECT_TRUE(ReadWholeFile(output) == ReadWholeFile(DataDir() / "GARMENT.DAT"))
+    EXPECT_TRUE(ReadWholeFile(output) == ReadWholeFile(DataDir() / ClosetDataFileName))
         << "data/GARMENT.DAT differs from its sources: run make data";
     fs::remove(output);
 }
 
 TEST_F(ClosetDataFileTest, PaletteAgreesWithTheTileStringsFile) {
     const std::array<int, 17> closetPalette = state.PaletteMap;
-    std::string folder, fileName = "GARMENT.PAL";
+    std::string folder, fileName(TileFileName);
     LoadTileStrings(state, services, folder, fileName);
     ASSERT_EQ(state.MessageText, "");
     for (std::size_t entry = 0; entry < 16; ++entry)

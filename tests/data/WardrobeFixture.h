@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing/ClothingKinds.h"
+#include "drawing/StageFigures.h"
 #include "sheets/StageRender.h"
 #include "shell/GameState.h"
 #include "support/DataFolderRig.h"
@@ -27,10 +28,14 @@ inline const std::vector<KindFile> KindFiles = [] {
     return files;
 }();
 
-inline const std::vector<std::string> GFigureFiles{"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG",
-                                                   "GARMGDGA.DWG"};
-inline const std::vector<std::string> BFigureFiles{"GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG",
-                                                   "GARMBDGA.DWG"};
+inline std::vector<std::string> FigureFilesOf(bool gSide) {
+    std::vector<std::string> files;
+    for (int figure = 1; figure <= FiguresPerSide; ++figure)
+        files.push_back(FigureFileName(gSide, figure));
+    return files;
+}
+inline const std::vector<std::string> GFigureFiles = FigureFilesOf(true);
+inline const std::vector<std::string> BFigureFiles = FigureFilesOf(false);
 
 class WardrobeFixture : public ::testing::Test, public DataFolderRig {
   protected:

@@ -3,6 +3,8 @@
 // outside the stage, no fill may leak, and no mask outline may be left behind.
 #include <map>
 
+#include "clothing/ItemColours.h"
+#include "clothing/KindSides.h"
 #include "data/WardrobeFixture.h"
 
 using namespace garmentia;
@@ -12,7 +14,6 @@ namespace {
 constexpr int Sentinel = 5; // the closet's lines: never drawn by a figure or a garment
 constexpr int Wall = 9;
 constexpr int Mask = 14;
-constexpr int ItemColours[] = {10, 1, 2, 3, 4, 12, 6, 7, 11, 13};
 
 class WardrobeRender : public WardrobeFixture {
   protected:
@@ -107,7 +108,8 @@ TEST_F(WardrobeRender, EveryGarmentFitsEveryFigureOfItsSide) {
         const std::vector<stage::StoredDrawing> garments = Read(std::string(kind.Code) + ".DWG");
         for (std::size_t item = 0; item < garments.size(); ++item) {
             // Hats 0-4 belong to the G figure's half of the compartment, 5-9 to the B figure's.
-            const bool gSide = kind.Side == 'G' || (kind.Side == 'H' && item < 5);
+            const bool gSide =
+                kind.Side == 'G' || (kind.Side == 'H' && static_cast<int>(item) <= LastGHatItem);
             ExpectFitsEveryFigure(gSide ? stage::GSide : stage::BSide,
                                   gSide ? GFigureFiles : BFigureFiles, garments[item]);
         }
@@ -118,7 +120,8 @@ TEST_F(WardrobeRender, EachGarmentIsMainlyItsItemColour) {
     for (const KindFile& kind : KindFiles) {
         const std::vector<stage::StoredDrawing> garments = Read(std::string(kind.Code) + ".DWG");
         for (std::size_t item = 0; item < garments.size(); ++item) {
-            const bool gSide = kind.Side == 'G' || (kind.Side == 'H' && item < 5);
+            const bool gSide =
+                kind.Side == 'G' || (kind.Side == 'H' && static_cast<int>(item) <= LastGHatItem);
             EXPECT_EQ(MainColour(gSide ? stage::GSide : stage::BSide, garments[item]),
                       ItemColours[item])
                 << kind.Code << " " << garments[item].Name;

@@ -39,13 +39,21 @@ class DrawingEngine : public DrawingRig {
     }
 };
 
-// A drawing begins where the previous one left the anchor, sizes, stagger and fills.
+// A drawing begins where the previous one left the anchor, sizes, stagger and fills; what
+// else it set starts anew.
 TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
     EngineState& pen = state.Drawing;
     pen.AnchorX = 7;
     pen.BrushSize = 9;
     pen.StaggerOffset = 1;
     pen.DensityApplied = -50;
+    pen.Colour = 3;
+    pen.Pen = 15;
+    pen.AnchoredLineMode = true;
+    pen.Shape = 2;
+    pen.LineDensity = -50;
+    pen.LineStyle = 0x8888;
+    pen.AspectDenominator = 0;
     state.ExtentX = 120;
     state.ExtentY = 80;
     state.ErrorCode = 53;
@@ -57,6 +65,14 @@ TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
     EXPECT_EQ(pen.BrushSize, 9);
     EXPECT_EQ(pen.StaggerOffset, 1);
     EXPECT_EQ(pen.DensityApplied, -50);
+    const EngineState start;
+    EXPECT_EQ(pen.Colour, start.Colour);
+    EXPECT_EQ(pen.Pen, start.Pen);
+    EXPECT_EQ(pen.AnchoredLineMode, start.AnchoredLineMode);
+    EXPECT_EQ(pen.Shape, start.Shape);
+    EXPECT_EQ(pen.LineDensity, start.LineDensity);
+    EXPECT_EQ(pen.LineStyle, start.LineStyle);
+    EXPECT_EQ(pen.AspectDenominator, start.AspectDenominator);
 }
 
 TEST_F(DrawingEngine, PositionsLandAtFigureXAndStrokeWhileThePenIsDown) {

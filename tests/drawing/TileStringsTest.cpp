@@ -15,10 +15,10 @@ const std::string Palette = "0,1,2,3,4,5,20,7,56,9,18,27,36,45,54,63\r\n";
 class TileStringsLoad : public DrawingRig {
   protected:
     std::string folder;
-    std::string fileName = "GARMENT.PAL";
+    std::string fileName{TileFileName};
 
     void Load(const std::string& text) {
-        files.Files["GARMENT.PAL"] = text;
+        files.Files[fileName] = text;
         LoadTileStrings(state, services, folder, fileName);
     }
 };

@@ -151,7 +151,7 @@ TEST_F(PictureKey, AFolderThatCannotTakeItGetsAOneLineMessage) {
     fs::create_directories(folder);
     std::ofstream(folder / "Garmentia") << "a file where the folder should be";
     services.Screen.SetColour(7, 0);
-    services.Screen.Locate(43, 5);
+    services.Screen.Locate(CommandBarRow, CommandBarColumn);
     services.Screen.Print(state.CommandBar, false);
     services.Screen.Locate(10, 20);
     const std::vector<std::uint8_t> before = VisiblePage();

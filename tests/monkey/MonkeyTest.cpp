@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "drawing/StageFigures.h"
 #include "monkey/play/MonkeyBackend.h"
 #include "monkey/play/MonkeyChecks.h"
 #include "monkey/play/MonkeyRun.h"
@@ -185,8 +186,9 @@ class MonkeyScreenChecks : public ::testing::Test {
         services.Screen.SetGraphicsMode(1, 1);
         for (int x = 0; x < Display::Width; x += 2)
             services.Screen.Line({x, 0}, {x, 349}, x % 15);
-        services.Screen.GetImage({150, 70}, {300, 305}, state.EmptyStageImage);
-        services.Screen.PutImage({334, 70}, state.EmptyStageImage, RasterOp::Pset);
+        services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
+                                 state.EmptyStageImage);
+        services.Screen.PutImage(BStageTopLeft, state.EmptyStageImage, RasterOp::Pset);
         folder = BinaryDir() / "game-runs" / "MonkeyChecks";
         std::filesystem::create_directories(folder);
     }

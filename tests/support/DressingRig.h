@@ -18,6 +18,7 @@
 #include "closet/ClosetGeometry.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
+#include "input/PointerImages.h"
 #include "support/DataFolderFiles.h"
 #include "support/TestRig.h"
 
@@ -25,14 +26,12 @@ namespace garmentia {
 
 class DressingRig : public ::testing::Test, public TestRig {
   protected:
-    static constexpr int ShelfY = 9;
-    static constexpr int IconSize = 41;
     static constexpr int EmptyIconAttribute = 6;
 
     void SetUp() override {
         LoadDataFolder();
         ShowGraphicsScreen();
-        std::string folder, name = "GARMENT.PAL";
+        std::string folder, name(TileFileName);
         LoadTileStrings(state, services, folder, name);
         state.SoundLevel = 0.0f;
         state.MessageText.clear();
@@ -45,10 +44,6 @@ class DressingRig : public ::testing::Test, public TestRig {
 
     // Every file of the data folder, by name.
     void LoadDataFolder() { CopyDataFolder(files); }
-
-    static Point StageBottomRight(Point topLeft) {
-        return {topLeft.X + StageWidth - 1, topLeft.Y + StageHeight - 1};
-    }
 
     // Icon i is a frame of attribute i + 1 round a cross; the empty place is plain
     // EmptyIconAttribute. They are made on page 1 and cut from there.
@@ -75,9 +70,9 @@ class DressingRig : public ::testing::Test, public TestRig {
         Display& screen = services.Screen;
         for (int y = 60; y < 320; y += 4)
             screen.Line({110, y}, {530, y}, 3);
-        for (int k = 1; k <= 14; ++k)
+        for (int k = 1; k <= KindCount; ++k)
             DrawCompartmentOutline(k);
-        for (int k = 1; k <= 14; ++k)
+        for (int k = 1; k <= KindCount; ++k)
             DrawClosedFrontFor(k);
         for (std::size_t i = 0; i < state.FigureIcons.size(); ++i)
             screen.PutImage(ShelfCorner(static_cast<int>(i)), state.FigureIcons[i], RasterOp::Xor);
@@ -92,8 +87,7 @@ class DressingRig : public ::testing::Test, public TestRig {
     void DrawClosedFrontFor(int compartment) { DrawClosedFront(state, services, compartment); }
 
     static Point ShelfCorner(int place) {
-        static constexpr int Xs[] = {128, 176, 224, 272, 328, 376, 424, 472};
-        return {Xs[place], ShelfY};
+        return {ShelfPictureX[static_cast<std::size_t>(place)], ShelfPictureY};
     }
 
     // One closet command as the main loop hands it on.

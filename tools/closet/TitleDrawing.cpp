@@ -4,6 +4,7 @@
 
 #include "DrawingBuilder.h"
 #include "Wardrobe.h"
+#include "drawing/StageFigures.h"
 
 namespace garmentia::closet {
 
@@ -89,7 +90,7 @@ wardrobe::Record TitleDrawing() {
     std::vector<Pair> pairs = NameInLargeLetters();
     // Rosie Rabbit in her first blouse and skirt, standing left of the name.
     constexpr int RosieDx = -4, RosieDy = -24;
-    AppendMoved(pairs, FigurePairs(figures, "GARMGRBA.DWG"), RosieDx, RosieDy);
+    AppendMoved(pairs, FigurePairs(figures, FigureFileName(true, 1)), RosieDx, RosieDy);
     AppendMoved(pairs, wardrobe::BuildSkirts()[1].Pairs, RosieDx, RosieDy);
     AppendMoved(pairs, wardrobe::BuildBlouses()[0].Pairs, RosieDx, RosieDy);
     return {"Title", pairs};

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string>
 
+#include "drawing/StageFigures.h"
+
 namespace garmentia {
 
 struct ViewerOptions {
@@ -9,7 +11,7 @@ struct ViewerOptions {
     std::string PngFile;
     std::string PaletteFile; // empty: GARMENT.PAL beside the drawing or in data/
     std::string UnderFigure; // a figure file drawn first, if any
-    int FigureX = 158;
+    int FigureX = GFigureX;
     std::optional<int> Item; // an item of an item drawing file
     bool AllItems = false;   // all ten items of an item drawing file, side by side
 };

@@ -11,6 +11,7 @@
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
+#include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "library/Palettes.h"
 #include "platform/Errors.h"
@@ -24,8 +25,7 @@ namespace garmentia {
 namespace {
 
 constexpr int ViewerFileNumber = 1;
-constexpr const char* TilesFileName = "GARMENT.PAL";
-constexpr int StageLeftOfFigureX = 8, StageWidth = 151;
+constexpr int StageLeftOfFigureX = GFigureX - GStageTopLeft.X;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {
@@ -41,8 +41,8 @@ struct Viewer {
 std::string TilesFileFor(const ViewerOptions& options) {
     if (!options.PaletteFile.empty()) return options.PaletteFile;
     namespace fs = std::filesystem;
-    const fs::path candidates[] = {fs::path(options.DrawingFile).parent_path() / TilesFileName,
-                                   fs::path("data") / TilesFileName};
+    const fs::path candidates[] = {fs::path(options.DrawingFile).parent_path() / TileFileName,
+                                   fs::path("data") / TileFileName};
     std::error_code error;
     for (const fs::path& candidate : candidates)
         if (fs::is_regular_file(candidate, error)) return candidate.string();
@@ -58,7 +58,7 @@ void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
         std::fprintf(stderr,
                      "dwgview: no %s beside the drawing or in data/: built-in palette "
                      "1, no tiles\n",
-                     TilesFileName);
+                     std::string(TileFileName).c_str());
         return;
     }
     std::fprintf(stderr, "dwgview: palette and tiles from %s\n", fileName.c_str());

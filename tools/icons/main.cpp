@@ -10,6 +10,7 @@
 
 #include "IconImage.h"
 #include "drawing/ClothingKinds.h"
+#include "drawing/StageFigures.h"
 #include "platform/PngWriter.h"
 #include "platform/UnattendedBackend.h"
 #include "sheets/StageRender.h"
@@ -18,7 +19,6 @@
 namespace garmentia {
 namespace {
 
-constexpr const char* FigureFile = "GARMGRBA.DWG";
 // (kind, item) in the order put on: stockings, skirt, blouse, shoes, hat and purse.
 const std::pair<const char*, int> Outfit[] = {{"HOSE", 5},   {"SKIRTS", 0}, {"BLOUSE", 4},
                                               {"GSHOES", 0}, {"HATS", 4},   {"PURSES", 5}};
@@ -30,7 +30,8 @@ int DrawDressedFigure(GameState& state, ScreenServices& services) {
     const stage::StageSide& side = stage::GSide;
     stage::PrepareStage(services, side, Outside, Wall);
     std::vector<stage::StoredDrawing> drawings;
-    if (int error = stage::ReadDrawingFile(services, FigureFile, drawings)) return error;
+    if (int error = stage::ReadDrawingFile(services, FigureFileName(true, 1), drawings))
+        return error;
     stage::DrawOnSide(state, services, side, drawings.at(0).Slot);
     for (const auto& [code, item] : Outfit) {
         drawings.clear();

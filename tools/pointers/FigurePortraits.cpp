@@ -6,18 +6,19 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
+#include "drawing/StageFigures.h"
 #include "shell/GameState.h"
 
 namespace garmentia::pointers {
 
-const std::array<const char*, 8> IconFigureFiles{"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG",
-                                                 "GARMGDGA.DWG", "GARMBDGA.DWG", "GARMBPYA.DWG",
-                                                 "GARMBSQA.DWG", "GARMBRBA.DWG"};
+std::string IconFigureFile(int icon) {
+    const ShelfFigure figure = FigureAtShelfPlace(icon);
+    return FigureFileName(figure.GSide, figure.Figure);
+}
 
 namespace {
 
-constexpr int FigureX = 158; // the G side's offset; every figure is drawn there alike
-constexpr int Shrink = 2;    // source pixels per portrait pixel, each way
+constexpr int Shrink = 2; // source pixels per portrait pixel, each way
 constexpr int CropSize = IconSize * Shrink;
 constexpr int HeadRows = 30; // rows from the top that find the head's middle
 
@@ -79,7 +80,7 @@ int RenderPortrait(GameState& state, ScreenServices& services, const std::string
     constexpr int FileNumber = 1;
     services.Screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
     ResetDrawingState(state);
-    state.FigureX = FigureX;
+    state.FigureX = GFigureX; // every figure is drawn on the G side alike
     if (int error = services.Files.Open(FileNumber, fileName, FileMode::Input)) return error;
     int error = 0;
     {

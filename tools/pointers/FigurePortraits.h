@@ -15,8 +15,8 @@ namespace garmentia::pointers {
 
 using Portrait = std::array<std::uint8_t, IconSize * IconSize>; // attributes, row by row
 
-// The figure files in FigureIcons order: G1, G2, G3, G4, B4, B3, B2, B1.
-extern const std::array<const char*, 8> IconFigureFiles;
+// The figure file of FigureIcons entry `icon`, which shows the picture of shelf place `icon`.
+std::string IconFigureFile(int icon);
 
 // Draws the figure on a cleared page and shrinks its portrait; the error number of a
 // failed read, or 0.

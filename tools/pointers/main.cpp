@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     GameState state;
     std::array<pointers::Portrait, 8> portraits{};
     for (std::size_t icon = 0; icon < portraits.size(); ++icon) {
-        const std::string file = pointers::IconFigureFiles[icon];
+        const std::string file = pointers::IconFigureFile(static_cast<int>(icon));
         if (int error = pointers::RenderPortrait(state, services, file, portraits[icon])) {
             std::cerr << "pointers: " << file << ": " << ErrorReport(error) << "\n";
             return 1;

@@ -1,11 +1,11 @@
 #include "SheetCanvas.h"
 
+#include "drawing/StageFigures.h"
 #include "platform/PngWriter.h"
 
 namespace garmentia::sheets {
 
 namespace {
-constexpr int StageWidth = 151, StageHeight = 236;
 // 640x350 fills a 4:3 screen, so a pixel is 1.37 times as tall as it is wide.
 constexpr int CellHeight = StageHeight * 11 / 8;
 constexpr int Gap = 4;

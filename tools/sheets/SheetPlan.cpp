@@ -2,15 +2,14 @@
 
 #include <utility>
 
+#include "clothing/KindSides.h"
 #include "drawing/ClothingKinds.h"
+#include "drawing/StageFigures.h"
 #include "shell/GameState.h"
 
 namespace garmentia::sheets {
 
 namespace {
-
-const char* const FigureFiles[] = {"GARMGRBA.DWG", "GARMGSQA.DWG", "GARMGPYA.DWG", "GARMGDGA.DWG",
-                                   "GARMBRBA.DWG", "GARMBSQA.DWG", "GARMBPYA.DWG", "GARMBDGA.DWG"};
 
 using Outfit = std::vector<std::pair<const char*, int>>; // (kind, item) in the order put on
 
@@ -27,13 +26,14 @@ const Outfit Outfits[] = {
 };
 
 const stage::StageSide& SideOf(int figure) {
-    return figure < 4 ? stage::GSide : stage::BSide;
+    return figure < FiguresPerSide ? stage::GSide : stage::BSide;
 }
 
 Sheet KindSheet(const Wardrobe& w, const std::string& code, int firstFigure, int firstItem,
                 int items) {
-    Sheet sheet{"kind-" + code + (firstFigure < 4 ? "-G" : "-B") + ".png", items, 4, {}};
-    for (int figure = firstFigure; figure < firstFigure + 4; ++figure)
+    Sheet sheet{
+        "kind-" + code + (firstFigure < FiguresPerSide ? "-G" : "-B") + ".png", items, 4, {}};
+    for (int figure = firstFigure; figure < firstFigure + FiguresPerSide; ++figure)
         for (int item = firstItem; item < firstItem + items; ++item)
             sheet.Cells.push_back({&SideOf(figure),
                                    &w.Figures[static_cast<std::size_t>(figure)].Slot,
@@ -44,11 +44,15 @@ Sheet KindSheet(const Wardrobe& w, const std::string& code, int firstFigure, int
 } // namespace
 
 int ReadWardrobe(ScreenServices& services, Wardrobe& wardrobe) {
-    for (const char* file : FigureFiles) {
-        std::vector<stage::StoredDrawing> drawings;
-        if (int error = stage::ReadDrawingFile(services, file, drawings)) return error;
-        wardrobe.Figures.push_back(std::move(drawings.at(0)));
-    }
+    // G figures 1-4, then B figures 1-4.
+    for (const bool gSide : {true, false})
+        for (int figure = 1; figure <= FiguresPerSide; ++figure) {
+            std::vector<stage::StoredDrawing> drawings;
+            if (int error =
+                    stage::ReadDrawingFile(services, FigureFileName(gSide, figure), drawings))
+                return error;
+            wardrobe.Figures.push_back(std::move(drawings.at(0)));
+        }
     for (const ClothingKindInfo& kind : ClothingKinds) {
         const std::string code(kind.FileCode);
         if (int error =
@@ -74,11 +78,12 @@ std::vector<Sheet> PlanSheets(const Wardrobe& w) {
     for (const ClothingKindInfo& kind : ClothingKinds) {
         const std::string code(kind.FileCode);
         if (kind.Number == HatsKind) {
-            // Hats 0-4 are the G figure's, 5-9 the B figure's.
-            sheets.push_back(KindSheet(w, code, 0, 0, 5));
-            sheets.push_back(KindSheet(w, code, 4, 5, 5));
+            constexpr int GHats = LastGHatItem + 1;
+            sheets.push_back(KindSheet(w, code, 0, 0, GHats));
+            sheets.push_back(KindSheet(w, code, FiguresPerSide, GHats, DrawingSlots - GHats));
         } else {
-            sheets.push_back(KindSheet(w, code, kind.Number < HatsKind ? 0 : 4, 0, 10));
+            sheets.push_back(
+                KindSheet(w, code, kind.Number < HatsKind ? 0 : FiguresPerSide, 0, DrawingSlots));
         }
     }
     return sheets;

@@ -8,6 +8,7 @@
 
 #include "drawing/DrawingEngine.h"
 #include "drawing/DrawingRecordReader.h"
+#include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"
@@ -20,8 +21,8 @@ struct StageSide {
     Point TopLeft, BottomRight;
 };
 
-inline constexpr StageSide GSide{158, {150, 70}, {300, 305}};
-inline constexpr StageSide BSide{210, {334, 70}, {484, 305}};
+inline constexpr StageSide GSide{GFigureX, GStageTopLeft, StageBottomRight(GStageTopLeft)};
+inline constexpr StageSide BSide{BFigureX, BStageTopLeft, StageBottomRight(BStageTopLeft)};
 
 using garmentia::StoredDrawing;
 
@@ -40,7 +41,7 @@ inline int ReadDrawingFile(ScreenServices& services, const std::string& fileName
 
 // Loads GARMENT.PAL into the state and the screen's palette.
 inline void LoadPaletteAndTiles(GameState& state, ScreenServices& services) {
-    std::string folder, fileName = "GARMENT.PAL";
+    std::string folder, fileName(TileFileName);
     LoadTileStrings(state, services, folder, fileName);
     std::array<int, 16> colours{};
     for (std::size_t entry = 0; entry < colours.size(); ++entry)

@@ -1,6 +1,7 @@
 #include "BodyParts.h"
 #include "Palette.h"
 #include "Wardrobe.h"
+#include "drawing/StageFigures.h"
 
 namespace garmentia::wardrobe {
 
@@ -9,7 +10,7 @@ namespace {
 enum class Species { Rabbit, Squirrel, Puppy, Dragon };
 
 struct Character {
-    const char* FileName;
+    int Figure; // 1-4 of its side
     const char* Name;
     Species Kind;
     bool GSide;
@@ -153,18 +154,18 @@ Record BuildFigure(const Character& c) {
 
 std::vector<DrawingFile> BuildFigures() {
     const Character characters[] = {
-        {"GARMGRBA.DWG", "Rosie Rabbit", Species::Rabbit, true, White, Pink, White},
-        {"GARMGSQA.DWG", "Sally Squirrel", Species::Squirrel, true, Orange, Brown, White},
-        {"GARMGPYA.DWG", "Polly Puppy", Species::Puppy, true, Yellow, Brown, White},
-        {"GARMGDGA.DWG", "Daisy Dragon", Species::Dragon, true, Green, Yellow, Yellow},
-        {"GARMBRBA.DWG", "Robin Rabbit", Species::Rabbit, false, Grey, Pink, White},
-        {"GARMBSQA.DWG", "Sammy Squirrel", Species::Squirrel, false, Brown, Orange, White},
-        {"GARMBPYA.DWG", "Pip Puppy", Species::Puppy, false, White, Brown, Grey},
-        {"GARMBDGA.DWG", "Danny Dragon", Species::Dragon, false, Teal, Orange, Yellow},
+        {1, "Rosie Rabbit", Species::Rabbit, true, White, Pink, White},
+        {2, "Sally Squirrel", Species::Squirrel, true, Orange, Brown, White},
+        {3, "Polly Puppy", Species::Puppy, true, Yellow, Brown, White},
+        {4, "Daisy Dragon", Species::Dragon, true, Green, Yellow, Yellow},
+        {1, "Robin Rabbit", Species::Rabbit, false, Grey, Pink, White},
+        {2, "Sammy Squirrel", Species::Squirrel, false, Brown, Orange, White},
+        {3, "Pip Puppy", Species::Puppy, false, White, Brown, Grey},
+        {4, "Danny Dragon", Species::Dragon, false, Teal, Orange, Yellow},
     };
     std::vector<DrawingFile> files;
     for (const Character& c : characters)
-        files.push_back({c.FileName, {BuildFigure(c)}});
+        files.push_back({FigureFileName(c.GSide, c.Figure), {BuildFigure(c)}});
     return files;
 }
 

@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Trims.h"
 #include "Wardrobe.h"
+#include "clothing/KindSides.h"
 
 namespace garmentia::wardrobe {
 
@@ -156,7 +157,7 @@ std::vector<Record> BuildHats() {
     for (const auto& [what, draw] : hats) {
         const int item = static_cast<int>(records.size());
         // Hats 0-4 hang on the G figure's half of the compartment, 5-9 on the B figure's.
-        const Body& body = item < 5 ? GBody() : BBody();
+        const Body& body = item <= LastGHatItem ? GBody() : BBody();
         DrawingBuilder builder;
         draw(builder, {body.Cx, body.HeadTop().Y, ItemColours[static_cast<std::size_t>(item)],
                        patterned[item] ? ItemTile(item) : NoTile});

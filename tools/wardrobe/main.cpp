@@ -6,6 +6,7 @@
 
 #include "Palette.h"
 #include "Wardrobe.h"
+#include "drawing/TileStrings.h"
 #include "shell/GameState.h"
 
 namespace {
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    bool ok = WriteFile(folder / "GARMENT.PAL", FormatTileFile());
+    bool ok = WriteFile(folder / garmentia::TileFileName, FormatTileFile());
     std::vector<DrawingFile> files = BuildFigures();
     for (DrawingFile& file : BuildItemFiles())
         files.push_back(std::move(file));

@@ -5,13 +5,14 @@
 
 #include "clothing/KindSides.h"
 #include "drawing/ClothingKinds.h"
+#include "drawing/StageFigures.h"
 #include "monkey/play/MonkeyBackend.h"
 #include "shell/GameState.h"
 
 namespace garmentia {
 namespace {
 
-constexpr int StageLeft[] = {150, 334}, StageTop = 70;
+constexpr Point StageTopLeft[] = {GStageTopLeft, BStageTopLeft};
 constexpr int KindsOfSide[2][2] = {{1, HatsKind}, {HatsKind, KindCount}};
 
 const char* SideName(Side side) {
@@ -78,7 +79,8 @@ std::string StateFault(const GameState& state) {
                std::to_string(state.OpenCompartment);
     for (const auto& [figure, name] :
          {std::pair{state.GFigure, "GFigure"}, std::pair{state.BFigure, "BFigure"}})
-        if (figure < 0 || figure > 4) return std::string(name) + " " + std::to_string(figure);
+        if (figure < 0 || figure > FiguresPerSide)
+            return std::string(name) + " " + std::to_string(figure);
     std::string fault = WornListFault(state.GWorn, Side::G);
     if (fault.empty()) fault = WornListFault(state.BWorn, Side::B);
     return fault;
@@ -87,14 +89,14 @@ std::string StateFault(const GameState& state) {
 std::string EmptyStageFault(const GameState& state, const Display& screen, Side side,
                             Display& scratch) {
     const ImageBlock& image = state.EmptyStageImage;
-    const int left = StageLeft[Index(side)];
+    const Point topLeft = StageTopLeft[Index(side)];
     scratch.SetGraphicsMode(0, 0);
-    if (image.Width() == 0 || scratch.PutImage({left, StageTop}, image, RasterOp::Pset) != 0)
+    if (image.Width() == 0 || scratch.PutImage(topLeft, image, RasterOp::Pset) != 0)
         return "EmptyStageImage cannot be put";
     const std::uint8_t* shown = screen.PageData(screen.VisiblePage());
     const std::uint8_t* empty = scratch.PageData(0);
-    for (int y = StageTop; y < StageTop + image.Height(); ++y) {
-        const int at = y * Display::Width + left;
+    for (int y = topLeft.Y; y < topLeft.Y + image.Height(); ++y) {
+        const int at = y * Display::Width + topLeft.X;
         if (std::memcmp(shown + at, empty + at, static_cast<std::size_t>(image.Width())) != 0)
             return std::string("the empty ") + (side == Side::G ? "G" : "B") +
                    " stage differs from EmptyStageImage on row " + std::to_string(y);
