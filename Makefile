@@ -2,6 +2,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
 WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
@@ -21,20 +22,33 @@ $(ASAN_BUILD)/build.ninja:
 $(BENCH_BUILD)/build.ninja:
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
 
+# libFuzzer comes with clang: the fuzzing tree is the one built by clang.
+$(FUZZ_BUILD)/build.ninja:
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DGARMENTIA_FUZZ=ON
+
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# ctest runs up to TEST_SLOTS tests at once, but only one a core of those that keep a core
+# busy (the build's cores.json, see the end of CMakeLists.txt); the window tests, which wait
+# for the game's real clock, run beside them.
+TEST_SLOTS ?= 16
+run_tests = ctest --test-dir $(1) --output-on-failure -j $(TEST_SLOTS) \
+	--resource-spec-file $(abspath $(1))/cores.json
+
 # The suite runs twice: once in the normal build, once under address and undefined-behaviour sanitizers.
 test: build build-asan
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(call run_tests,$(BUILD))
+	$(call run_tests,$(ASAN_BUILD))
 
 test-fast: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(call run_tests,$(BUILD))
 
+# Fails when a goal line says MISSED.
 bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target garmentia_bench
 	$(BENCH_BUILD)/garmentia_bench
@@ -47,8 +61,9 @@ soak: build
 play: build
 	cd data && ../$(BUILD)/garmentia
 
-fuzz: deps
-	./scripts/fuzz.sh
+fuzz: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	./scripts/fuzz.sh $(FUZZ_BUILD)
 
 data: build
 	./scripts/make-data.sh $(BUILD)
@@ -66,7 +81,7 @@ format-check:
 	echo "format-check: every file follows .clang-format"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
+	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
 
 # Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
 # `uninstall` (given the same DESTDIR) removes exactly the files the last install listed,

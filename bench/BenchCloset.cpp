@@ -2,9 +2,6 @@
 // GARMENT.DAT.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "Goals.h"
@@ -15,6 +12,8 @@
 #include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia::bench {
 namespace {
@@ -26,11 +25,8 @@ struct ClosetRig {
     GameState State;
 
     ClosetRig() {
-        std::ifstream in(std::filesystem::path(GARMENTIA_SOURCE_DIR) / "data" / ClosetDataFileName,
-                         std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        Files.Files[std::string(ClosetDataFileName)] = bytes.str();
+        Files.Files[std::string(ClosetDataFileName)] =
+            ReadWholeFile(DataDir() / ClosetDataFileName);
         Services.Screen.SetGraphicsMode(0, 0);
     }
     void Read() {

@@ -41,7 +41,7 @@ void BM_Replay1999Round4(benchmark::State& benchState) {
     state.FigureX = 158;
     const DrawingSlot slot = OutlineSlot();
     for (auto _ : benchState) {
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
         state.Drawing.Shape = static_cast<int>(BrushShape::Round);
         state.Drawing.BrushSize = 4;
         state.Drawing.Pen = 15;
@@ -100,7 +100,7 @@ void ReplayFigure(benchmark::State& benchState, const std::string& figure) {
     ScreenServices& services = rig.services;
     rig.files.Files["GARMGRBA.DWG"] = figure;
     for (auto _ : benchState) {
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
         const ErrorTrap trap(state);
         services.Files.Open(1, "GARMGRBA.DWG", FileMode::Input);
         benchmark::DoNotOptimize(StreamFigureDrawing(state, services, 1));
@@ -130,15 +130,13 @@ void BM_LoadMergeTenRecords(benchmark::State& benchState) {
     const std::string itemFile = FormatItemDrawingFile(state, state.TitleText);
     const std::string importFile =
         "Import\r\n3,2,639,349,\"Spare\",\"Spare\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n";
-    int kind = 1, item = 4, status = 0;
     for (auto _ : benchState) {
         benchState.PauseTiming();
         rig.files.Files["PURSES.DWG"] = itemFile;
         rig.files.Files["PURSES4A.DWG"] = importFile;
         state.KindScanned[1] = false;
         benchState.ResumeTiming();
-        LoadItemDrawing(state, rig.services, kind, item, state.TitleText, status);
-        benchmark::DoNotOptimize(status);
+        benchmark::DoNotOptimize(LoadItemDrawing(state, rig.services, 1, 4, state.TitleText));
     }
     benchState.counters["KiB"] = static_cast<double>(itemFile.size()) / 1024.0;
 }

@@ -9,6 +9,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
 #include "shell/GameState.h"
+#include "support/Paths.h"
 
 namespace garmentia::bench {
 namespace {
@@ -20,7 +21,7 @@ void BM_HeadlessGameStartToClose(benchmark::State& state) {
     double virtualSeconds = 0.0;
     for (auto _ : state) {
         HeadlessBackend backend(ParseScript("wait 9.5\nkey n\nwait 6\nkey Esc\n"));
-        DirectoryFileLayer files(GARMENTIA_SOURCE_DIR "/data");
+        DirectoryFileLayer files(DataDir().string());
         ScreenServices services(backend, files);
         backend.Connect(services);
         auto game = std::make_unique<GameState>();

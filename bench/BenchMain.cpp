@@ -63,11 +63,14 @@ int main(int argc, char** argv) {
     garmentia::bench::CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // Every goal is printed, missed or not; a missed one fails the run, so `make bench` does.
+    bool allMet = true;
     for (const auto& goal : garmentia::bench::AllGoals()) {
         const double measured = goal.Measure(reporter.Collected);
         const bool ok = measured > 0.0 && measured <= goal.Limit;
         std::printf("goal %s %.4g %.4g %s\n", goal.Name.c_str(), measured, goal.Limit,
                     ok ? "ok" : "MISSED");
+        allMet = allMet && ok;
     }
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -2,25 +2,21 @@
 // cutting both pointers, the eight icons and the empty icon.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "Goals.h"
 #include "input/PointerImages.h"
 #include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia::bench {
 namespace {
 
 void BM_PointerSetUp(benchmark::State& benchState) {
-    std::ifstream in(std::string(GARMENTIA_SOURCE_DIR) + "/data/GARMCSR.GRH", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
     FakeBackend backend;
     FailingFileLayer files;
-    files.Files[PointerImageFile] = bytes.str();
+    files.Files[PointerImageFile] = ReadWholeFile(DataDir() / PointerImageFile);
     ScreenServices services(backend, files);
     GameState state;
     for (auto _ : benchState) {

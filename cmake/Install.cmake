@@ -23,7 +23,6 @@ install(FILES ${GARMENTIA_DIST_FOLDER}/${GARMENTIA_APP_ID}.metainfo.xml
 install(FILES ${GARMENTIA_DIST_FOLDER}/garmentia.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The icons are drawn from the data by the icons tool at build time, never by hand.
-target_include_directories(icons PRIVATE ${CMAKE_SOURCE_DIR}/tools)
 set(GARMENTIA_ICON_FOLDER ${CMAKE_BINARY_DIR}/icon-theme)
 set(GARMENTIA_ICON_FILES)
 foreach(size ${GARMENTIA_ICON_SIZES})
@@ -38,9 +37,6 @@ add_custom_command(OUTPUT ${GARMENTIA_ICON_FILES}
 add_custom_target(garmentia_icons ALL DEPENDS ${GARMENTIA_ICON_FILES})
 install(DIRECTORY ${GARMENTIA_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
-# The icon cropping is checked by the unit tests.
-target_sources(garmentia_tests PRIVATE ${CMAKE_SOURCE_DIR}/tools/icons/IconImage.cpp)
-
 # Installing into a staging folder, running from elsewhere and removing again; the package
 # checks need dpkg-deb and skip without it.
 file(GLOB INSTALL_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/install/*.sh)
@@ -49,7 +45,9 @@ foreach(script ${INSTALL_TESTS})
     add_test(NAME install.${name}
         COMMAND bash ${script} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(install.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 600 SKIP_RETURN_CODE 77)
+    # Both install from this build tree, which keeps one list of what was installed.
+    set_tests_properties(install.${name} PROPERTIES RESOURCE_LOCK install_manifest TIMEOUT 600
+        SKIP_RETURN_CODE 77)
 endforeach()
 
 # The Debian package: `make package`.

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzRig rig;
     rig.files.Files[std::string(ClosetDataFileName)] = InputText(data, size);
     GameState& state = rig.state;
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     if (!ReadClosetData(state, rig.services)) {
         if (state.MessageText.empty()) Broken("a file the game cannot use comes with its message");
         return 0;
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rig.services.Screen.GetImage({0, 0}, {40, 40}, icon);
     const ErrorTrap trap(state); // whatever was read is drawn, failing draws included
     DrawCloset(state, rig.services);
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     state.FigureX = 158;
     ReplayStoredDrawing(state, rig.services, state.DrawingStore[0]);
     return 0;

@@ -30,15 +30,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         imports.push_back(ImportFileName(KindFileCode(PursesKind), digit));
         rig.files.Files[imports.back()] = pieces[piece];
     }
-    int kind = PursesKind, item = 4, status = 0;
-    std::string header = "Fuzz header";
-    LoadItemDrawing(state, rig.services, kind, item, header, status);
+    LoadItemDrawing(state, rig.services, PursesKind, 4, "Fuzz header");
     const bool rewritten = rig.files.WriteAttempts > 0; // no write is made to fail here
     for (const std::string& name : imports)
         if (!rig.files.Has(name) && !rewritten)
             Broken("an import is deleted only once the item file holds it");
     for (const DrawingSlot& slot : state.DrawingStore) {
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
         state.FigureX = 158;
         ReplayStoredDrawing(state, rig.services, slot);
     }

@@ -24,10 +24,8 @@ int PickItem(const std::uint8_t* data, std::size_t size, std::size_t at) {
 
 void LoadAndReplay(FuzzRig& rig, int item) {
     GameState& state = rig.state;
-    int kind = PursesKind, status = 0;
-    std::string header = Header;
-    LoadItemDrawing(state, rig.services, kind, item, header, status);
-    ResetDrawingState(state, state.ErrorCode);
+    LoadItemDrawing(state, rig.services, PursesKind, item, Header);
+    ResetDrawingState(state);
     state.FigureX = 158;
     const auto slot = static_cast<std::size_t>(std::clamp(item, 0, DrawingSlots - 1));
     ReplayStoredDrawing(state, rig.services, state.DrawingStore[slot]);
@@ -38,9 +36,7 @@ void CheckRewriteReadsBack(const FuzzRig& rig, const std::string& original) {
     if (!rewritten || *rewritten == original || !rig.state.MessageText.empty()) return;
     FuzzRig again;
     again.files.Files[ItemFile] = *rewritten;
-    int kind = PursesKind, item = 0, status = 0;
-    std::string header = Header;
-    LoadItemDrawing(again.state, again.services, kind, item, header, status);
+    LoadItemDrawing(again.state, again.services, PursesKind, 0, Header);
     if (!again.state.MessageText.empty()) Broken("a rewritten file loads without trouble");
     if (again.state.DrawingStore != rig.state.DrawingStore ||
         again.state.SlotNames != rig.state.SlotNames)

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include "support/WholeFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
@@ -30,11 +32,11 @@ std::vector<fs::path> InputsUnder(const fs::path& named) {
 }
 
 bool Replay(const fs::path& input) {
-    std::error_code error;
-    std::vector<char> bytes(static_cast<std::size_t>(fs::file_size(input, error)));
-    std::ifstream file(input, std::ios::binary);
-    if (error || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-        std::fprintf(stderr, "replay: cannot read %s\n", input.c_str());
+    std::string bytes;
+    try {
+        bytes = garmentia::ReadWholeFile(input);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "replay: %s\n", error.what());
         return false;
     }
     std::fprintf(stderr, "replay: %s\n", input.c_str());

@@ -1,26 +1,16 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets in fuzz/ with clang (fuzzer, address and undefined-behaviour
-# sanitizers) in their own build folder and runs each for FUZZ_SECONDS (60) seconds, one
-# after the other. Corpora start from data/, the test fixtures and regression inputs, and a
-# generated drawing of more pairs than a store slot holds. Inputs go up to 64 KB. Crashes
-# are left in that folder as crash-* files; FUZZ_TARGETS="ScriptFuzz OptionsFuzz" runs some.
+# Runs the libFuzzer targets of the fuzzing build (GARMENTIA_FUZZ, built by `make fuzz`) for
+# FUZZ_SECONDS (60) seconds each, one after the other. Corpora start from data/, the test
+# fixtures and regression inputs, and a generated drawing of more pairs than a store slot
+# holds. Inputs go up to 64 KB. Crashes are left in the build folder as crash-* files;
+# FUZZ_TARGETS="ScriptFuzz OptionsFuzz" runs some.
+# Usage: scripts/fuzz.sh FUZZ_BUILD_DIR
 set -euo pipefail
+BUILD=$(realpath "${1:?usage: fuzz.sh FUZZ_BUILD_DIR}")
 cd "$(dirname "$0")/.."
 
-if ! command -v clang++ >/dev/null 2>&1; then
-    echo "fuzz: clang++ is not installed, so the fuzz targets are skipped (apt-get install clang)."
-    exit 0
-fi
-
-BUILD=${FUZZ_BUILD:-build-fuzz}
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 TARGETS=${FUZZ_TARGETS:-$(cd fuzz && ls *Fuzz.cpp | sed 's/\.cpp$//')}
-SANITIZERS="address,undefined"
-FLAGS="-fsanitize=fuzzer-no-link,$SANITIZERS -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" -j2 --target garmentia_test_support
 
 # Ten points to a line, as the game writes drawings.
 pairs() {
@@ -72,9 +62,7 @@ dictionary() {
 
 status=0
 for name in $TARGETS; do
-    clang++ -std=c++20 -O1 -g $FLAGS -fsanitize=fuzzer -Wall -Wextra -Wconversion -Werror -Isrc -Itests -Ifuzz \
-        "fuzz/$name.cpp" "$BUILD/libgarmentia_test_support.a" "$BUILD/libgarmentia_core.a" -lpng \
-        -o "$BUILD/$name"
+    [ -x "$BUILD/$name" ] || { echo "fuzz: $BUILD/$name is not built"; exit 1; }
     corpus="$BUILD/corpus-$name"
     mkdir -p "$corpus"
     seed_corpus "$name" "$corpus"

@@ -46,7 +46,6 @@ struct ArtistSession {
     Point Shown; // where the pointer image was last put
     std::string KeyText;
     int KeyCode = 0, UpperCode = 0, Digit = 0;
-    int PointerStep = 0, MoveResult = 0;
 };
 
 void PutPointer(ArtistSession& session) {
@@ -91,8 +90,10 @@ char WaitForCommand(ArtistSession& session) {
                 session.UpperCode, session.Digit);
         TakePictureIfAsked(session.State, session.Services, session.State.ArtistPointerImage,
                            session.Shown);
-        MovePointer(session.State, session.Services, session.KeyCode, session.PointerStep,
-                    session.X, session.Y, session.MoveResult);
+        const PointerMove move = MovePointer(session.State, session.Services, session.KeyCode,
+                                             PlainKeyStep, {session.X, session.Y});
+        session.X = move.At.X;
+        session.Y = move.At.Y;
         if (session.KeyCode != 0) command = CommandOf(session);
         FollowPointer(session);
     } while (session.KeyCode == 0);

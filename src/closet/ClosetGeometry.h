@@ -11,11 +11,6 @@ namespace garmentia {
 
 inline constexpr int CompartmentCount = KindCount; // one compartment for each kind
 
-struct TextCell {
-    int Row;
-    int Column;
-};
-
 struct PixelRect {
     Point TopLeft;
     Point BottomRight;

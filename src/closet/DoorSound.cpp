@@ -27,9 +27,9 @@ void PlayRattle(ClosetState& state, ScreenServices& services) {
 
 } // namespace
 
-void DoorSound(ClosetState& state, ScreenServices& services, float level, float count) {
-    if (level <= 0.0f || count <= 0.0f) return;
-    for (float i = 1.0f; i <= 2.0f * count; i += 1.0f)
+void DoorSound(ClosetState& state, ScreenServices& services, float level, int rattles) {
+    if (level <= 0.0f) return;
+    for (int rattle = 0; rattle < rattles; ++rattle)
         PlayRattle(state, services);
 }
 

@@ -5,8 +5,7 @@
 
 namespace garmentia {
 
-// Plays the rattle 2 x count times (whole repetitions); nothing when the level or the
-// count is not above 0.
-void DoorSound(ClosetState& state, ScreenServices& services, float level, float count);
+// Plays the rattle `rattles` times; nothing when the level is not above 0.
+void DoorSound(ClosetState& state, ScreenServices& services, float level, int rattles);
 
 } // namespace garmentia

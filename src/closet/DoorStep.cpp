@@ -11,7 +11,7 @@
 namespace garmentia {
 namespace {
 
-constexpr float RattleCount = 1.0f;
+constexpr int DoorRattles = 2; // a door or drawer rattles twice as it moves
 
 void OpenDoor(ClosetState& state, ScreenServices& services, int compartment) {
     const auto index = static_cast<std::size_t>(compartment);
@@ -60,7 +60,7 @@ void RunDoorStep(ClosetState& state, ScreenServices& services) {
         return;
     }
     if (state.OpenCompartment == compartment) PrintLabel(state, services, compartment);
-    DoorSound(state, services, state.SoundLevel, RattleCount);
+    DoorSound(state, services, state.SoundLevel, DoorRattles);
 }
 
 } // namespace garmentia

@@ -17,11 +17,17 @@ namespace {
 
 constexpr int PutAwayPitchBase = 10;
 
-void ChangeWornList(ClothingState& state, WornList& list, int kind) {
+// Returns 0 when the list changed and the command goes on (ActiveKind then names the kind).
+int ChangeWornList(ClothingState& state, WornList& list, int kind, int status) {
+    WornChange change;
     if (state.CommandLetter == "G")
-        AddWorn(state, kind, state.ActiveKind, list.Count, list, state.StatusFlag);
+        change = AddWorn(state, list, kind);
     else if (state.CommandLetter == "P")
-        RemoveWorn(state, kind, state.ActiveKind, list.Count, list, state.StatusFlag);
+        change = RemoveWorn(state, list, kind);
+    else
+        return status;
+    state.ActiveKind = change.Kind;
+    return change.Refused;
 }
 
 WornList& ListOfSide(ClothingState& state) {
@@ -29,11 +35,11 @@ WornList& ListOfSide(ClothingState& state) {
 }
 
 void GetItem(ClothingState& state, ScreenServices& services) {
-    PickItem(state, services, state.PointerX, state.PointerY, state.ActiveItem, state.StatusFlag);
-    LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText,
-                    state.StatusFlag);
+    state.ActiveItem = PickItem(state, services, state.PointerX, state.PointerY).Item;
+    const int status =
+        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText);
     WornList& list = ListOfSide(state);
-    if (state.StatusFlag == 0) {
+    if (status == 0) {
         for (int row = 1; row <= list.Count; ++row) {
             auto& entry = list.Rows[static_cast<std::size_t>(row)];
             if (entry[0] != state.ActiveKind) continue;
@@ -43,7 +49,7 @@ void GetItem(ClothingState& state, ScreenServices& services) {
         DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
         return;
     }
-    RemoveWorn(state, state.ActiveKind, state.ActiveKind, list.Count, list, state.StatusFlag);
+    (void)RemoveWorn(state, list, state.ActiveKind); // only its message is replaced below
     state.ActiveKind = 0;
     state.MessageText = PleaseChooseAnotherMessage;
 }
@@ -77,8 +83,7 @@ void DrawWornGarments(ClothingState& state, ScreenServices& services, const Worn
         const auto& entry = list.Rows[static_cast<std::size_t>(row)];
         state.ActiveKind = entry[0];
         state.ActiveItem = entry[1];
-        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText,
-                        state.StatusFlag);
+        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText);
         DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     }
 }
@@ -87,14 +92,14 @@ void RunGetAndPutStep(ClothingState& state, ScreenServices& services, int compar
                       int openCompartment) {
     const int x = state.PointerX;
     if (openCompartment == 0) state.ActiveKind = 0;
-    state.StatusFlag = 1;
+    int status = 1;
     if (openCompartment == compartment) {
         if (state.GFigure != 0 && KindServesG(compartment, x))
-            ChangeWornList(state, state.GWorn, compartment);
+            status = ChangeWornList(state, state.GWorn, compartment, status);
         if (state.BFigure != 0 && KindServesB(compartment, x))
-            ChangeWornList(state, state.BWorn, compartment);
+            status = ChangeWornList(state, state.BWorn, compartment, status);
     }
-    if (state.StatusFlag != 0 || state.ActiveKind == 0) return;
+    if (status != 0 || state.ActiveKind == 0) return;
     if (state.CommandLetter == "G")
         GetItem(state, services);
     else if (state.CommandLetter == "P")

@@ -33,32 +33,23 @@ bool HatOnOtherHalf(const ClothingState& state, int item) {
 
 } // namespace
 
-void PickItem(ClothingState& state, ScreenServices& services, int x, int y, int& item,
-              int& decided) {
-    decided = NotDecided;
+ItemPick PickItem(ClothingState& state, ScreenServices& services, int x, int y) {
     const int attribute = services.Screen.ReadPoint({x, y});
-    item = attribute;
     const int pointed = ItemOfAttribute(attribute);
     // A colour that names a hat of the other figure's half (the label's 7 on the G half, say)
     // would put that figure's hat on this one, drawn over the other side of the stage, so
     // it counts as background: a hat of this half is drawn at random.
     const bool otherHalf = pointed >= 0 && pointed < DrawingSlots && HatOnOtherHalf(state, pointed);
     if (attribute != BackgroundAttribute && attribute != OutlineAttribute && !otherHalf) {
-        item = pointed;
-        if (item < DrawingSlots && SlotHoldsDrawing(state, item)) decided = 0;
-        return;
+        const bool filled = pointed < DrawingSlots && SlotHoldsDrawing(state, pointed);
+        return {pointed, filled ? 0 : NotDecided};
     }
     for (int draw = 0; draw < RandomDraws; ++draw) {
         const int slot = static_cast<int>(std::floor(10.0 * services.Random()));
-        if (SlotHoldsDrawing(state, slot) && !HatOnOtherHalf(state, slot)) {
-            item = slot;
-            decided = 0;
-            return;
-        }
+        if (SlotHoldsDrawing(state, slot) && !HatOnOtherHalf(state, slot)) return {slot, 0};
     }
-    item = FallbackItem;
-    if (state.ActiveKind == HatsKind && state.FigureX == BFigureX) item = FallbackBHat;
-    decided = 0;
+    const bool bHat = state.ActiveKind == HatsKind && state.FigureX == BFigureX;
+    return {bHat ? FallbackBHat : FallbackItem, 0};
 }
 
 } // namespace garmentia

@@ -8,12 +8,16 @@ namespace garmentia {
 
 inline constexpr int NotDecided = 16;
 
-// item: the item index of the attribute at (x, y) on the page drawn on (the pointer is off
-// the screen while a command runs); decided 0 when the store slot of that index holds a
-// drawing, else NotDecided. On the background (0) or an outline (9) up to ten random draws
-// look for a filled slot, hats keeping to the half of the side FigureX names; failing that
-// the item is 1 (5 for the B figure's hats) and decided 0.
-void PickItem(ClothingState& state, ScreenServices& services, int x, int y, int& item,
-              int& decided);
+struct ItemPick {
+    int Item = 0;
+    int Decided = NotDecided; // 0 once the item is settled
+};
+
+// The item index of the attribute at (x, y) on the page drawn on (the pointer is off the
+// screen while a command runs), decided when the store slot of that index holds a drawing.
+// On the background (0) or an outline (9) up to ten random draws look for a filled slot,
+// hats keeping to the half of the side FigureX names; failing that the item is 1 (5 for the
+// B figure's hats), decided.
+ItemPick PickItem(ClothingState& state, ScreenServices& services, int x, int y);
 
 } // namespace garmentia

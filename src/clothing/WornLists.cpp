@@ -16,36 +16,29 @@ int FindRow(const WornList& list, int count, int kind) {
 
 } // namespace
 
-void AddWorn(ClothingState& state, int kind, int& added, int& count, WornList& list, int& already) {
-    already = 0;
-    added = 0;
-    if (FindRow(list, count, kind) != 0) {
-        already = 1;
+WornChange AddWorn(ClothingState& state, WornList& list, int kind) {
+    if (FindRow(list, list.Count, kind) != 0) {
         state.MessageText = AlreadyWearingMessage;
-        return;
+        return {0, 1};
     }
-    if (count >= LastRow) return; // one row per kind: a full list cannot lack a kind
-    ++count;
-    added = kind;
-    list.Rows[static_cast<std::size_t>(count)][0] = kind;
+    if (list.Count >= LastRow) return {}; // one row per kind: a full list cannot lack a kind
+    ++list.Count;
+    list.Rows[static_cast<std::size_t>(list.Count)][0] = kind;
+    return {kind, 0};
 }
 
-void RemoveWorn(ClothingState& state, int kind, int& removed, int& count, WornList& list,
-                int& failed) {
-    int row = FindRow(list, count, kind);
+WornChange RemoveWorn(ClothingState& state, WornList& list, int kind) {
+    int row = FindRow(list, list.Count, kind);
     if (row == 0) {
-        failed = 1;
-        removed = 0;
         state.MessageText = NotWearingMessage;
-        return;
+        return {0, 1};
     }
     list.Rows[static_cast<std::size_t>(row)] = {0, 0};
-    for (; row < count; ++row)
+    for (; row < list.Count; ++row)
         std::swap(list.Rows[static_cast<std::size_t>(row)],
                   list.Rows[static_cast<std::size_t>(row) + 1]);
-    removed = kind;
-    failed = 0;
-    if (count > 0) --count;
+    if (list.Count > 0) --list.Count;
+    return {kind, 0};
 }
 
 void UndressFigure(ClothingState& state, bool gSide) {

@@ -8,16 +8,20 @@ namespace garmentia {
 inline constexpr const char* AlreadyWearingMessage = "< Already wearing one! >";
 inline constexpr const char* NotWearingMessage = "< Sorry, not wearing one! >";
 
-// Adds `kind` as row count + 1 (its item index untouched) and sets added to it, unless rows
-// 1..count hold it already: then already is 1, added 0 and AlreadyWearingMessage is left.
-// count is normally list.Count.
-void AddWorn(ClothingState& state, int kind, int& added, int& count, WornList& list, int& already);
+// What a change of a worn list did: the kind added or removed (0 for none), and 1 in Refused
+// when the list did not allow it (the kind worn already, or not worn).
+struct WornChange {
+    int Kind = 0;
+    int Refused = 0;
+};
 
-// Removes the row of `kind` and closes the gap, keeping the others in order; removed is set
-// to the kind and failed to 0. Without such a row failed is 1, removed 0 and
-// NotWearingMessage is left. `removed` may be the caller's kind variable itself.
-void RemoveWorn(ClothingState& state, int kind, int& removed, int& count, WornList& list,
-                int& failed);
+// Adds `kind` as row Count + 1 (its item index untouched), unless the list holds it already:
+// then the change is refused and AlreadyWearingMessage left. A full list changes nothing.
+[[nodiscard]] WornChange AddWorn(ClothingState& state, WornList& list, int kind);
+
+// Removes the row of `kind` and closes the gap, keeping the others in order. Without such a
+// row the change is refused and NotWearingMessage left.
+[[nodiscard]] WornChange RemoveWorn(ClothingState& state, WornList& list, int kind);
 
 // A figure put back on the shelf takes its clothes with it: its side's list is emptied and
 // no kind stays active.

@@ -61,7 +61,6 @@ struct SharedState {
     int ErrorCode = 0;
     std::string MessageText;
     std::string CommandLetter = " ";
-    int StatusFlag = 0;
     int WaitNoticeShown = 0;
     std::array<ColourScheme, 11> ColourSchemes = StartColourSchemes;
     std::array<int, 17> PaletteMap{};

@@ -32,14 +32,14 @@ void PlaySlide(DrawingState& state, ScreenServices& services, double fromHz, dou
 
 } // namespace
 
-void TripleBeep(DrawingState& state, ScreenServices& services, float& level) {
+void TripleBeep(DrawingState& state, ScreenServices& services, float level) {
     static constexpr std::array<ToneStep, 2> Beep{{{2000.0, 0.7}, {PauseHz, 1.4}}};
     if (level == 0.0f) return;
     for (int i = 0; i < 3; ++i)
         PlayToneSteps(state, services, Beep);
 }
 
-void SweepSound(DrawingState& state, ScreenServices& services, float& level, float& step) {
+void SweepSound(DrawingState& state, ScreenServices& services, float level, float step) {
     if (step == 0.0f) step = 10.0f;
     if (level > 1.0f) {
         PlaySlide(state, services, SweepHighHz, SweepLowHz, step);

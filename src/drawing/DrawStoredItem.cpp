@@ -6,7 +6,7 @@
 namespace garmentia {
 
 void DrawStoredItem(DrawingState& state, ScreenServices& services, int kind, int item) {
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     int pitch = item + kind + 10;
     PitchTone(state, services, state.SoundLevel, pitch);
     if (item < 0 || item >= DrawingSlots) return;

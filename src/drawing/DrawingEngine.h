@@ -9,16 +9,15 @@ namespace garmentia {
 
 class ScreenServices;
 
-// Puts the drawing state back to its defaults before a drawing; sets errorCode to 0
-// (callers pass ErrorCode).
-void ResetDrawingState(DrawingState& state, int& errorCode);
+// Puts the drawing state back to its defaults before a drawing, ErrorCode to 0.
+void ResetDrawingState(DrawingState& state);
 
 // Replays one pair; commands that carry extra pairs take them from `extraPairs`.
-void ReplayPair(DrawingState& state, ScreenServices& services, int& x, int& y,
+void ReplayPair(DrawingState& state, ScreenServices& services, int x, int y,
                 ExtraPairSource& extraPairs);
 
-// Carries out one pen event at (x, y). AnchorLine outside anchored-line mode sets code to 0.
-void PenEvent(DrawingState& state, ScreenServices& services, int& code, int& x, int& y);
+// Carries out one pen event at `at`; AnchorLine outside anchored-line mode is a move.
+void PenEvent(DrawingState& state, ScreenServices& services, int code, Point at);
 
 // Replays entries 1 to n of a store slot (n from entry 0; the terminator is not replayed).
 void ReplayStoredDrawing(DrawingState& state, ScreenServices& services, const DrawingSlot& slot);

@@ -21,7 +21,7 @@ struct ItemLoad {
     std::string Code;
     int Kind;
     int Item;
-    int& Status;
+    int Status = 1;
     int ErrorCount = 0;
     int ImportCount = 0;
     std::vector<std::string> MergedImports;
@@ -181,18 +181,17 @@ std::string TroubleMessage(const ItemLoad& load, int rewriteError) {
     return {};
 }
 
-void LoadItemDrawing(DrawingState& state, ScreenServices& services, int& kind, int& item,
-                     std::string& headerLine, int& status) {
+int LoadItemDrawing(DrawingState& state, ScreenServices& services, int kind, int item,
+                    const std::string& headerLine) {
     for (DrawingSlot& slot : state.DrawingStore)
         slot = DrawingSlot{};
     for (std::string& name : state.SlotNames)
         name.clear();
-    status = 1;
     const std::string_view code = KindFileCode(kind);
-    if (code.empty()) return;
+    if (code.empty()) return 1;
     int noticeFlag = 0;
     ToggleWaitNotice(state, services, noticeFlag);
-    ItemLoad load{state, services.Files, std::string(code), kind, item, status, 0, 0, {}};
+    ItemLoad load{state, services.Files, std::string(code), kind, item, 1, 0, 0, {}};
     LoadItemFile(load);
     const bool firstLoad = !load.Scanned();
     if (firstLoad) MergeImportFiles(load);
@@ -210,6 +209,7 @@ void LoadItemDrawing(DrawingState& state, ScreenServices& services, int& kind, i
     ToggleWaitNotice(state, services, noticeFlag);
     const std::string message = TroubleMessage(load, rewriteError);
     if (!message.empty()) state.MessageText = message;
+    return load.Status;
 }
 
 } // namespace garmentia

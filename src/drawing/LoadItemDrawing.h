@@ -12,7 +12,7 @@ class ScreenServices;
 // the kind's import files into the store; it rewrites the item drawing file with headerLine
 // on top, and then deletes the merged imports, only when the file was read whole or does not
 // exist. A bad record is passed over, so the records after it still load.
-// status is 0 when the slot's drawing has more than one pair.
+// Returns 0 when the slot's drawing has more than one pair, else 1.
 // Messages left in MessageText:
 //   "< Error reading CODE.DWG: cause - imports kept! >" the file exists but was not read
 //       whole (unreadable, a bad record, stray items, an eleventh record); nothing is
@@ -23,7 +23,7 @@ class ScreenServices;
 //   "< Error finding or reading CODE.DWG! >" stray items in a scanned kind's record or in
 //       the last import.
 // The kind counts as scanned (no more merges this run) only once nothing is held back.
-void LoadItemDrawing(DrawingState& state, ScreenServices& services, int& kind, int& item,
-                     std::string& headerLine, int& status);
+int LoadItemDrawing(DrawingState& state, ScreenServices& services, int kind, int item,
+                    const std::string& headerLine);
 
 } // namespace garmentia

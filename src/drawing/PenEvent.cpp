@@ -66,7 +66,7 @@ void PickColour(EngineState& pen, const Display& screen, Point at) {
 }
 
 // Step 2 of an event: what the code itself does.
-void CarryOutCode(DrawingState& state, ScreenServices& services, int& code, Point at) {
+void CarryOutCode(DrawingState& state, ScreenServices& services, int code, Point at) {
     EngineState& pen = state.Drawing;
     Display& screen = services.Screen;
     if (IsColourDigitCode(code)) {
@@ -87,10 +87,7 @@ void CarryOutCode(DrawingState& state, ScreenServices& services, int& code, Poin
         ToggleAnchoredLines(pen, at);
         break;
     case PenCode::AnchorLine:
-        if (pen.AnchoredLineMode)
-            pen.Pen = PenArmed;
-        else
-            code = static_cast<int>(PenCode::Move);
+        if (pen.AnchoredLineMode) pen.Pen = PenArmed; // else a move, which does nothing here
         break;
     case PenCode::EllipseStamp:
         StampEllipse(state, screen, at);
@@ -114,17 +111,16 @@ void CarryOutCode(DrawingState& state, ScreenServices& services, int& code, Poin
 
 } // namespace
 
-void PenEvent(DrawingState& state, ScreenServices& services, int& code, int& x, int& y) {
+void PenEvent(DrawingState& state, ScreenServices& services, int code, Point at) {
     EngineState& pen = state.Drawing;
     ApplyLineDensity(pen);
-    const Point at{x, y};
     CarryOutCode(state, services, code, at);
-    if (x == pen.AnchorX && y == pen.AnchorY) return;
+    if (at.X == pen.AnchorX && at.Y == pen.AnchorY) return;
     if (pen.Pen == PenUp) return;
     DrawStroke(state, services.Screen, {pen.AnchorX, pen.AnchorY}, at);
     if (pen.Pen < PenDown) pen.Pen = PenUp;
-    pen.AnchorX = x;
-    pen.AnchorY = y;
+    pen.AnchorX = at.X;
+    pen.AnchorY = at.Y;
 }
 
 } // namespace garmentia

@@ -18,7 +18,7 @@ constexpr std::array<int EngineState::*, 11> CarriedFields{
 
 } // namespace
 
-void ResetDrawingState(DrawingState& state, int& errorCode) {
+void ResetDrawingState(DrawingState& state) {
     EngineState fresh;
     for (int EngineState::*field : CarriedFields)
         fresh.*field = state.Drawing.*field;
@@ -26,7 +26,7 @@ void ResetDrawingState(DrawingState& state, int& errorCode) {
     fresh.BoxWidth = state.ExtentX;
     fresh.BoxHeight = state.ExtentY;
     state.Drawing = fresh;
-    errorCode = 0;
+    state.ErrorCode = 0;
 }
 
 namespace {
@@ -82,7 +82,7 @@ bool TakeArguments(DrawingState& state, int code, int argument, ExtraPairSource&
 
 } // namespace
 
-void ReplayPair(DrawingState& state, ScreenServices& services, int& x, int& y,
+void ReplayPair(DrawingState& state, ScreenServices& services, int x, int y,
                 ExtraPairSource& extraPairs) {
     int code = 0;
     if (x >= 0) {
@@ -92,17 +92,15 @@ void ReplayPair(DrawingState& state, ScreenServices& services, int& x, int& y,
         code = -x;
         if (!TakeArguments(state, code, y, extraPairs)) return;
     }
-    int penX = state.PointerX, penY = state.PointerY;
-    PenEvent(state, services, code, penX, penY);
+    PenEvent(state, services, code, {state.PointerX, state.PointerY});
 }
 
 void ReplayStoredDrawing(DrawingState& state, ScreenServices& services, const DrawingSlot& slot) {
     const int count = std::min<int>(slot[0][0], DrawingSlotEntries - 1);
     for (int j = 1; j <= count; ++j) {
-        int x = slot[static_cast<std::size_t>(j)][0];
-        int y = slot[static_cast<std::size_t>(j)][1];
         SlotExtraPairs extraPairs(slot, j);
-        ReplayPair(state, services, x, y, extraPairs);
+        ReplayPair(state, services, slot[static_cast<std::size_t>(j)][0],
+                   slot[static_cast<std::size_t>(j)][1], extraPairs);
     }
 }
 

@@ -25,8 +25,8 @@ bool IsFigure(int figure) {
 }
 
 void PlayFigureTune(DrawingState& state, ScreenServices& services) {
-    int notes = TuneNotes;
-    PlayRandomTune(state, services, state.SoundLevel, notes, state.MusicPrefix, state.MusicTempo);
+    PlayRandomTune(state, services, state.SoundLevel, TuneNotes, state.MusicPrefix,
+                   state.MusicTempo);
     state.MusicPrefix.clear();
 }
 
@@ -92,7 +92,7 @@ void TakeFigure(DrawingState& state, ScreenServices& services) {
     if (!IsFigure(figure)) return;
     Guard(state, services.Screen.PutImage(ShelfPlaceCorner(ShelfPlace(gSide, figure)),
                                           state.EmptyIconImage, RasterOp::Pset));
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     const std::string name = FigureFileName(gSide, figure);
     if (StreamFigureFile(state, services, name) != 0) ReportUnreadableFigure(state, services, name);
     // Taken even when the file broke off: a later put-away of a garment must bring back this

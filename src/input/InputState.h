@@ -18,7 +18,6 @@ struct MouseDriverMemory {
 struct InputState : SharedState {
     int PointerX = 0, PointerY = 0; // also the drawing engine's pen
     int MousePresent = 0;
-    int PointerStep = 0;
     int PointerShownX = 0, PointerShownY = 0;
     ImageBlock PointerImage{212}, ArtistPointerImage{212};
     std::array<ImageBlock, 8> FigureIcons{ImageBlock{1000}, ImageBlock{1000}, ImageBlock{1000},

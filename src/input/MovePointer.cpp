@@ -36,33 +36,29 @@ constexpr KeyMove KeyMoves[] = {
 
 } // namespace
 
-void MovePointer(InputState& state, ScreenServices& services, int key, int& step, int& x, int& y,
-                 int& result) {
-    result = MovedByKey;
+PointerMove MovePointer(InputState& state, ScreenServices& services, int key, int step, Point at) {
     if (step == 0) step = 1;
-    const auto* move = std::find_if(std::begin(KeyMoves), std::end(KeyMoves),
-                                    [key](const KeyMove& m) { return m.Key == key; });
-    if (move == std::end(KeyMoves)) {
-        result = NotAMovementKey;
+    PointerMove move{at, MovedByKey};
+    const auto* keyMove = std::find_if(std::begin(KeyMoves), std::end(KeyMoves),
+                                       [key](const KeyMove& m) { return m.Key == key; });
+    if (keyMove == std::end(KeyMoves)) {
+        move.Result = NotAMovementKey;
     } else {
-        x += move->StepsX * step + move->FixedX;
-        y += move->StepsY * step + move->FixedY;
+        move.At.X += keyMove->StepsX * step + keyMove->FixedX;
+        move.At.Y += keyMove->StepsY * step + keyMove->FixedY;
     }
     if (state.MousePresent != 0) {
         if (key == 0) {
-            int mouseX = x, mouseY = y;
+            int mouseX = move.At.X, mouseY = move.At.Y;
             MouseGetPosition(state, services, mouseX, mouseY);
-            if (mouseX != x || mouseY != y) {
-                result = FollowedMouse;
-                x = mouseX;
-                y = mouseY;
-            }
+            if (mouseX != move.At.X || mouseY != move.At.Y)
+                move = {{mouseX, mouseY}, FollowedMouse};
         } else if (key > 255) {
-            MouseSetPosition(state, services, x, y);
+            MouseSetPosition(state, services, move.At.X, move.At.Y);
         }
     }
-    x = std::clamp(x, 0, 639);
-    y = std::clamp(y, 0, 349);
+    move.At = {std::clamp(move.At.X, 0, 639), std::clamp(move.At.Y, 0, 349)};
+    return move;
 }
 
 } // namespace garmentia

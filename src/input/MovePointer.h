@@ -9,11 +9,17 @@ namespace garmentia {
 // What MovePointer reports in `result`.
 enum MoveResult : int { NotAMovementKey = 0, MovedByKey = 1, FollowedMouse = 500 };
 
-// key: a key code (255 + scan code for two-byte keys) or 0. A step of 0 becomes 1 in the
-// caller's variable. With a mouse, key 0 takes the mouse position when it differs, and a
-// two-byte key moves the mouse along to the new, unclamped position. x and y end within
-// 0-639 and 0-349.
-void MovePointer(InputState& state, ScreenServices& services, int key, int& step, int& x, int& y,
-                 int& result);
+// How far a plain movement key moves the pointer in the closet and the artist mode.
+inline constexpr int PlainKeyStep = 1;
+
+struct PointerMove {
+    Point At;
+    MoveResult Result = NotAMovementKey;
+};
+
+// key: a key code (255 + scan code for two-byte keys) or 0; a step of 0 moves as 1. With a
+// mouse, key 0 takes the mouse position when it differs from `at`, and a two-byte key moves
+// the mouse along to the new, unclamped position. The new place is within 0-639 and 0-349.
+PointerMove MovePointer(InputState& state, ScreenServices& services, int key, int step, Point at);
 
 } // namespace garmentia

@@ -38,10 +38,8 @@ void SetTypematicRate(LibraryState& state, ScreenServices& services, int& rate) 
         Delay(services, 0.5_sec);
     }
     if (error == NoError) return;
-    int lineWidth = state.ScreenColumns;
-    std::string text = "< Sorry!  Unable to use non-standard keyboard! >";
-    int key = 0;
-    ShowMessage(state, services, lineWidth, text, 24, key, state.SoundLevel, 5.0f);
+    ShowMessage(state, services, state.ScreenColumns,
+                "< Sorry!  Unable to use non-standard keyboard! >", 24, state.SoundLevel, 5.0f);
     rate = FallbackRate;
 }
 

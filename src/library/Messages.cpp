@@ -24,8 +24,8 @@ int MessageColumn(int lineWidth, int textLength) {
     return std::max(1, RoundHalfEven((lineWidth - textLength) / 2.0));
 }
 
-void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, std::string& text,
-                 int row, int& key, float soundLevel, float scheme) {
+int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, std::string text,
+                int row, float soundLevel, float scheme) {
     if (lineWidth == 0) lineWidth = 80;
     const std::size_t room = static_cast<std::size_t>(std::max(0, lineWidth - 2));
     if (text.size() > room) text.resize(room);
@@ -36,7 +36,7 @@ void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, 
     AlertSound(state, services, soundLevel);
 
     std::string keyText;
-    int keyCode = 0, digit = 0;
+    int keyCode = 0, key = 0, digit = 0;
     for (int showing = 1; showing <= Showings; ++showing) {
         SetSchemeColours(state, services, scheme);
         PlaceCursor(state, services, row, MessageColumn(lineWidth, static_cast<int>(text.size())),
@@ -51,6 +51,7 @@ void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, 
         }
     }
     PlaceCursor(state, services, savedRow, savedColumn, false);
+    return key;
 }
 
 } // namespace garmentia

@@ -8,11 +8,11 @@
 
 namespace garmentia {
 
-// A line width of 0 becomes 80 and a text longer than width - 2 is cut, both in the caller's
-// variables; key receives the upper-case code of the key that stopped the message. The
-// message stays on screen; the cursor goes back, hidden, to where it was.
-void ShowMessage(LibraryState& state, ScreenServices& services, int& lineWidth, std::string& text,
-                 int row, int& key, float soundLevel, float scheme);
+// A line width of 0 means 80; a text longer than width - 2 is cut. Returns the upper-case
+// code of the key that stopped the message, or 0. The message stays on screen; the cursor
+// goes back, hidden, to where it was.
+int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, std::string text,
+                int row, float soundLevel, float scheme);
 
 // The column where a message of this length starts (with its leading blank).
 int MessageColumn(int lineWidth, int textLength);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "common/ErrorTrap.h"
 
@@ -60,19 +62,18 @@ void AppendNotes(LibraryState& state, ScreenServices& services, int noteCount, s
 
 } // namespace
 
-void PlayRandomTune(LibraryState& state, ScreenServices& services, float level, int& noteCount,
-                    std::string& musicString, int& tempo) {
-    if (level == 0.0f) return;
+std::string PlayRandomTune(LibraryState& state, ScreenServices& services, float level,
+                           int noteCount, std::string prefix, int tempo) {
+    if (level == 0.0f) return "";
     if (!state.Library.TuneStarted) {
         state.Library.TuneStarted = true;
         if (noteCount == 0) noteCount = 12;
     }
-    const bool emptyOnEntry = musicString.empty();
-    tempo = std::clamp(tempo, LowestTempo, HighestTempo);
-    musicString.append(" MN L32N0T").append(std::to_string(tempo));
-    AppendNotes(state, services, noteCount, musicString);
-    Guard(state, services.Music(musicString));
-    if (emptyOnEntry) musicString.clear();
+    std::string music = std::move(prefix);
+    music.append(" MN L32N0T").append(std::to_string(std::clamp(tempo, LowestTempo, HighestTempo)));
+    AppendNotes(state, services, noteCount, music);
+    Guard(state, services.Music(music));
+    return music;
 }
 
 } // namespace garmentia

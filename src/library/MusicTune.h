@@ -9,11 +9,10 @@
 
 namespace garmentia {
 
-// Nothing happens at level 0. On the first call that plays, a note count of 0 becomes 12
-// in the caller's variable. The tempo is clamped to 32-255 in the caller's variable. A
-// string that was empty on entry is emptied again after playing; otherwise it keeps the
-// tune.
-void PlayRandomTune(LibraryState& state, ScreenServices& services, float level, int& noteCount,
-                    std::string& musicString, int& tempo);
+// Queues `prefix`, the head " MN L32N0T" and the tempo clamped to 32-255, then noteCount
+// random notes, and returns that music string; at level 0 nothing happens and "" is
+// returned. On the first call that plays, a note count of 0 means 12.
+std::string PlayRandomTune(LibraryState& state, ScreenServices& services, float level,
+                           int noteCount, std::string prefix, int tempo);
 
 } // namespace garmentia

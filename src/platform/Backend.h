@@ -11,6 +11,16 @@ class ScreenServices;
 class Backend {
   public:
     virtual ~Backend() = default;
+
+    // Fits the backend's devices into the services before the game starts (the mouse, a
+    // sound device that plays their timeline). Returns a one-line note for the player when
+    // the game goes on without a device, "" when all is well; a backend without devices
+    // has nothing to fit.
+    virtual std::string Connect(ScreenServices&) { return ""; }
+    // Takes the devices out again before the services end, since a sound device may still
+    // be pulling samples from them.
+    virtual void Disconnect() {}
+
     // Monotonic seconds since the backend started (sound scheduling runs on it).
     virtual double ElapsedSeconds() = 0;
     // The wall clock: seconds since midnight, and texts mm-dd-yyyy and hh:mm:ss.
@@ -26,18 +36,20 @@ class Backend {
     // Whether a palette can be set (an adapter without one makes set-palette fail).
     virtual bool SupportsPalette() const { return true; }
 
+    // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
+    // a replayed recording hands back the seed it noted instead (the clock's by default).
+    // Public, so that a backend wrapping another hands on the wrapped one's.
+    virtual double ReplayedSeed(double clockSeed) { return clockSeed; }
+
     // Input recording: every input event the backend delivers from now on is also noted
     // by `recorder` (nullptr: none), at the time of this backend's clock.
     void RecordInto(InputRecorder* recorder) { recorder_ = recorder; }
 
-    // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
-    // the seed it takes is noted by the recorder, and a replay hands back the recorded one.
+    // The seed the game takes (the replayed one, see above), noted by the recorder.
     double TakeSeed(double clockSeed);
 
   protected:
     InputRecorder* Recorder() const { return recorder_; }
-    // The seed to use instead of the clock's (a replayed recording's); the clock's by default.
-    virtual double ReplayedSeed(double clockSeed) { return clockSeed; }
 
   private:
     InputRecorder* recorder_ = nullptr;

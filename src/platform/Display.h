@@ -17,6 +17,12 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// A cell of the text overlay, 1-based as Locate takes it.
+struct TextCell {
+    int Row;
+    int Column;
+};
+
 // An image block in the planar layout: word 0 the width in pixels, word 1 the height,
 // then per row the colour planes 0-3, each ceil(width/8) bytes, leftmost pixel in the
 // top bit. Bytes are packed two to a word, low byte first, as in memory.

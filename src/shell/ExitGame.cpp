@@ -27,9 +27,8 @@ void PrintAt(GameState& state, ScreenServices& services, int row, int column,
 
 // The alert plays at full level whatever the sound setting: an error is always heard.
 void ShowErrorMessage(GameState& state, ScreenServices& services) {
-    int lineWidth = state.ScreenColumns;
-    ShowMessage(state, services, lineWidth, state.MessageText, ErrorMessageRow, state.KeyLetter,
-                ErrorMessageSoundLevel, ErrorMessageScheme);
+    state.KeyLetter = ShowMessage(state, services, state.ScreenColumns, state.MessageText,
+                                  ErrorMessageRow, ErrorMessageSoundLevel, ErrorMessageScheme);
     Delay(services, 4_sec);
 }
 
@@ -40,8 +39,7 @@ void ShowClosingScreen(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(14, 6);
     services.Screen.Clear();
     state.MusicPrefix = "MB";
-    int noteCount = ClosingTuneNotes;
-    PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+    PlayRandomTune(state, services, state.SoundLevel, ClosingTuneNotes, state.MusicPrefix,
                    state.MusicTempo);
     PrintAt(state, services, 5, 12, "Thanks for playing", false);
     services.Screen.SetColour(13, 2);

@@ -60,17 +60,14 @@ int RunProgram(const Options& options, std::ostream& errors) {
     settings.MouseInstalled = !options.NoMouse;
     settings.ShotsFolder = options.ShotsFolder;
     HeadlessBackend backend(std::move(script), settings);
-    return RunOnBackend(
-        backend, [&backend](ScreenServices& services) { backend.Connect(services); }, [] {},
-        options, errors);
+    return RunOnBackend(backend, options, errors);
 }
 
-int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& connect,
-                 const std::function<void()>& disconnect, const Options& options,
-                 std::ostream& errors) {
+int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
-    connect(services);
+    const std::string note = backend.Connect(services);
+    if (!note.empty()) errors << "garmentia: " << note << '\n';
     if (options.Seed) services.SetSeedSalt(*options.Seed);
 
     InputRecorder recorder;
@@ -78,7 +75,7 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
         std::string failure;
         if (!recorder.Open(options.RecordPath, RecordingHeading(options), failure)) {
             errors << failure << '\n';
-            disconnect();
+            backend.Disconnect();
             return 1;
         }
         backend.RecordInto(&recorder);
@@ -89,7 +86,7 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
                                                              [&errors](const std::string& notice) {
                                                                  errors << notice << '\n';
                                                              })) {
-        disconnect();
+        backend.Disconnect();
         errors << "cannot write the sound file " << options.WavPath << '\n';
         return 1;
     }
@@ -97,7 +94,7 @@ int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& c
     int status = PlayToTheEnd(*state, services, errors);
     recorder.Finish(backend.ElapsedSeconds());
     backend.RecordInto(nullptr);
-    disconnect();
+    backend.Disconnect();
     services.Files.CloseAll();
     if (!options.WavPath.empty() && !services.Audio.FinishWav(services.Elapsed())) {
         errors << "cannot write the sound file " << options.WavPath << '\n';

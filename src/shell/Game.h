@@ -1,7 +1,6 @@
 #pragma once
 // What the program runs: the platform is set up from the options, the game runs on it, and
 // however it ends, the exit status and the sound file come out here.
-#include <functional>
 #include <iosfwd>
 
 #include "platform/ScreenServices.h"
@@ -21,11 +20,8 @@ int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& error
 int RunProgram(const Options& options, std::ostream& errors);
 
 // A run on a backend the caller made (main makes the window one, which only the program
-// itself links). `connect` fits the backend's devices into the services before the game
-// starts; `disconnect` takes them out before the services end, since a sound device may
-// still be pulling samples from them.
-int RunOnBackend(Backend& backend, const std::function<void(ScreenServices&)>& connect,
-                 const std::function<void()>& disconnect, const Options& options,
-                 std::ostream& errors);
+// itself links), connected for the game's length; its note on a missing device goes to
+// `errors` too.
+int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors);
 
 } // namespace garmentia

@@ -57,8 +57,10 @@ void RunInputCycle(GameState& state, ScreenServices& services) {
                 state.KeyDigit);
     TakePictureIfAsked(state, services, state.PointerImage,
                        {state.PointerShownX, state.PointerShownY});
-    MovePointer(state, services, state.KeyCode, state.PointerStep, state.PointerX, state.PointerY,
-                state.StatusFlag);
+    const PointerMove move =
+        MovePointer(state, services, state.KeyCode, PlainKeyStep, {state.PointerX, state.PointerY});
+    state.PointerX = move.At.X;
+    state.PointerY = move.At.Y;
     if (state.KeyCode != 0)
         state.CommandLetter = std::string(1, static_cast<char>(state.KeyLetter));
     state.PointerX = std::clamp(state.PointerX, PointerLeft, PointerRight);

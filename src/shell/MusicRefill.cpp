@@ -5,9 +5,7 @@
 namespace garmentia {
 
 void MusicRefill(GameState& state, ScreenServices& services) {
-    int noteCount = 8;
-    PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
-                   state.MusicTempo);
+    PlayRandomTune(state, services, state.SoundLevel, 8, state.MusicPrefix, state.MusicTempo);
     // Only the first phrase carries "MB"; later ones play on in the same background mode.
     state.MusicPrefix.clear();
     if (state.SoundLevel < 1.0f) services.MusicEventOff();

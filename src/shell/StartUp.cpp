@@ -62,7 +62,7 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
 }
 
 void LoadDataFiles(GameState& state, ScreenServices& services) {
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     if (!ReadClosetData(state, services)) ExitGame(state, services);
     std::string folder, name(TileFileName);
     LoadTileStrings(state, services, folder, name);
@@ -114,8 +114,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
         services.MusicEventOff();
     } else {
         state.SoundLevel = 2.0f;
-        int noteCount = AnswerPhraseNotes;
-        PlayRandomTune(state, services, state.SoundLevel, noteCount, state.MusicPrefix,
+        PlayRandomTune(state, services, state.SoundLevel, AnswerPhraseNotes, state.MusicPrefix,
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }

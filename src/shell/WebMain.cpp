@@ -17,7 +17,5 @@ int main() {
     }
     const Options options = ParseOptions({});
     WebBackend backend;
-    return RunOnBackend(
-        backend, [&backend](ScreenServices& services) { backend.Connect(services); },
-        [&backend] { backend.Disconnect(); }, options, std::cerr);
+    return RunOnBackend(backend, options, std::cerr);
 }

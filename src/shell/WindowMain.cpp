@@ -20,12 +20,7 @@ int RunInWindow(const garmentia::Options& options) {
         std::cerr << "garmentia: " << failure << "\n";
         return 1;
     }
-    const auto connect = [&backend](ScreenServices& services) {
-        const std::string note = backend->Connect(services);
-        if (!note.empty()) std::cerr << "garmentia: " << note << "\n";
-    };
-    return RunOnBackend(
-        *backend, connect, [&backend] { backend->Disconnect(); }, options, std::cerr);
+    return RunOnBackend(*backend, options, std::cerr);
 }
 
 // Paths of the command line count from where the program was started; the game itself then

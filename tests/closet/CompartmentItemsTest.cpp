@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "closet/DressingRig.h"
+#include "support/DressingRig.h"
 
 namespace garmentia {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "closet/DoorSound.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 
@@ -11,9 +11,9 @@ class DoorSoundTest : public SoundTestRig {};
 
 TEST_F(DoorSoundTest, EachRattleIsSevenStepsAroundThreeCentres) {
     services.Randomize(7.0);
-    DoorSound(state, services, 2.0f, 2.0f);
+    DoorSound(state, services, 2.0f, 4);
     const std::vector<PlayedTone> played = Played();
-    ASSERT_EQ(played.size(), 4u * 7u) << "count 2 plays the rattle four times";
+    ASSERT_EQ(played.size(), 4u * 7u) << "four rattles of seven tones";
     const double centres[] = {200, 400, 0, 200, 0, 600, 0};
     for (std::size_t i = 0; i < played.size(); ++i) {
         const double centre = centres[i % 7];
@@ -35,13 +35,13 @@ TEST_F(DoorSoundTest, EachRattleIsSevenStepsAroundThreeCentres) {
 }
 
 TEST_F(DoorSoundTest, SilentWhenLevelOrCountIsNotAboveZero) {
-    DoorSound(state, services, 0.0f, 1.0f);
-    DoorSound(state, services, -2.0f, 1.0f);
-    DoorSound(state, services, 2.0f, 0.0f);
-    DoorSound(state, services, 2.0f, -1.0f);
+    DoorSound(state, services, 0.0f, 2);
+    DoorSound(state, services, -2.0f, 2);
+    DoorSound(state, services, 2.0f, 0);
+    DoorSound(state, services, 2.0f, -1);
     EXPECT_TRUE(Played().empty());
-    DoorSound(state, services, 2.0f, 0.5f);
-    EXPECT_EQ(Played().size(), 7u) << "half a count is one rattle";
+    DoorSound(state, services, 2.0f, 1);
+    EXPECT_EQ(Played().size(), 7u) << "one rattle is seven tones";
 }
 
 } // namespace

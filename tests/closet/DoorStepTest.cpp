@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "closet/DressingRig.h"
+#include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {
@@ -77,7 +77,7 @@ TEST_F(DoorStep, OpeningPrintsTheLabelAndClosingRedrawsTheFront) {
     Command("O", JacketsX, JacketsY);
     EXPECT_EQ(state.OpenCompartmentName, "JACKETS");
     EXPECT_EQ(ReadTextRow(services.Screen, 8, 5, 11), "JACKETS");
-    EXPECT_EQ(ReadTextCell(services.Screen, 8, 5).Foreground, 7);
+    EXPECT_EQ(ReadTextCell(services.Screen, {8, 5}).Foreground, 7);
     EXPECT_EQ(At(13, 60), 5); // the border drawn round the opened interior
     Command("C", JacketsX, JacketsY);
     EXPECT_EQ(state.OpenCompartmentName, "");

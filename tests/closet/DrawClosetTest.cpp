@@ -6,9 +6,9 @@
 
 #include "closet/ClosedFront.h"
 #include "closet/ClosetGeometry.h"
-#include "closet/ClosetPictureFixture.h"
 #include "closet/DrawCloset.h"
 #include "drawing/StageFigures.h"
+#include "support/ClosetPictureFixture.h"
 
 using namespace garmentia;
 

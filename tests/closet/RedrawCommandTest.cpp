@@ -3,8 +3,8 @@
 #include "closet/ClosetCommands.h"
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
-#include "closet/DressingRig.h"
 #include "common/ErrorTrap.h"
+#include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {

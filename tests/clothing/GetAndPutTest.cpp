@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "closet/CompartmentItems.h"
-#include "closet/DressingRig.h"
 #include "clothing/WornLists.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/LoadItemDrawing.h"
+#include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {
@@ -49,9 +49,7 @@ class GetAndPut : public DressingRig {
                                  gSide ? state.GStageImage : state.BStageImage, RasterOp::Pset);
         state.FigureX = gSide ? GFigureX : BFigureX;
         for (auto [kind, item] : garments) {
-            int status = 1;
-            LoadItemDrawing(state, services, kind, item, state.TitleText, status);
-            EXPECT_EQ(status, 0);
+            EXPECT_EQ(LoadItemDrawing(state, services, kind, item, state.TitleText), 0);
             state.ActiveKind = kind;
             state.ActiveItem = item;
             DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);

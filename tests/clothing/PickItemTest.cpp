@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/DrawingRig.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {
@@ -20,9 +20,8 @@ class PickItemTest : public DrawingRig {
     }
     std::pair<int, int> PickOn(int attribute) {
         services.Screen.SetPoint({40, 80}, attribute);
-        int item = -1, decided = -1;
-        PickItem(state, services, 40, 80, item, decided);
-        return {item, decided};
+        const ItemPick pick = PickItem(state, services, 40, 80);
+        return {pick.Item, pick.Decided};
     }
 };
 

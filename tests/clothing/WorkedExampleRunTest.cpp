@@ -9,14 +9,10 @@
 #include "drawing/StageFigures.h"
 #include "shell/GameState.h"
 #include "support/GameRun.h"
+#include "support/JacketScript.h"
 
 namespace garmentia {
 namespace {
-
-const std::string ToTheCloset = "wait 9.5\nkey n\nwait 1\n";
-const std::string JacketOnTheGFigure = "mouse 140 20\nwait 0.2\npress right\nwait 2\n"
-                                       "mouse 60 75\nwait 0.2\npress left\nwait 3\n"
-                                       "mouse 37 71\nwait 0.2\npress right\nwait 3\n";
 
 std::vector<std::uint8_t> GStage(const Display& screen) {
     std::vector<std::uint8_t> pixels;
@@ -29,7 +25,7 @@ std::vector<std::uint8_t> GStage(const Display& screen) {
 
 TEST(WorkedExampleRun, ARightClickOnTheThirdHangerPutsJacketTwoOnTheGFigure) {
     GameRun run("WorkedExampleJacket");
-    run.Play(ToTheCloset + JacketOnTheGFigure + "end\n", {"quiet"});
+    run.Play(JacketScript() + "end\n", {"quiet"});
     EXPECT_EQ(run.ExitStatus, 0) << run.Errors;
     GameState& state = run.State();
     EXPECT_EQ(state.GFigure, 1);
@@ -49,7 +45,7 @@ TEST(WorkedExampleRun, RedrawKeepsTheDressedFigureAndClosesTheDoors) {
         if (state.OpenCompartment == 2 && state.GWorn.Count == 1 && state.KeyCode == 0)
             dressed = GStage(services.Screen);
     };
-    run.Play(ToTheCloset + JacketOnTheGFigure + "key w\nwait 3\nend\n", {"quiet"});
+    run.Play(JacketScript() + "key w\nwait 3\nend\n", {"quiet"});
     EXPECT_EQ(run.ExitStatus, 0) << run.Errors;
     GameState& state = run.State();
     EXPECT_EQ(state.OpenCompartment, 0);

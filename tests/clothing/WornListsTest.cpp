@@ -29,10 +29,9 @@ WornList ListOf(const Rows& rows) {
 TEST(AddWorn, AppendsANewKindWithItsItemLeftForTheGetStep) {
     GameState state;
     WornList list = ListOf({{3, 4}});
-    int added = -1, already = -1;
-    AddWorn(state, 2, added, list.Count, list, already);
-    EXPECT_EQ(added, 2);
-    EXPECT_EQ(already, 0);
+    const WornChange change = AddWorn(state, list, 2);
+    EXPECT_EQ(change.Kind, 2);
+    EXPECT_EQ(change.Refused, 0);
     EXPECT_EQ(InUse(list), (Rows{{3, 4}, {2, 0}}));
     EXPECT_TRUE(state.MessageText.empty());
 }
@@ -40,10 +39,9 @@ TEST(AddWorn, AppendsANewKindWithItsItemLeftForTheGetStep) {
 TEST(AddWorn, AKindWornAlreadyIsRefused) {
     GameState state;
     WornList list = ListOf({{3, 4}, {2, 1}});
-    int added = -1, already = -1;
-    AddWorn(state, 2, added, list.Count, list, already);
-    EXPECT_EQ(added, 0);
-    EXPECT_EQ(already, 1);
+    const WornChange change = AddWorn(state, list, 2);
+    EXPECT_EQ(change.Kind, 0);
+    EXPECT_EQ(change.Refused, 1);
     EXPECT_EQ(InUse(list), (Rows{{3, 4}, {2, 1}}));
     EXPECT_EQ(state.MessageText, AlreadyWearingMessage);
 }
@@ -57,11 +55,10 @@ TEST(RemoveWorn, ClosesTheGapKeepingTheOrder) {
          {Case{1, {{3, 4}, {2, 1}}}, Case{3, {{1, 9}, {2, 1}}}, Case{2, {{1, 9}, {3, 4}}}}) {
         GameState state;
         WornList list = ListOf({{1, 9}, {3, 4}, {2, 1}});
-        int removed = -1, failed = -1;
-        RemoveWorn(state, c.Kind, removed, list.Count, list, failed);
+        const WornChange change = RemoveWorn(state, list, c.Kind);
         EXPECT_EQ(InUse(list), c.After) << c.Kind;
-        EXPECT_EQ(removed, c.Kind);
-        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(change.Kind, c.Kind);
+        EXPECT_EQ(change.Refused, 0);
         EXPECT_EQ(list.Rows[3], (std::array<int, 2>{0, 0})) << "the emptied row moved to the end";
     }
 }
@@ -69,24 +66,24 @@ TEST(RemoveWorn, ClosesTheGapKeepingTheOrder) {
 TEST(RemoveWorn, AKindNotWornFailsWithAMessage) {
     GameState state;
     WornList list = ListOf({{1, 9}});
-    int removed = -1, failed = -1;
-    RemoveWorn(state, 4, removed, list.Count, list, failed);
-    EXPECT_EQ(failed, 1);
-    EXPECT_EQ(removed, 0);
+    const WornChange change = RemoveWorn(state, list, 4);
+    EXPECT_EQ(change.Refused, 1);
+    EXPECT_EQ(change.Kind, 0);
     EXPECT_EQ(InUse(list), (Rows{{1, 9}}));
     EXPECT_EQ(state.MessageText, NotWearingMessage);
     WornList empty;
-    RemoveWorn(state, 4, removed, empty.Count, empty, failed);
+    EXPECT_EQ(RemoveWorn(state, empty, 4).Refused, 1);
     EXPECT_EQ(empty.Count, 0);
 }
 
-TEST(RemoveWorn, TheKindMayBeTheVariableThatReceivesTheResult) {
+TEST(AddWorn, AFullListChangesNothingAndRefusesNothing) {
     GameState state;
-    WornList list = ListOf({{8, 2}, {9, 3}});
-    state.ActiveKind = 8;
-    RemoveWorn(state, state.ActiveKind, state.ActiveKind, list.Count, list, state.StatusFlag);
-    EXPECT_EQ(state.ActiveKind, 8);
-    EXPECT_EQ(InUse(list), (Rows{{9, 3}}));
+    WornList list =
+        ListOf({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}, {10, 0}});
+    const WornChange change = AddWorn(state, list, 11);
+    EXPECT_EQ(change.Kind, 0);
+    EXPECT_EQ(change.Refused, 0);
+    EXPECT_EQ(list.Count, 10);
 }
 
 } // namespace

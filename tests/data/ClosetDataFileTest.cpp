@@ -2,26 +2,19 @@
 // holds patterns and a title drawing fit for their places.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
-#include "closet/ClosetPictureFixture.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/TileStrings.h"
+#include "support/ClosetPictureFixture.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string FileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The attributes a tile pattern paints: four plane bytes per pixel row.
 std::set<int> PatternAttributes(const std::string& pattern) {
@@ -41,12 +34,12 @@ std::set<int> PatternAttributes(const std::string& pattern) {
 class ClosetDataFileTest : public ClosetPictureFixture {};
 
 TEST(ClosetDataFile, CommittedFileIsWhatTheSourcesCompileTo) {
-    const fs::path compiler = fs::path(GARMENTIA_BINARY_DIR) / "closet";
+    const fs::path compiler = BinaryDir() / "closet";
     ASSERT_TRUE(fs::exists(compiler)) << "build the closet tool first";
     const fs::path output =
         fs::temp_directory_path() / ("closet-test-" + std::to_string(::getpid()) + ".DAT");
     ASSERT_EQ(std::system((compiler.string() + " " + output.string()).c_str()), 0);
-    EXPECT_TRUE(FileBytes(output) == FileBytes(fs::path(ClosetDataFolder) / ClosetDataFileName))
+    EXPECT_TRUE(ReadWholeFile(output) == ReadWholeFile(DataDir() / ClosetDataFileName))
         << "data/GARMENT.DAT differs from its sources: run make data";
     fs::remove(output);
 }

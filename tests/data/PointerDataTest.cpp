@@ -5,18 +5,13 @@
 
 #include "data/WardrobeFixture.h"
 #include "input/PointerImages.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The file's bytes through the game's own files layer.
-std::string ReadBytes(const fs::path& path) {
-    std::string bytes;
-    DirectoryFileLayer(path.parent_path().string()).ReadWhole(path.filename().string(), bytes);
-    return bytes;
-}
 
 struct PointerDataFixture : WardrobeFixture {
     void SetUp() override {
@@ -37,16 +32,17 @@ struct PointerDataFixture : WardrobeFixture {
 };
 
 TEST(PointerData, CommittedFileIsWhatTheSourcesCompileTo) {
-    const fs::path compiler = fs::path(GARMENTIA_BINARY_DIR) / "pointers";
+    const fs::path compiler = BinaryDir() / "pointers";
     ASSERT_TRUE(fs::exists(compiler)) << "build the pointers tool first";
     const fs::path output =
         fs::temp_directory_path() / ("pointers-test-" + std::to_string(::getpid()));
     fs::remove_all(output);
-    const std::string command = compiler.string() + " " + DataFolder + " " + output.string();
+    const std::string command =
+        compiler.string() + " " + DataDir().string() + " " + output.string();
     ASSERT_EQ(std::system((command + " >/dev/null").c_str()), 0);
-    const std::string compiled = ReadBytes(output / PointerImageFile);
+    const std::string compiled = ReadWholeFile(output / PointerImageFile);
     fs::remove_all(output);
-    const std::string committed = ReadBytes(fs::path(DataFolder) / PointerImageFile);
+    const std::string committed = ReadWholeFile(DataDir() / PointerImageFile);
     EXPECT_TRUE(compiled == committed) << "GARMCSR.GRH differs from its sources: run make data";
     ASSERT_GE(committed.size(), 7u);
     EXPECT_EQ(static_cast<unsigned char>(committed[0]), 253);

@@ -2,30 +2,19 @@
 // hold what the game expects of them.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/WardrobeFixture.h"
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/ItemDrawingWriter.h"
 #include "shell/GameState.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-} // namespace
-
 TEST(WardrobeData, CommittedFilesAreWhatTheSourcesCompileTo) {
-    const fs::path compiler = fs::path(GARMENTIA_BINARY_DIR) / "wardrobe";
+    const fs::path compiler = BinaryDir() / "wardrobe";
     ASSERT_TRUE(fs::exists(compiler)) << "build the wardrobe tool first";
     const fs::path output =
         fs::temp_directory_path() / ("wardrobe-test-" + std::to_string(::getpid()));
@@ -33,9 +22,9 @@ TEST(WardrobeData, CommittedFilesAreWhatTheSourcesCompileTo) {
     ASSERT_EQ(std::system((compiler.string() + " " + output.string()).c_str()), 0);
     int compared = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(output)) {
-        const fs::path committed = fs::path(DataFolder) / entry.path().filename();
+        const fs::path committed = DataDir() / entry.path().filename();
         ASSERT_TRUE(fs::exists(committed)) << committed << " is missing: run make data";
-        EXPECT_TRUE(ReadBytes(entry.path()) == ReadBytes(committed))
+        EXPECT_TRUE(ReadWholeFile(entry.path()) == ReadWholeFile(committed))
             << committed << " differs from its sources: run make data";
         ++compared;
     }
@@ -91,7 +80,7 @@ TEST_F(WardrobeFixture, ItemFilesAreWhatTheGameItselfWouldWrite) {
             written.SlotNames[slot] = records[slot].Name;
         }
         EXPECT_TRUE(FormatItemDrawingFile(written, StartTitleText) ==
-                    ReadBytes(fs::path(DataFolder) / fileName))
+                    ReadWholeFile(DataDir() / fileName))
             << fileName;
     }
 }

@@ -10,11 +10,9 @@
 #include "drawing/StageFigures.h"
 #include "sheets/StageRender.h"
 #include "shell/GameState.h"
-#include "support/FakeBackend.h"
+#include "support/DataFolderRig.h"
 
 namespace garmentia {
-
-inline const std::string DataFolder = std::string(GARMENTIA_SOURCE_DIR) + "/data";
 
 struct KindFile {
     std::string_view Code;
@@ -39,17 +37,9 @@ inline std::vector<std::string> FigureFilesOf(bool gSide) {
 inline const std::vector<std::string> GFigureFiles = FigureFilesOf(true);
 inline const std::vector<std::string> BFigureFiles = FigureFilesOf(false);
 
-class WardrobeFixture : public ::testing::Test {
+class WardrobeFixture : public ::testing::Test, public DataFolderRig {
   protected:
-    FakeBackend backend;
-    DirectoryFileLayer files{DataFolder};
-    ScreenServices services{backend, files};
-    GameState state;
-
-    void SetUp() override {
-        services.Screen.SetGraphicsMode(0, 0);
-        stage::LoadPaletteAndTiles(state, services);
-    }
+    void SetUp() override { stage::LoadPaletteAndTiles(state, services); }
 
     std::vector<stage::StoredDrawing> Read(const std::string& fileName) {
         std::vector<stage::StoredDrawing> drawings;

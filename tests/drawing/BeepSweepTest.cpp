@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/BeepSweep.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 
@@ -39,12 +39,12 @@ TEST_F(BeepSweep, SweepAtLevelTwoFallsBlipsAndRises) {
     EXPECT_EQ(level, 2.0f);
 }
 
-TEST_F(BeepSweep, StepZeroBecomesTenInTheCallersVariable) {
-    float level = 2.0f;
-    float step = 0.0f;
-    SweepSound(state, services, level, step);
-    EXPECT_EQ(step, 10.0f);
-    EXPECT_EQ(Played().size(), 243u);
+TEST_F(BeepSweep, StepZeroSlidesByTen) {
+    SweepSound(state, services, 2.0f, 10.0f);
+    const std::vector<PlayedTone> byTen = Played();
+    services.Audio.ClearLog();
+    SweepSound(state, services, 2.0f, 0.0f);
+    ExpectPlayed(byTen);
 }
 
 TEST_F(BeepSweep, UnevenStepStopsShortOfTheFarEnd) {

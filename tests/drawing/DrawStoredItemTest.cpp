@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DrawingRig.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "DrawingRig.h"
 #include "common/ErrorTrap.h"
 #include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
     state.ExtentX = 120;
     state.ExtentY = 80;
     state.ErrorCode = 53;
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     EXPECT_EQ(state.ErrorCode, 0);
     EXPECT_EQ(pen.BoxWidth, 120);
     EXPECT_EQ(pen.BoxHeight, 80);
@@ -94,8 +94,7 @@ TEST_F(DrawingEngine, ColourDigitsSetTheColour) {
     for (const ColourCase c :
          {ColourCase{48, 0}, {57, 9}, {65, 10}, {70, 15}, {58, 15}, {64, 15}}) {
         state.Drawing.Colour = 15;
-        int code = c.Code, x = 0, y = 0;
-        PenEvent(state, services, code, x, y);
+        PenEvent(state, services, c.Code, {0, 0});
         EXPECT_EQ(state.Drawing.Colour, c.Colour) << c.Code;
     }
 }
@@ -129,10 +128,10 @@ TEST_F(DrawingEngine, NegativeDensityStaggersColumnLines) {
     EXPECT_EQ(state.Drawing.StaggerOffset, 0);
 
     // Three lines leave the offset at 1, and the next drawing starts from there.
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     Replay({{-249, 2}, {-250, -50}, {100, 200}, {-32, 3}, {110, 200}});
     EXPECT_EQ(state.Drawing.StaggerOffset, 1);
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     EXPECT_EQ(state.Drawing.StaggerOffset, 1);
 }
 
@@ -159,9 +158,9 @@ TEST_F(DrawingEngine, AnchorLineDrawsFromTheAnchorToThePenPosition) {
 }
 
 TEST_F(DrawingEngine, AnchorLineOutsideTheModeBecomesAMove) {
-    int code = 62, x = 5, y = 5;
-    PenEvent(state, services, code, x, y);
-    EXPECT_EQ(code, 0);
+    PenEvent(state, services, 62, {5, 5});
+    EXPECT_EQ(state.Drawing.Pen, 0) << "the pen is not armed";
+    PenEvent(state, services, 0, {40, 5});
     EXPECT_EQ(CountSet(), 0);
 }
 
@@ -183,7 +182,7 @@ TEST_F(DrawingEngine, PickColourTakesTheAttributeUnderThePen) {
 
 TEST_F(DrawingEngine, ShapesOutsideOneToSevenDrawNothingButMoveThePen) {
     for (int shape : {0, 8}) {
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
         Replay({{-249, shape}, {10, 10}, {-32, 3}, {40, 40}, {-82, 3}, {-73, 3}, {5, 0}, {1, 1}});
         EXPECT_EQ(CountSet(), 0) << shape;
         EXPECT_EQ(state.PointerX, 40);
@@ -214,16 +213,14 @@ TEST_F(DrawingEngine, ExtraPairsOfAStreamedFigureComeFromTheFile) {
     files.Files["FIG.DWG"] = "4,15\r\n2,";
     ASSERT_EQ(services.Files.Open(1, "FIG.DWG", FileMode::Input), 0);
     FileExtraPairs fromFile(services, 1);
-    int x = -80, y = 0;
-    ReplayPair(state, services, x, y, fromFile);
+    ReplayPair(state, services, -80, 0, fromFile);
     EXPECT_EQ(state.Drawing.FillColour, 4);
     EXPECT_EQ(state.Drawing.BorderColour, 15);
     EXPECT_EQ(CountSet(), Display::Width * Display::Height);
 
-    x = -280;
     {
         const ErrorTrap trap(state); // a figure is read with the trap on
-        ReplayPair(state, services, x, y, fromFile);
+        ReplayPair(state, services, -280, 0, fromFile);
     }
     EXPECT_EQ(state.CurrentTile, 2);
     EXPECT_NE(state.ErrorCode, 0);

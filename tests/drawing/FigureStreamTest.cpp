@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "DrawingRig.h"
 #include "common/ErrorTrap.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {

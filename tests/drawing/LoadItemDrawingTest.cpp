@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "DrawingRig.h"
+#include "support/DrawingRig.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
 
 std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(GARMENTIA_SOURCE_DIR) + "/tests/fixtures/drawing/" + name,
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(SourceDir() / "tests" / "fixtures" / "drawing" / name);
 }
 
 std::string ManyPairs(int count) {
@@ -36,7 +32,7 @@ class ItemDrawingLoad : public DrawingRig {
         files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
     }
     void Load(int kind, int item) {
-        LoadItemDrawing(state, services, kind, item, state.TitleText, status);
+        status = LoadItemDrawing(state, services, kind, item, state.TitleText);
     }
     const DrawingSlot& Slot(int index) const {
         return state.DrawingStore[static_cast<std::size_t>(index)];

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "closet/DressingRig.h"
+#include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {

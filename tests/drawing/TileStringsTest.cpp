@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DrawingRig.h"
+#include "support/DrawingRig.h"
 
 namespace garmentia {
 namespace {

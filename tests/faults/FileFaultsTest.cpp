@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "support/GameRun.h"
+#include "support/JacketScript.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -25,16 +28,9 @@ namespace fs = std::filesystem;
 const std::string Import = "JACKET2A.DWG";
 const std::string ImportText =
     "Import header\r\n3,2,500,250,\"Spare\",\"Spare\"\r\n-80,0,4,15,20,30,-30,-30,<END>\r\n";
-const std::string GetTheJacket = "wait 9.5\nkey n\nwait 1\n"
-                                 "mouse 140 20\nwait 0.2\npress right\nwait 2\n"
-                                 "mouse 60 75\nwait 0.2\npress left\nwait 3\n"
-                                 "mouse 37 71\nwait 0.2\npress right\nwait 3\n"
-                                 // a flashed message takes the first key after it
-                                 "key w\nwait 3\nkey w\nwait 3\nend\n";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+// A flashed message takes the first key after it, so "W" is given twice.
+std::string GetTheJacket() {
+    return JacketScript() + "key w\nwait 3\nkey w\nwait 3\nend\n";
 }
 
 bool Shell(const std::string& command) {
@@ -79,13 +75,13 @@ struct FaultyFolder {
     bool Prepare() {
         Shell("umount -l '" + Run.Folder.string() + "'"); // left by a killed earlier run
         if (!Mounted.Mount("-t tmpfs -o size=2m", "tmpfs", Run.Folder)) return false;
-        fs::copy(fs::path(GARMENTIA_SOURCE_DIR) / "data", Run.Folder);
+        fs::copy(DataDir(), Run.Folder);
         Run.Write(Import, ImportText);
         return true;
     }
     void Play() {
         Messages.clear();
-        Run.Play(GetTheJacket, {"quiet"});
+        Run.Play(GetTheJacket(), {"quiet"});
     }
 };
 
@@ -94,9 +90,9 @@ struct FaultyFolder {
 std::string MergedJacketFile(const std::string& caseName) {
     GameRun run("FaultsReference" + caseName);
     run.Write(Import, ImportText);
-    run.Play(GetTheJacket, {"quiet"});
+    run.Play(GetTheJacket(), {"quiet"});
     EXPECT_FALSE(fs::exists(run.Folder / Import));
-    return ReadFile(run.Folder / "JACKET.DWG");
+    return ReadWholeFile(run.Folder / "JACKET.DWG");
 }
 
 struct FaultCase {
@@ -147,7 +143,7 @@ TEST_P(FileFaults, KeepOldOrNewFileAndTheImportUntilSafeSayWhyAndPlayOn) {
     FaultyFolder folder(std::string("Fault") + fault.Name);
     const fs::path jacket = folder.Run.Folder / "JACKET.DWG";
     if (!folder.Prepare()) GTEST_SKIP() << "this machine may not mount a tmpfs";
-    const std::string old = ReadFile(jacket);
+    const std::string old = ReadWholeFile(jacket);
     ASSERT_NE(old, merged);
     if (!fault.Inflict(folder)) GTEST_SKIP() << "this machine cannot set the fault up";
 
@@ -156,14 +152,14 @@ TEST_P(FileFaults, KeepOldOrNewFileAndTheImportUntilSafeSayWhyAndPlayOn) {
     EXPECT_EQ(folder.Run.State().GWorn.Count, 1) << "the jacket is on all the same";
     EXPECT_EQ(folder.Run.State().OpenCompartment, 0) << "the redraw after the fault ran";
     EXPECT_EQ(folder.Messages, std::vector<std::string>{fault.Message});
-    EXPECT_EQ(ReadFile(jacket), fault.Merged ? merged : old);
+    EXPECT_EQ(ReadWholeFile(jacket), fault.Merged ? merged : old);
     EXPECT_TRUE(fs::exists(folder.Run.Folder / Import));
-    EXPECT_EQ(ReadFile(folder.Run.Folder / Import), ImportText);
+    EXPECT_EQ(ReadWholeFile(folder.Run.Folder / Import), ImportText);
 
     ASSERT_TRUE(fault.Mend(folder));
     folder.Play();
     EXPECT_EQ(folder.Messages, std::vector<std::string>{});
-    EXPECT_EQ(ReadFile(jacket), merged);
+    EXPECT_EQ(ReadWholeFile(jacket), merged);
     EXPECT_FALSE(fs::exists(folder.Run.Folder / Import));
 }
 

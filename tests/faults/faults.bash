@@ -32,25 +32,8 @@ fail() {
 }
 
 # Takes the G figure down, opens the jackets, gets jacket 2 (whose import is merged into
-# JACKET.DWG on this first load) and leaves.
-cat >"$WORK/get.script" <<'SCRIPT'
-wait 9.5
-key n
-wait 1
-mouse 140 20
-wait 0.2
-press right
-wait 2
-mouse 60 75
-wait 0.2
-press left
-wait 3
-mouse 37 71
-wait 0.2
-press right
-wait 3
-key Esc
-SCRIPT
+# JACKET.DWG on this first load) and leaves: the whole-game tests' script, then Esc.
+{ cat "$FAULTS_DIR/../support/jacket.script"; echo "key Esc"; } >"$WORK/get.script"
 
 make_folder() {
     rm -rf "$1"

@@ -23,6 +23,10 @@ struct MovePointerFixture : ::testing::Test {
         MouseInit(state, services, state.MousePresent);
         ASSERT_NE(state.MousePresent, 0);
     }
+    // One move from `at`, as the loops that wait for input make it.
+    PointerMove Move(int key, Point at, int step = 1) {
+        return MovePointer(state, services, key, step, at);
+    }
     Point MousePosition() {
         Point at{};
         MouseGetPosition(state, services, at.X, at.Y);
@@ -52,24 +56,16 @@ TEST_F(MovePointerFixture, EveryMovementKeyMovesByItsStepOrItsFixedAmount) {
     for (const KeyCase& c : KeyTable)
         for (int step : {1, 7}) {
             SCOPED_TRACE(std::string(c.Name) + " step " + std::to_string(step));
-            int x = 300, y = 150, result = -1, stepVariable = step;
-            MovePointer(state, services, c.Key, stepVariable, x, y, result);
-            EXPECT_EQ(result, MovedByKey);
-            EXPECT_EQ(x, 300 + c.StepsX * step + c.FixedX);
-            EXPECT_EQ(y, 150 + c.StepsY * step + c.FixedY);
-            EXPECT_EQ(stepVariable, step);
+            const PointerMove move = Move(c.Key, {300, 150}, step);
+            EXPECT_EQ(move.Result, MovedByKey);
+            EXPECT_EQ(move.At,
+                      (Point{300 + c.StepsX * step + c.FixedX, 150 + c.StepsY * step + c.FixedY}));
         }
 }
 
-TEST_F(MovePointerFixture, AStepOfZeroBecomesOneInTheCallersVariable) {
-    for (int key : {327, 13, 0}) {
-        int step = 0, x = 10, y = 10, result = -1;
-        MovePointer(state, services, key, step, x, y, result);
-        EXPECT_EQ(step, 1) << key;
-    }
-    int step = 0, x = 10, y = 10, result = -1;
-    MovePointer(state, services, 332, step, x, y, result);
-    EXPECT_EQ(x, 11) << "the first plain key already moves one pixel";
+TEST_F(MovePointerFixture, AStepOfZeroMovesAsOne) {
+    EXPECT_EQ(Move(332, {10, 10}, 0).At, (Point{11, 10}));
+    EXPECT_EQ(Move(374, {30, 30}, 0).At, (Point{10, 15})) << "Ctrl keys ignore the step";
 }
 
 TEST_F(MovePointerFixture, OtherKeysLeaveThePositionAndReportNoMove) {
@@ -77,11 +73,9 @@ TEST_F(MovePointerFixture, OtherKeysLeaveThePositionAndReportNoMove) {
     // that are not movement keys (Ins 337, Del 338, Ctrl+Ins/Del 401/402).
     for (int key : {0,   13,  27,  65,  255, 256, 325, 329, 331, 333, 337,
                     338, 369, 375, 386, 388, 395, 397, 399, 401, 402}) {
-        int step = 1, x = 300, y = 150, result = -1;
-        MovePointer(state, services, key, step, x, y, result);
-        EXPECT_EQ(result, NotAMovementKey) << key;
-        EXPECT_EQ(x, 300) << key;
-        EXPECT_EQ(y, 150) << key;
+        const PointerMove move = Move(key, {300, 150});
+        EXPECT_EQ(move.Result, NotAMovementKey) << key;
+        EXPECT_EQ(move.At, (Point{300, 150})) << key;
     }
 }
 
@@ -93,9 +87,7 @@ TEST_F(MovePointerFixture, PositionsAreClampedToTheScreenNeverWrapped) {
          {Case{374, 5, 4, 0, 0}, Case{373, 630, 340, 639, 349}, Case{330, 0, 100, 0, 100},
           Case{327, 100, 0, 100, 0}, Case{332, 639, 100, 639, 100}, Case{335, 100, 349, 100, 349},
           Case{13, -50, 900, 0, 349}}) {
-        int step = 1, x = c.X, y = c.Y, result = -1;
-        MovePointer(state, services, c.Key, step, x, y, result);
-        EXPECT_EQ((Point{x, y}), (Point{c.ExpectX, c.ExpectY})) << c.Key;
+        EXPECT_EQ(Move(c.Key, {c.X, c.Y}).At, (Point{c.ExpectX, c.ExpectY})) << c.Key;
     }
 }
 
@@ -103,48 +95,41 @@ TEST_F(MovePointerFixture, AnIdlePollFollowsTheMouseOnlyWhenItMoved) {
     PlugInMouse();
     services.Mouse.X = 200;
     services.Mouse.Y = 120;
-    int step = 1, x = 300, y = 150, result = -1;
-    MovePointer(state, services, 0, step, x, y, result);
-    EXPECT_EQ(result, FollowedMouse);
-    EXPECT_EQ((Point{x, y}), (Point{200, 120}));
+    PointerMove move = Move(0, {300, 150});
+    EXPECT_EQ(move.Result, FollowedMouse);
+    EXPECT_EQ(move.At, (Point{200, 120}));
 
-    MovePointer(state, services, 0, step, x, y, result);
-    EXPECT_EQ(result, NotAMovementKey) << "a mouse standing still changes nothing";
-    EXPECT_EQ((Point{x, y}), (Point{200, 120}));
+    move = Move(0, move.At);
+    EXPECT_EQ(move.Result, NotAMovementKey) << "a mouse standing still changes nothing";
+    EXPECT_EQ(move.At, (Point{200, 120}));
 }
 
 TEST_F(MovePointerFixture, WithoutAMouseAnIdlePollChangesNothing) {
     services.Mouse.X = 200; // a device the game found no driver for
-    int step = 1, x = 300, y = 150, result = -1;
-    MovePointer(state, services, 0, step, x, y, result);
-    EXPECT_EQ(result, NotAMovementKey);
-    EXPECT_EQ((Point{x, y}), (Point{300, 150}));
+    const PointerMove move = Move(0, {300, 150});
+    EXPECT_EQ(move.Result, NotAMovementKey);
+    EXPECT_EQ(move.At, (Point{300, 150}));
 }
 
 TEST_F(MovePointerFixture, MovementKeysTakeTheMouseAlongBeforeClamping) {
     PlugInMouse();
     MouseBorder(state, services, 2, 2, 320, 622);
-    int step = 1, x = 300, y = 150, result = -1;
-    MovePointer(state, services, 371, step, x, y, result);
+    const PointerMove move = Move(371, {300, 150});
     EXPECT_EQ(MousePosition(), (Point{320, 150}));
-    MovePointer(state, services, 0, step, x, y, result);
-    EXPECT_EQ(result, NotAMovementKey) << "the next poll continues from the key's place";
+    EXPECT_EQ(Move(0, move.At).Result, NotAMovementKey)
+        << "the next poll continues from the key's place";
 
     // Past the screen: the driver gets the unclamped place and confines it to its range.
-    x = 630, y = 345;
-    MovePointer(state, services, 373, step, x, y, result);
-    EXPECT_EQ((Point{x, y}), (Point{639, 349}));
+    EXPECT_EQ(Move(373, {630, 345}).At, (Point{639, 349}));
     EXPECT_EQ(MousePosition(), (Point{622, 320}));
 
     // Any two-byte key hands the pointer's place to the mouse, one that moves nothing too;
     // a one-byte key leaves the mouse alone.
     MouseSetPosition(state, services, 100, 100);
-    x = 300, y = 150;
-    MovePointer(state, services, 13, step, x, y, result);
+    (void)Move(13, {300, 150});
     EXPECT_EQ(MousePosition(), (Point{100, 100}));
-    MovePointer(state, services, 337, step, x, y, result);
+    EXPECT_EQ(Move(337, {300, 150}).At, (Point{300, 150}));
     EXPECT_EQ(MousePosition(), (Point{300, 150}));
-    EXPECT_EQ((Point{x, y}), (Point{300, 150}));
 }
 
 } // namespace

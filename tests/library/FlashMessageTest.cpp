@@ -114,7 +114,7 @@ TEST_F(FlashMessageTest, OddLengthsAreCentredWithHalvesToTheEvenColumn) {
         atTime = {backend.ElapsedClockSeconds + 1.0, [this, c] {
                       const int last = c.FirstColumn + static_cast<int>(c.Text.size());
                       EXPECT_EQ(ReadTextRow(services.Screen, Row, c.FirstColumn + 1, last), c.Text);
-                      EXPECT_EQ(ReadTextCell(services.Screen, Row, c.FirstColumn).Character, ' ');
+                      EXPECT_EQ(ReadTextCell(services.Screen, {Row, c.FirstColumn}).Character, ' ');
                       services.Keys.PushCharacter('x'); // one showing is enough
                   }};
         Flash(c.Text);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/Paths.h"
 #include "support/ScreenText.h"
 #include "support/TestRig.h"
 
@@ -23,9 +24,7 @@ class LibraryTest : public ::testing::Test, public TestRig {
     }
     double Now() const { return backend.ClockSeconds; }
     std::string Row(int row) const { return ReadTextRow(services.Screen, row); }
-    std::string OutputPath(const std::string& name) const {
-        return std::string(GARMENTIA_BINARY_DIR) + "/" + name;
-    }
+    std::string OutputPath(const std::string& name) const { return (BinaryDir() / name).string(); }
 };
 
 } // namespace garmentia

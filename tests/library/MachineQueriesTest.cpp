@@ -34,7 +34,7 @@ TEST_F(MachineQueriesTest, ARefusedRateApologisesAndFallsBackTo44) {
     SetTypematicRate(state, services, rate);
     EXPECT_EQ(rate, 44);
     EXPECT_EQ(Row(24).substr(16, 48), "< Sorry!  Unable to use non-standard keyboard! >");
-    EXPECT_EQ(ReadTextCell(services.Screen, 24, 16).Background, 4); // scheme 5
+    EXPECT_EQ(ReadTextCell(services.Screen, {24, 16}).Background, 4); // scheme 5
     EXPECT_FALSE(services.Audio.Log().empty());
 }
 

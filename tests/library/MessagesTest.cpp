@@ -16,13 +16,13 @@ TEST_F(MessagesTest, ClearToEndOfLineBlanksFromTheCursorInTheScheme) {
     services.Screen.Locate(5, 71);
     ClearToEndOfLine(state, services, 78, 4.0f);
     EXPECT_EQ(Row(5), std::string(70, 'x') + std::string(8, ' ') + "xx");
-    EXPECT_EQ(ReadTextCell(services.Screen, 5, 78).Background, 5); // scheme 4: 7 on 5
+    EXPECT_EQ(ReadTextCell(services.Screen, {5, 78}).Background, 5); // scheme 4: 7 on 5
     EXPECT_EQ(services.Screen.CursorRow(), 5);
     EXPECT_EQ(services.Screen.CursorColumn(), 71);
 
     services.Screen.Locate(5, 78); // a width not beyond the cursor blanks nothing
     ClearToEndOfLine(state, services, 78, 4.0f);
-    EXPECT_EQ(ReadTextCell(services.Screen, 5, 79).Character, 'x');
+    EXPECT_EQ(ReadTextCell(services.Screen, {5, 79}).Character, 'x');
 }
 
 TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
@@ -35,7 +35,7 @@ TEST_F(MessagesTest, SchemeIndicesRoundHalvesToEven) {
                           Case{4.51f, 4}, Case{10.5f, 0}}) {
         services.Screen.Locate(6, 1);
         ClearToEndOfLine(state, services, 2, c.Scheme);
-        EXPECT_EQ(ReadTextCell(services.Screen, 6, 1).Background, c.Background) << c.Scheme;
+        EXPECT_EQ(ReadTextCell(services.Screen, {6, 1}).Background, c.Background) << c.Scheme;
     }
     const ErrorTrap trap(state); // there is no scheme 11
     ClearToEndOfLine(state, services, 2, 11.0f);
@@ -56,42 +56,35 @@ TEST_F(MessagesTest, MessagesAreCutAndCentredWithHalvesToEven) {
           Case{long79, 1, 80}}) {
         SCOPED_TRACE(c.Text);
         Type("k");
-        int lineWidth = 80, key = 0;
-        std::string text = c.Text;
-        ShowMessage(state, services, lineWidth, text, 20, key, 0.0f, 5.0f);
+        ShowMessage(state, services, 80, c.Text, 20, 0.0f, 5.0f);
         const std::string shown = c.Text.substr(0, 78);
-        EXPECT_EQ(text, shown);
         const std::string row = Row(20);
         EXPECT_EQ(row.substr(static_cast<std::size_t>(c.LeadingBlankColumn), shown.size()), shown);
-        const TextCell leading = ReadTextCell(services.Screen, 20, c.LeadingBlankColumn);
-        const TextCell trailing = ReadTextCell(services.Screen, 20, c.TrailingBlankColumn);
+        const CellContents leading = ReadTextCell(services.Screen, {20, c.LeadingBlankColumn});
+        const CellContents trailing = ReadTextCell(services.Screen, {20, c.TrailingBlankColumn});
         EXPECT_EQ(leading.Background, 4);
         EXPECT_EQ(trailing.Background, 4);
         if (c.LeadingBlankColumn > 1) {
-            EXPECT_EQ(ReadTextCell(services.Screen, 20, c.LeadingBlankColumn - 1).Background, 0);
+            EXPECT_EQ(ReadTextCell(services.Screen, {20, c.LeadingBlankColumn - 1}).Background, 0);
         }
     }
     EXPECT_EQ(MessageColumn(80, 21), 30);
     EXPECT_EQ(MessageColumn(80, 27), 26);
 }
 
-TEST_F(MessagesTest, ZeroWidthMeansEightyInTheCallersVariable) {
+TEST_F(MessagesTest, ZeroWidthMeansEighty) {
     Type("q");
-    int lineWidth = 0, key = 0;
-    std::string text = "< Hello >";
-    ShowMessage(state, services, lineWidth, text, 43, key, 0.0f, 0.0f);
-    EXPECT_EQ(lineWidth, 80);
+    ShowMessage(state, services, 0, "< Hello >", 43, 0.0f, 0.0f);
+    EXPECT_EQ(Row(43).substr(static_cast<std::size_t>(MessageColumn(80, 9)), 9), "< Hello >");
 }
 
 TEST_F(MessagesTest, AWaitingKeyStopsAfterTheFirstShowingWithTheMessageUp) {
     services.Screen.Locate(7, 9);
     services.Screen.SetCursorVisible(true);
     Type("y");
-    int lineWidth = 80, key = 0;
-    std::string text = "< Palette file not found! >";
+    const std::string text = "< Palette file not found! >";
     const double start = Now();
-    ShowMessage(state, services, lineWidth, text, 20, key, 2.0f, 5.0f);
-    EXPECT_EQ(key, 'Y');
+    EXPECT_EQ(ShowMessage(state, services, 80, text, 20, 2.0f, 5.0f), 'Y');
     EXPECT_LT(Now() - start, 0.6); // the alert's 8 ticks and one showing
     EXPECT_EQ(Row(20).substr(26, 27), text);
     EXPECT_FALSE(services.Screen.CursorVisible());
@@ -103,17 +96,16 @@ TEST_F(MessagesTest, AWaitingKeyStopsAfterTheFirstShowingWithTheMessageUp) {
 }
 
 TEST_F(MessagesTest, WithoutAKeyTheMessageFlashesFourTimes) {
-    int lineWidth = 80, key = 0;
-    std::string text = "< Nothing pressed >";
+    const std::string text = "< Nothing pressed >";
     int showingsSeen = 0;
     bool wasShown = false;
     backend.OnPoll = [&](ScreenServices&) {
-        const bool shown = ReadTextCell(services.Screen, 20, 31).Character == '<';
+        const bool shown = ReadTextCell(services.Screen, {20, 31}).Character == '<';
         if (shown && !wasShown) ++showingsSeen;
         wasShown = shown;
     };
     const double start = Now();
-    ShowMessage(state, services, lineWidth, text, 20, key, 0.0f, 5.0f);
+    const int key = ShowMessage(state, services, 80, text, 20, 0.0f, 5.0f);
     EXPECT_EQ(showingsSeen, 4);
     EXPECT_NEAR(Now() - start, 3 * 0.85, 0.02);
     EXPECT_EQ(key, 95); // the idle poll's underscore

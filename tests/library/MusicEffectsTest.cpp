@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "library/MusicEffects.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "library/MusicTune.h"
-#include "platform/SoundTestRig.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 
@@ -37,65 +37,38 @@ TuneNotes ReadTune(const std::string& tune) {
 class MusicTune : public SoundTestRig {
   protected:
     std::string Tune(int noteCount, int tempo = 250) {
-        std::string music = "MB";
-        PlayRandomTune(state, services, 2.0f, noteCount, music, tempo);
-        return music;
+        return PlayRandomTune(state, services, 2.0f, noteCount, "MB", tempo);
     }
 };
 
-TEST_F(MusicTune, TempoIsClampedInTheCallersVariable) {
+TEST_F(MusicTune, TempoIsClampedTo32Through255) {
     const std::pair<int, int> cases[] = {{20, 32}, {300, 255}, {32, 32}, {255, 255}, {120, 120}};
     for (auto [given, kept] : cases) {
-        int tempo = given;
-        int count = 1;
-        std::string music = "MB";
-        PlayRandomTune(state, services, 2.0f, count, music, tempo);
-        EXPECT_EQ(tempo, kept);
-        EXPECT_EQ(music.rfind("MB MN L32N0T" + std::to_string(kept), 0), 0u) << music;
+        const std::string music = Tune(1, given);
+        EXPECT_EQ(music.rfind("MB MN L32N0T" + std::to_string(kept) + "L", 0), 0u) << music;
     }
 }
 
 TEST_F(MusicTune, CountZeroMeansTwelveOnlyOnTheFirstCall) {
-    int count = 0;
-    int tempo = 250;
-    std::string music = "MB";
-    PlayRandomTune(state, services, 2.0f, count, music, tempo);
-    EXPECT_EQ(count, 12);
-    const TuneNotes first = ReadTune(music);
+    const TuneNotes first = ReadTune(Tune(0));
     EXPECT_GE(first.Melody.size(), 12u) << "a rising ending replays a place";
     EXPECT_EQ(first.MelodyLengths.back(), 1);
-
-    count = 0;
-    music = "MB";
-    PlayRandomTune(state, services, 2.0f, count, music, tempo);
-    EXPECT_EQ(count, 0);
-    EXPECT_EQ(music, "MB" + Head);
+    EXPECT_EQ(Tune(0), "MB" + Head);
 }
 
 TEST_F(MusicTune, LevelZeroTouchesNothing) {
-    int count = 0;
-    int tempo = 999;
-    std::string music = "MB";
-    PlayRandomTune(state, services, 0.0f, count, music, tempo);
-    EXPECT_EQ(music, "MB");
-    EXPECT_EQ(tempo, 999);
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(PlayRandomTune(state, services, 0.0f, 0, "MB", 999), "");
     EXPECT_TRUE(Played().empty());
     EXPECT_FALSE(state.Library.TuneStarted) << "a silent call does not count as the first";
-    PlayRandomTune(state, services, -1.0f, count, music, tempo);
-    EXPECT_EQ(count, 12) << "only exactly 0 is silent for the tunes";
+    EXPECT_GE(ReadTune(PlayRandomTune(state, services, -1.0f, 0, "MB", 250)).Melody.size(), 12u)
+        << "only exactly 0 is silent for the tunes";
 }
 
-TEST_F(MusicTune, EmptyStringOnEntryIsEmptiedAfterPlaying) {
-    int count = 3;
-    int tempo = 250;
-    std::string music = "MB";
-    PlayRandomTune(state, services, 2.0f, count, music, tempo);
+TEST_F(MusicTune, AnEmptyPrefixPlaysOnInTheSameMode) {
+    Tune(3);
     const std::size_t queued = Played().size();
-    std::string empty;
-    PlayRandomTune(state, services, 2.0f, count, empty, tempo);
-    EXPECT_EQ(empty, "");
-    EXPECT_GT(Played().size(), queued + 3) << "the empty-string tune still played";
+    EXPECT_EQ(PlayRandomTune(state, services, 2.0f, 3, "", 250).rfind(Head, 0), 0u);
+    EXPECT_GT(Played().size(), queued + 3) << "the tune without a prefix still played";
     EXPECT_TRUE(services.Audio.Log().back().Background) << "background mode carries over";
 }
 

@@ -129,7 +129,7 @@ TEST_F(PalettesTest, DialogAsksOnItsRowAndLeavesItBlank) {
     backend.OnPoll = [&](ScreenServices& s) {
         if (asked.empty()) {
             asked = Row(12);
-            EXPECT_EQ(ReadTextCell(s.Screen, 12, 10).Background, 3); // scheme 2: black on cyan
+            EXPECT_EQ(ReadTextCell(s.Screen, {12, 10}).Background, 3); // scheme 2: black on cyan
             EXPECT_TRUE(s.Screen.CursorVisible());
             EXPECT_EQ(WriteVisiblePagePng(OutputPath("library-palette-dialog.png"), s.Screen), 0);
         }
@@ -142,7 +142,7 @@ TEST_F(PalettesTest, DialogAsksOnItsRowAndLeavesItBlank) {
               std::string(9, ' ') + " Enter Palette Number or Name" + " ? " + std::string(39, ' '));
     EXPECT_EQ(Row(12), std::string(80, ' '));
     for (const int column : {1, 40, 80})
-        EXPECT_EQ(ReadTextCell(services.Screen, 12, column).Background, 0) << column;
+        EXPECT_EQ(ReadTextCell(services.Screen, {12, column}).Background, 0) << column;
     EXPECT_FALSE(services.Screen.CursorVisible());
     EXPECT_EQ(state.MessageText, "< Palette file not found! >"); // A VERY L.PAL
 }

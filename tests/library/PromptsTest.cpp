@@ -23,7 +23,7 @@ TEST_F(PromptsTest, ClearRowsBlanksTheRowsAndPlacesTheCursor) {
     ClearRows(state, services, 70, 4, 5, 1.0f);
     for (const int row : {4, 5}) {
         EXPECT_EQ(Row(row), std::string(70, ' ') + std::string(10, '#'));
-        EXPECT_EQ(ReadTextCell(services.Screen, row, 70).Background, 1);
+        EXPECT_EQ(ReadTextCell(services.Screen, {row, 70}).Background, 1);
     }
     EXPECT_EQ(Row(3), std::string(80, '#'));
     EXPECT_EQ(Row(6), std::string(80, '#'));
@@ -69,7 +69,7 @@ TEST_F(PromptsTest, PressAnyKeyShowsItsLineUntilAKeyThenBlanksTheRow) {
         EXPECT_EQ(key, c.Key);
         EXPECT_EQ(Row(22).substr(0, static_cast<std::size_t>(c.Width)),
                   std::string(static_cast<std::size_t>(c.Width), ' '));
-        EXPECT_EQ(ReadTextCell(services.Screen, 22, c.Width).Background, 0);
+        EXPECT_EQ(ReadTextCell(services.Screen, {22, c.Width}).Background, 0);
         EXPECT_EQ(services.Screen.CursorRow(), 2);
         EXPECT_EQ(services.Screen.CursorColumn(), 3);
         EXPECT_FALSE(services.Screen.CursorVisible());
@@ -94,7 +94,7 @@ TEST_F(PromptsTest, ShowPromptCentresThePromptAndLeavesTheCursorAfterIt) {
         ShowPrompt(state, services, c.Width, 30, prompt, 7.0f);
         EXPECT_EQ(prompt, "");
         EXPECT_EQ(Row(30).substr(static_cast<std::size_t>(c.Column - 1), c.Shown.size()), c.Shown);
-        EXPECT_EQ(ReadTextCell(services.Screen, 30, c.Column).Background, 1); // scheme 7
+        EXPECT_EQ(ReadTextCell(services.Screen, {30, c.Column}).Background, 1); // scheme 7
         EXPECT_EQ(services.Screen.CursorRow(), 30);
         EXPECT_EQ(services.Screen.CursorColumn(), c.CursorColumn);
         EXPECT_TRUE(services.Screen.CursorVisible());
@@ -109,7 +109,7 @@ TEST_F(PromptsTest, ShowClockPrintsTheTimeExceptOnTheSecondAfterItsLastPrint) {
     ShowClock(state, services, 1, column, 1.0f);
     EXPECT_EQ(column, 61);
     EXPECT_EQ(Row(1).substr(60, 8), "10:00:00");
-    EXPECT_EQ(ReadTextCell(services.Screen, 1, 61).Background, 1);
+    EXPECT_EQ(ReadTextCell(services.Screen, {1, 61}).Background, 1);
     EXPECT_EQ(services.Screen.CursorRow(), 5);
     EXPECT_EQ(services.Screen.CursorColumn(), 5);
     EXPECT_TRUE(services.Screen.CursorVisible());

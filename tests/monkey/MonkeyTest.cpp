@@ -12,6 +12,7 @@
 #include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
+#include "support/Paths.h"
 
 namespace garmentia {
 namespace {
@@ -188,7 +189,7 @@ class MonkeyScreenChecks : public ::testing::Test {
         services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
                                  state.EmptyStageImage);
         services.Screen.PutImage(BStageTopLeft, state.EmptyStageImage, RasterOp::Pset);
-        folder = std::filesystem::path(GARMENTIA_BINARY_DIR) / "game-runs" / "MonkeyChecks";
+        folder = BinaryDir() / "game-runs" / "MonkeyChecks";
         std::filesystem::create_directories(folder);
     }
     FakeBackend backend;

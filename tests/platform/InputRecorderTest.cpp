@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/InputRecorder.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Script.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 class InputRecorderTest : public ::testing::Test {
   protected:
     fs::path path =
-        fs::path(GARMENTIA_BINARY_DIR) / "input-recorder-test" /
+        BinaryDir() / "input-recorder-test" /
         (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".script");
     InputRecorder recorder;
 
@@ -25,12 +25,7 @@ class InputRecorderTest : public ::testing::Test {
         std::string failure;
         ASSERT_TRUE(recorder.Open(path.string(), "headless", failure)) << failure;
     }
-    std::string Written() const {
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string Written() const { return ReadWholeFile(path); }
 };
 
 // What was noted replays as the same events at the same microseconds: the times survive

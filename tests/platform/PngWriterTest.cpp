@@ -4,6 +4,7 @@
 
 #include "platform/Errors.h"
 #include "platform/PngWriter.h"
+#include "support/Paths.h"
 
 using namespace garmentia;
 
@@ -34,7 +35,7 @@ TEST(PngWriter, VisiblePageRoundTripsThroughThePalette) {
     display.SetGraphicsMode(0, 0);
     display.SetPoint({0, 0}, 6);
     display.SetPoint({639, 349}, 15);
-    const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/png_writer_test.png";
+    const std::string path = (BinaryDir() / "png_writer_test.png").string();
     ASSERT_EQ(WriteVisiblePagePng(path, display), NoError);
 
     int width = 0, height = 0;
@@ -49,7 +50,6 @@ TEST(PngWriter, VisiblePageRoundTripsThroughThePalette) {
 TEST(PngWriter, ReportsUnwritablePathsAndShortBuffers) {
     EXPECT_EQ(WritePng("/nonexistent-dir/x.png", std::vector<std::uint32_t>(4), 2, 2),
               PathFileAccessError);
-    EXPECT_EQ(WritePng(std::string(GARMENTIA_BINARY_DIR) + "/short.png",
-                       std::vector<std::uint32_t>(3), 2, 2),
+    EXPECT_EQ(WritePng((BinaryDir() / "short.png").string(), std::vector<std::uint32_t>(3), 2, 2),
               IllegalFunctionCall);
 }

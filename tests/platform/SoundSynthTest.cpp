@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "platform/Errors.h"
 #include "platform/SoundServices.h"
 #include "platform/SynthRender.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 using namespace garmentia;
 
@@ -86,12 +87,12 @@ TEST(SoundSynth, RendersWhileNotesAreScheduled) {
 TEST(SoundSynth, WavFileHoldsSixteenBitMonoSamples) {
     SoundServices sound;
     double waitUntil = 0.0;
-    const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/SoundSynthTest.wav";
+    const std::string path = (BinaryDir() / "SoundSynthTest.wav").string();
     ASSERT_TRUE(sound.StartWav(path, 8000, {}));
     ASSERT_EQ(sound.Sound(0.0, 1000.0, 1.82, waitUntil), NoError); // 0.1 s
     ASSERT_TRUE(sound.FinishWav(0.25));
-    std::ifstream file(path, std::ios::binary);
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), {}};
+    const std::string file = ReadWholeFile(path);
+    const std::vector<unsigned char> bytes(file.begin(), file.end());
     ASSERT_EQ(bytes.size(), 44u + 2u * 2000u) << "a quarter second at 8000 Hz, 2 bytes each";
     auto word = [&](std::size_t at) { return bytes[at] | bytes[at + 1] << 8; };
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");

@@ -10,8 +10,9 @@
 #include "drawing/BeepSweep.h"
 #include "library/MusicEffects.h"
 #include "library/MusicTune.h"
-#include "platform/SoundTestRig.h"
 #include "platform/SynthRender.h"
+#include "support/Paths.h"
+#include "support/SoundTestRig.h"
 
 using namespace garmentia;
 
@@ -57,7 +58,7 @@ TEST_F(SoundWavCheck, StartUpPhraseAlertAndSweepSoundCleanly) {
     int tempo = 250;
     float level = 2.0f;
     float step = 10.0f;
-    const std::string path = std::string(GARMENTIA_BINARY_DIR) + "/SoundWavCheck.wav";
+    const std::string path = (BinaryDir() / "SoundWavCheck.wav").string();
     ASSERT_TRUE(services.Audio.StartWav(path, Rate, {}));
     PlayRandomTune(state, services, level, noteCount, prefix, tempo);
     AlertSound(state, services, level);

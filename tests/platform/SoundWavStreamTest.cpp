@@ -6,13 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/Errors.h"
 #include "platform/SoundServices.h"
 #include "platform/SynthRender.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 using namespace garmentia;
 namespace fs = std::filesystem;
@@ -35,8 +36,7 @@ std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int count) 
 }
 
 WavFile ReadWav(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string bytes = ReadWholeFile(path);
     WavFile wav;
     wav.FileBytes = bytes.size();
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0) return wav;
@@ -49,7 +49,7 @@ WavFile ReadWav(const fs::path& path) {
 
 class SoundWavStream : public testing::Test {
   protected:
-    fs::path path = fs::path(GARMENTIA_BINARY_DIR) / "SoundWavStream.wav";
+    fs::path path = BinaryDir() / "SoundWavStream.wav";
     SoundServices sound;
     double waitUntil = 0.0;
     std::vector<std::string> notices;
@@ -99,7 +99,7 @@ TEST_F(SoundWavStream, StopsAtItsLimitWithOneNoticeAndStaysValid) {
 }
 
 TEST_F(SoundWavStream, FileThatCannotBeCreatedIsRefusedAtOnce) {
-    path = fs::path(GARMENTIA_BINARY_DIR) / "no-such-folder" / "run.wav";
+    path = BinaryDir() / "no-such-folder" / "run.wav";
     EXPECT_FALSE(Start());
     EXPECT_FALSE(sound.FinishWav(1.0));
     EXPECT_EQ(sound.Sound(0.0, 440.0, 1.0, waitUntil), NoError) << "sound goes on without it";

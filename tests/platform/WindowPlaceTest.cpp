@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/WindowPlace.h"
+#include "support/Paths.h"
 
 namespace garmentia {
 namespace {
@@ -44,7 +45,7 @@ TEST(WindowPlaceTest, FolderFollowsTheDesktopsConventions) {
 }
 
 TEST(WindowPlaceTest, WritesIntoAFolderItCreatesAndReadsBack) {
-    const fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "window-place-test" / "garmentia";
+    const fs::path folder = BinaryDir() / "window-place-test" / "garmentia";
     fs::remove_all(folder.parent_path());
     EXPECT_FALSE(ReadWindowPlace(folder).has_value());
     ASSERT_TRUE(WriteWindowPlace(folder, {30, 40, 1024, 768}));

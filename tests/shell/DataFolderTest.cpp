@@ -4,11 +4,11 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "shell/DataFolder.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -33,16 +33,10 @@ class DataFolder : public ::testing::Test {
     static void Write(const fs::path& path, const std::string& contents) {
         std::ofstream(path, std::ios::binary) << contents;
     }
-    static std::string Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream contents;
-        contents << in.rdbuf();
-        return contents.str();
-    }
     static std::string Entries(const fs::path& folder) {
         std::map<std::string, std::string> sorted;
         for (const auto& entry : fs::directory_iterator(folder))
-            sorted[entry.path().filename().string()] = Read(entry.path());
+            sorted[entry.path().filename().string()] = ReadWholeFile(entry.path());
         std::string names;
         for (const auto& [name, contents] : sorted)
             names += name + "=" + contents + ";";

@@ -17,9 +17,9 @@ struct Seen {
     double ClosetFrom = -1;                  // page 1, the closet, was shown
     double ClosingFrom = -1, ClosingTo = -1; // the 40-column closing screen
     std::string ClosingTitle, ClosingBox;
-    TextCell ClosingTitleCell, ClosingBoxCell;
+    CellContents ClosingTitleCell, ClosingBoxCell;
     std::string ErrorRow;
-    TextCell ErrorCell;
+    CellContents ErrorCell;
 };
 
 void Watch(GameRun& run, Seen& seen) {
@@ -28,21 +28,21 @@ void Watch(GameRun& run, Seen& seen) {
         if (screen.Mode() == ScreenMode::Graphics) {
             if (seen.GraphicsFrom < 0) seen.GraphicsFrom = now;
             if (seen.QuestionFrom < 0 && screen.VisiblePage() == 0 &&
-                ReadTextCell(screen, 39, 35, 0).Character == 'D')
+                ReadTextCell(screen, {39, 35}, 0).Character == 'D')
                 seen.QuestionFrom = now;
             if (seen.ClosetFrom < 0 && screen.VisiblePage() == 1) seen.ClosetFrom = now;
         } else if (screen.TextColumns() == 40) {
             if (seen.ClosingFrom < 0) {
                 seen.ClosingFrom = now;
                 seen.ClosingTitle = ReadTextRow(screen, 5, 12, 29);
-                seen.ClosingTitleCell = ReadTextCell(screen, 5, 12);
+                seen.ClosingTitleCell = ReadTextCell(screen, {5, 12});
                 seen.ClosingBox = ReadTextRow(screen, 11, 12, 29);
-                seen.ClosingBoxCell = ReadTextCell(screen, 11, 16);
+                seen.ClosingBoxCell = ReadTextCell(screen, {11, 16});
             }
             seen.ClosingTo = now;
-        } else if (seen.ErrorRow.empty() && ReadTextCell(screen, 20, 23).Character == '<') {
+        } else if (seen.ErrorRow.empty() && ReadTextCell(screen, {20, 23}).Character == '<') {
             seen.ErrorRow = ReadTextRow(screen, 20);
-            seen.ErrorCell = ReadTextCell(screen, 20, 25);
+            seen.ErrorCell = ReadTextCell(screen, {20, 25});
         }
     };
 }

@@ -7,23 +7,27 @@
 
 #include "shell/Game.h"
 #include "shell/Options.h"
+#include "support/Paths.h"
 
 namespace garmentia {
 
 namespace fs = std::filesystem;
 
-// The headless backend with the test's watcher called after each of its wait steps.
-class GameRun::WatchedBackend final : public garmentia::Backend {
+// The headless backend with the test's watcher called after each of its wait steps. Every
+// other call goes on to it unchanged, or a run through the watcher would not be the headless
+// run it stands for (a replay that lost its recorded seeds would still pass).
+class GameRun::WatchedBackend final : public VirtualTimeBackend {
   public:
-    WatchedBackend(HeadlessBackend& inner, const GameRun& run) : inner_(inner), run_(run) {}
-    double ElapsedSeconds() override { return inner_.ElapsedSeconds(); }
-    double SecondsSinceMidnight() override { return inner_.SecondsSinceMidnight(); }
-    std::string DateText() override { return inner_.DateText(); }
-    std::string TimeText() override { return inner_.TimeText(); }
+    WatchedBackend(HeadlessBackend& inner, const GameRun& run)
+        : VirtualTimeBackend(inner.Clock()), inner_(inner), run_(run) {}
+    std::string Connect(ScreenServices& services) override { return inner_.Connect(services); }
+    void Disconnect() override { inner_.Disconnect(); }
+    bool SupportsPalette() const override { return inner_.SupportsPalette(); }
+    double ReplayedSeed(double clockSeed) override { return inner_.ReplayedSeed(clockSeed); }
     void PollInput(ScreenServices& services) override { inner_.PollInput(services); }
     void Yield(ScreenServices& services) override {
         inner_.Yield(services);
-        if (run_.OnStep) run_.OnStep(services, inner_.ElapsedSeconds());
+        if (run_.OnStep) run_.OnStep(services, Clock().ElapsedSeconds());
     }
 
   private:
@@ -35,12 +39,11 @@ GameRun::~GameRun() = default;
 
 GameRun::GameRun(const std::string& caseName, GameFolder contents, HeadlessSettings settings)
     : Settings(std::move(settings)) {
-    Folder = fs::path(GARMENTIA_BINARY_DIR) / "game-runs" / caseName;
+    Folder = BinaryDir() / "game-runs" / caseName;
     ShotsFolder = Folder / "shots";
     fs::remove_all(Folder);
     fs::create_directories(Folder);
-    if (contents == GameFolder::DataCopy)
-        fs::copy(fs::path(GARMENTIA_SOURCE_DIR) / "data", Folder, fs::copy_options::recursive);
+    if (contents == GameFolder::DataCopy) fs::copy(DataDir(), Folder, fs::copy_options::recursive);
     Settings.ShotsFolder = ShotsFolder;
 }
 
@@ -68,15 +71,16 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     watched_ = std::make_unique<WatchedBackend>(*backend_, *this);
     files_ = std::make_unique<DirectoryFileLayer>(Folder.string());
     services_ = std::make_unique<ScreenServices>(*watched_, *files_, options.CommandLine());
-    backend_->Connect(*services_);
+    watched_->Connect(*services_);
     state_ = std::make_unique<GameState>();
     std::ostringstream errors;
     ExitStatus = PlayToTheEnd(*state_, *services_, errors);
+    watched_->Disconnect();
     Errors = errors.str();
 }
 
 double GameRun::ElapsedSeconds() const {
-    return static_cast<double>(backend_->ElapsedMicroseconds()) / 1e6;
+    return backend_->Clock().ElapsedSeconds();
 }
 
 } // namespace garmentia

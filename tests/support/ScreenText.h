@@ -3,7 +3,7 @@
 // game's font, so tests can assert on what the player sees rather than on calls made.
 //
 //   EXPECT_EQ(ReadTextRow(services.Screen, 43, 5, 12), "Please W");
-//   TextCell cell = ReadTextCell(services.Screen, 20, 26);   // character and its colours
+//   CellContents cell = ReadTextCell(services.Screen, {20, 26}); // character and its colours
 //
 // Works in the graphics mode (8x8 cells) and the text modes (glyph rows stretched to the
 // cell). A cell that matches no glyph reads as '\0'; a cell of one colour reads as a blank
@@ -19,7 +19,8 @@ namespace garmentia {
 
 extern const std::uint8_t Font8x8[256][8];
 
-struct TextCell {
+// What a cell of the text overlay shows.
+struct CellContents {
     char Character = '\0';
     int Foreground = -1;
     int Background = -1;
@@ -35,11 +36,10 @@ inline int CellHeight(const Display& display) {
 }
 
 // The cell's attribute at glyph position (glyphX, glyphY) 0-7, as the text drawer scales it.
-inline int SampleCell(const Display& display, int page, int row, int column, int glyphX,
-                      int glyphY) {
+inline int SampleCell(const Display& display, int page, TextCell cell, int glyphX, int glyphY) {
     const int width = CellWidth(display), height = CellHeight(display);
-    const int x = (column - 1) * width + (glyphX * width + 7) / 8;
-    const int y = (row - 1) * height + (glyphY * height + 7) / 8;
+    const int x = (cell.Column - 1) * width + (glyphX * width + 7) / 8;
+    const int y = (cell.Row - 1) * height + (glyphY * height + 7) / 8;
     return display.PageData(page)[y * Display::Width + x];
 }
 
@@ -65,15 +65,15 @@ inline int FindGlyph(const std::array<std::array<int, 8>, 8>& cell, int foregrou
 
 } // namespace screen_text_detail
 
-// The cell at text row and column (1-based) of `page` (the active page when -1).
-inline TextCell ReadTextCell(const Display& display, int row, int column, int page = -1) {
+// What `where` shows on `page` (the active page when -1).
+inline CellContents ReadTextCell(const Display& display, TextCell where, int page = -1) {
     using namespace screen_text_detail;
     if (page < 0) page = display.ActivePage();
     std::array<std::array<int, 8>, 8> cell{};
     int first = -1, second = -1;
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const int attribute = SampleCell(display, page, row, column, x, y);
+            const int attribute = SampleCell(display, page, where, x, y);
             cell[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = attribute;
             if (first < 0)
                 first = attribute;
@@ -81,15 +81,15 @@ inline TextCell ReadTextCell(const Display& display, int row, int column, int pa
                 second = attribute;
         }
     }
-    if (second < 0) return TextCell{' ', -1, first};
+    if (second < 0) return CellContents{' ', -1, first};
     // Printable characters in either colour order win over the rest of the font.
     for (const bool printable : {true, false}) {
         for (const auto& [foreground, background] : {std::pair{first, second}, {second, first}}) {
             const int code = FindGlyph(cell, foreground, printable);
-            if (code >= 0) return TextCell{static_cast<char>(code), foreground, background};
+            if (code >= 0) return CellContents{static_cast<char>(code), foreground, background};
         }
     }
-    return TextCell{};
+    return CellContents{};
 }
 
 // Columns first..last (last 0: the grid's last column) of a row, one character per cell.
@@ -98,7 +98,7 @@ inline std::string ReadTextRow(const Display& display, int row, int firstColumn 
     if (lastColumn == 0) lastColumn = display.TextColumns();
     std::string text;
     for (int column = firstColumn; column <= lastColumn; ++column)
-        text += ReadTextCell(display, row, column, page).Character;
+        text += ReadTextCell(display, {row, column}, page).Character;
     return text;
 }
 

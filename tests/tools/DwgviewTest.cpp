@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/Paths.h"
+#include "support/WholeFile.h"
+
+namespace garmentia {
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,7 +25,7 @@ class Dwgview : public ::testing::Test {
     std::string errors;
 
     void SetUp() override {
-        folder = fs::path(GARMENTIA_BINARY_DIR) / "dwgview-test" /
+        folder = BinaryDir() / "dwgview-test" /
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder / "drawings");
@@ -30,17 +33,14 @@ class Dwgview : public ::testing::Test {
     void Write(const fs::path& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
-    void CopyTiles(const fs::path& to) {
-        fs::copy_file(fs::path(GARMENTIA_SOURCE_DIR) / "data" / "GARMENT.PAL", folder / to);
-    }
+    void CopyTiles(const fs::path& to) { fs::copy_file(DataDir() / "GARMENT.PAL", folder / to); }
     // The exit status of dwgview run in the folder; what it wrote to stderr in `errors`.
     int Run(const std::string& arguments) {
-        const std::string command = "cd '" + folder.string() + "' && '" + GARMENTIA_BINARY_DIR +
-                                    "/dwgview' " + arguments + " >/dev/null 2>errors.txt";
+        const std::string command = "cd '" + folder.string() + "' && '" +
+                                    (BinaryDir() / "dwgview").string() + "' " + arguments +
+                                    " >/dev/null 2>errors.txt";
         const int status = std::system(command.c_str());
-        std::ostringstream text;
-        text << std::ifstream(folder / "errors.txt").rdbuf();
-        errors = text.str();
+        errors = ReadWholeFile(folder / "errors.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
@@ -82,3 +82,4 @@ TEST_F(Dwgview, FigureXOutsideSixteenBitsIsAUsageError) {
 }
 
 } // namespace
+} // namespace garmentia

@@ -10,11 +10,10 @@ start_xvfb
 start_game --record "$WORK/input.script"
 play_to_the_closet
 seconds=${GARMENTIA_HIDDEN_SECONDS:-30}
-shown=$(cpu_percent 10)
 xdotool windowunmap "$WINDOW"
 sleep 1
 hidden=$(cpu_percent "$seconds")
-echo "CPU: shown and idle $shown%, hidden $hidden% of one core (over $seconds s)"
+echo "CPU: hidden $hidden% of one core (over $seconds s)"
 awk -v p="$hidden" 'BEGIN { exit !(p < 1) }' || fail "hidden, the game uses $hidden% of a core"
 xdotool windowmap --sync "$WINDOW"
 xdotool windowfocus --sync "$WINDOW"

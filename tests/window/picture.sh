@@ -9,9 +9,9 @@ start_xvfb
 # The credits stay until the sound question is answered, so the picture holds still there.
 headless_shot credits.png 11
 start_game
-sleep 11
 expect_window_size 1280 960 # the largest multiple of 640x480 that fits 1280x1024
-expect_same_picture start credits.png
+sleep 9 # the title and the credits, before the question can stand on them
+expect_same_picture start credits.png 30
 
 xdotool windowsize "$WINDOW" 1 1
 sleep 0.5

@@ -121,25 +121,48 @@ window_shot() {
     [ "$brightestBar" = "0" ] || fail "$name: the bars around the picture are not black"
 }
 
-# The window's picture matches the headless screenshot but for a few pixels (the text
-# cursor blinks in the window).
-expect_same_picture() {
-    local name=$1 reference=$2 differing
+# Sets DIFFERING to how many pixels of the window's picture differ from the headless
+# screenshot REFERENCE.
+DIFFERING=""
+count_differing_pixels() {
+    local name=$1 reference=$2
     window_shot "$name"
-    differing=$(compare -metric AE -fuzz 3% "$WORK/$name.png" "$WORK/shots/$reference" \
+    DIFFERING=$(compare -metric AE -fuzz 3% "$WORK/$name.png" "$WORK/shots/$reference" \
         "$WORK/$name-difference.png" 2>&1 >/dev/null || true)
-    echo "$name: $differing of 224000 pixels differ"
-    [[ "$differing" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($differing)"
-    [ "$differing" -le 200 ] || fail "$name: the window's picture differs from the headless one"
+    [[ "$DIFFERING" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($DIFFERING)"
+}
+
+# The window's picture matches the headless screenshot but for a few pixels (the text
+# cursor blinks in the window), at once or, given SECONDS, once the game got there.
+expect_same_picture() {
+    local name=$1 reference=$2 seconds=${3:-0}
+    count_differing_pixels "$name" "$reference"
+    for _ in $(seq "$seconds"); do
+        [ "$DIFFERING" -le 200 ] && break
+        sleep 1
+        count_differing_pixels "$name" "$reference"
+    done
+    echo "$name: $DIFFERING of 224000 pixels differ"
+    [ "$DIFFERING" -le 200 ] || fail "$name: the window's picture differs from the headless one"
+}
+
+# Waits up to SECONDS for the game to come to rest (under 3% of a core over a second), as it
+# does once a screen is drawn and it waits for input.
+wait_until_idle() {
+    for _ in $(seq "$1"); do
+        expect_game_running "before it came to rest"
+        awk -v p="$(cpu_percent 1)" 'BEGIN { exit !(p < 3) }' && return 0
+    done
+    fail "the game was still busy after $1 s"
 }
 
 # From the start to the closet: the title and the credits, then "n" at the sound question
-# (no music in the closet).
+# (no music in the closet), and the closet drawn.
 play_to_the_closet() {
     sleep 10
     xdotool windowfocus --sync "$WINDOW"
     xdotool key n
-    sleep 2
+    wait_until_idle 30
 }
 
 # The game's CPU time over SECONDS, in % of one core.

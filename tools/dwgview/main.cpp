@@ -29,7 +29,7 @@ constexpr int StageLeftOfFigureX = GFigureX - GStageTopLeft.X;
 constexpr std::uint32_t GapColour = 0x808080;
 
 struct Viewer {
-    UnattendedBackend Backend{0.05};
+    UnattendedBackend Backend{50'000};
     DirectoryFileLayer Files{"."};
     ScreenServices Services{Backend, Files};
     GameState State;
@@ -73,7 +73,7 @@ void ApplyPalette(Viewer& viewer, const ViewerOptions& options) {
 
 void DrawFigure(Viewer& viewer, const std::string& fileName) {
     GameState& state = viewer.State;
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     int error = 0;
     {
         const ErrorTrap trap(state); // a broken figure is drawn up to where it breaks
@@ -97,7 +97,7 @@ void DrawPage(Viewer& viewer, const ViewerOptions& options, const DrawingStoreTa
         DrawFigure(viewer, options.DrawingFile);
         return;
     }
-    ResetDrawingState(viewer.State, viewer.State.ErrorCode);
+    ResetDrawingState(viewer.State);
     ReplayStoredDrawing(viewer.State, viewer.Services, (*store)[static_cast<std::size_t>(item)]);
 }
 

@@ -79,7 +79,7 @@ int RenderPortrait(GameState& state, ScreenServices& services, const std::string
                    Portrait& portrait) {
     constexpr int FileNumber = 1;
     services.Screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     state.FigureX = GFigureX; // every figure is drawn on the G side alike
     if (int error = services.Files.Open(FileNumber, fileName, FileMode::Input)) return error;
     int error = 0;

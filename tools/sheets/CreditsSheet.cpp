@@ -34,7 +34,7 @@ int WriteCreditsSheet(GameState& state, ScreenServices& services, const std::str
     // The other sheets drew on this page; the start-up begins on a fresh one.
     screen.FilledBox({0, 0}, {Display::Width - 1, Display::Height - 1}, 0);
     try {
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
         // puts the title drawing into slot 0
         if (!ReadClosetData(state, services)) throw GameEnded(1, state.MessageText);
         SetUpPointerImages(state, services);

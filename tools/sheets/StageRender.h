@@ -61,7 +61,7 @@ inline bool LoadPaletteAndTilesOrSay(GameState& state, ScreenServices& services,
 // Replays a stored drawing on a side, as the game draws a figure or a garment.
 inline void DrawOnSide(GameState& state, ScreenServices& services, const StageSide& side,
                        const DrawingSlot& slot) {
-    ResetDrawingState(state, state.ErrorCode);
+    ResetDrawingState(state);
     state.FigureX = side.FigureX;
     ReplayStoredDrawing(state, services, slot);
 }

@@ -1,6 +1,5 @@
 #include "platform/headless/HeadlessBackend.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "platform/Errors.h"
@@ -10,52 +9,15 @@
 #include "platform/ScreenServices.h"
 
 namespace garmentia {
-namespace {
-
-constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
-constexpr std::int64_t MicrosecondsPerDay = 86'400 * MicrosecondsPerSecond;
-
-std::string TwoDigits(int value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", value);
-    return text;
-}
-
-} // namespace
 
 HeadlessBackend::HeadlessBackend(Script script, HeadlessSettings settings)
-    : script_(std::move(script)), settings_(std::move(settings)) {}
+    : VirtualTimeBackend(settings.Start), script_(std::move(script)),
+      settings_(std::move(settings)) {}
 
-void HeadlessBackend::Connect(ScreenServices& services) const {
+std::string HeadlessBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = settings_.MouseInstalled;
     services.PictureFolder = settings_.ShotsFolder;
-}
-
-double HeadlessBackend::ElapsedSeconds() {
-    return static_cast<double>(elapsedMicroseconds_) / MicrosecondsPerSecond;
-}
-
-std::int64_t HeadlessBackend::MicrosecondsSinceStartOfDay() const {
-    return settings_.StartSecondOfDay * MicrosecondsPerSecond + elapsedMicroseconds_;
-}
-
-double HeadlessBackend::SecondsSinceMidnight() {
-    const std::int64_t ofDay = MicrosecondsSinceStartOfDay() % MicrosecondsPerDay;
-    return static_cast<double>(ofDay) / MicrosecondsPerSecond;
-}
-
-std::string HeadlessBackend::DateText() {
-    const std::chrono::days daysGone{MicrosecondsSinceStartOfDay() / MicrosecondsPerDay};
-    const std::chrono::year_month_day date{std::chrono::sys_days{settings_.StartDate} + daysGone};
-    return TwoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +
-           TwoDigits(static_cast<int>(static_cast<unsigned>(date.day()))) + "-" +
-           std::to_string(static_cast<int>(date.year()));
-}
-
-std::string HeadlessBackend::TimeText() {
-    const auto second = static_cast<int>(SecondsSinceMidnight());
-    return TwoDigits(second / 3600) + ":" + TwoDigits(second / 60 % 60) + ":" +
-           TwoDigits(second % 60);
+    return "";
 }
 
 void HeadlessBackend::Yield(ScreenServices& services) {
@@ -78,7 +40,7 @@ double HeadlessBackend::ReplayedSeed(double clockSeed) {
 void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
     if (nextEvent_ >= script_.Events.size()) return;
     if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
-    if (pendingEvent_->AtMicroseconds > elapsedMicroseconds_) return;
+    if (pendingEvent_->AtMicroseconds > Clock().ElapsedMicroseconds()) return;
     const ScriptEvent event = *std::exchange(pendingEvent_, std::nullopt);
     ++nextEvent_;
     InputRecorder* recorder = Recorder();
@@ -112,8 +74,8 @@ void HeadlessBackend::TakeShot(ScreenServices& services, const std::string& name
 }
 
 void HeadlessBackend::Advance(std::int64_t microseconds) {
-    elapsedMicroseconds_ += microseconds;
-    if (elapsedMicroseconds_ >= script_.EndMicroseconds + IdleLimitMicroseconds)
+    Clock().Advance(microseconds);
+    if (Clock().ElapsedMicroseconds() >= script_.EndMicroseconds + IdleLimitMicroseconds)
         throw GameEnded(0, "the script ended and the game stayed idle for a minute");
 }
 

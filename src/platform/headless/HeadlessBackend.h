@@ -2,26 +2,23 @@
 // The backend without a window: a virtual clock that waits move on, scripted input
 // delivered when its virtual time comes, and screenshots of the visible page on request.
 // It never sleeps, so a minute of the game's waiting passes in milliseconds.
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
-#include "platform/Backend.h"
+#include "platform/VirtualTimeBackend.h"
 #include "platform/headless/Script.h"
 
 namespace garmentia {
 
 struct HeadlessSettings {
-    int StartSecondOfDay = 10 * 3600;
-    std::chrono::year_month_day StartDate{std::chrono::year{2027}, std::chrono::month{6},
-                                          std::chrono::day{15}};
+    CalendarStart Start;
     bool MouseInstalled = true;
     std::filesystem::path ShotsFolder = "shots";
 };
 
-class HeadlessBackend final : public Backend {
+class HeadlessBackend final : public VirtualTimeBackend {
   public:
     static constexpr std::int64_t YieldMicroseconds = 1000;
     static constexpr std::int64_t PollMicroseconds = 20;
@@ -32,33 +29,24 @@ class HeadlessBackend final : public Backend {
 
     // Fits the devices this backend has into the services (the mouse, unless left out),
     // and points the picture key at the shots folder.
-    void Connect(ScreenServices& services) const;
+    std::string Connect(ScreenServices& services) override;
 
-    double ElapsedSeconds() override;
-    double SecondsSinceMidnight() override;
-    std::string DateText() override;
-    std::string TimeText() override;
     // Both throw GameEnded (status 0) once the game idled its minute after the script.
     void Yield(ScreenServices& services) override;
     void PollInput(ScreenServices& services) override;
-
-    std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
-
-  protected:
+    // The script's seeds, in order; the clock's once they are used up.
     double ReplayedSeed(double clockSeed) override;
 
   private:
     void DeliverDueEvent(ScreenServices& services);
     void TakeShot(ScreenServices& services, const std::string& name) const;
     void Advance(std::int64_t microseconds);
-    std::int64_t MicrosecondsSinceStartOfDay() const;
 
     Script script_;
     HeadlessSettings settings_;
     std::size_t nextEvent_ = 0;
     std::size_t nextSeed_ = 0;
     std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
-    std::int64_t elapsedMicroseconds_ = 0;
 };
 
 } // namespace garmentia

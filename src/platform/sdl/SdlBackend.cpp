@@ -4,11 +4,11 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 
 #include "platform/GameEnded.h"
 #include "platform/ScreenServices.h"
+#include "platform/WaitPacing.h"
 #include "platform/WallClock.h"
 #include "platform/WindowPlace.h"
 #include "platform/sdl/QuietStandardError.h"
@@ -20,15 +20,9 @@ namespace garmentia {
 
 namespace {
 
-constexpr Uint32 YieldSleepMilliseconds = 2;
-// Once nothing has come in and nothing was drawn for a while, a yield waits longer, but
-// for the desktop's next event, so a key still arrives at once. Waits on the clock end
-// a few milliseconds late at most, and an idle game costs next to nothing.
-constexpr double QuietAfterSeconds = 0.5;
+// A quiet wait lasts until the desktop's next event or a frame's time, so waits on the
+// clock end a few milliseconds late at most.
 constexpr int QuietWaitMilliseconds = 16;
-// The mouse driver polls hundreds of times in a row; asking the desktop once a
-// millisecond is fresh enough and keeps those polls cheap.
-constexpr double PumpIntervalSeconds = 0.001;
 // A minimised or hidden window has nothing to show: a yield then waits long for the
 // desktop's next event. The game's waits end a little late meanwhile, which nobody sees.
 constexpr int HiddenWaitMilliseconds = 100;
@@ -67,9 +61,7 @@ struct SdlBackend::Devices {
     SdlWindow Window;
     SdlInput Input{Window};
     std::unique_ptr<SdlAudio> Audio;
-    double LastPumpSeconds = -1.0;
-    double LastActivitySeconds = 0.0; // the last input event or change of the screen
-    std::uint64_t SeenChange = 0;
+    WaitPacing Pacing;
 
     double Seconds() const {
         return std::chrono::duration<double>(SteadyClock::now() - Start).count();
@@ -159,10 +151,10 @@ void SdlBackend::Yield(ScreenServices& services) {
     if (devices.Input.Hidden()) {
         // Without taking the event: the next pump delivers it in order.
         SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
-    } else if (devices.Seconds() - devices.LastActivitySeconds < QuietAfterSeconds) {
-        SDL_Delay(YieldSleepMilliseconds);
-    } else {
+    } else if (devices.Pacing.Quiet(devices.Seconds())) {
         SDL_WaitEventTimeout(nullptr, QuietWaitMilliseconds);
+    } else {
+        SDL_Delay(WaitPacing::BusySleepMilliseconds);
     }
 }
 
@@ -170,15 +162,11 @@ void SdlBackend::PollInput(ScreenServices& services) {
     if (stopAsked != 0) throw GameEnded(0, "");
     Devices& devices = *devices_;
     const double now = devices.Seconds();
-    if (now - devices.LastPumpSeconds < PumpIntervalSeconds) return;
+    if (!devices.Pacing.TakeReading(now)) return;
     const bool input = devices.Input.Pump(services, Recorder(), now);
-    devices.LastPumpSeconds = now;
     // An unplugged sound device plays nothing more; the game goes on silently.
     if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
-    if (input || services.Screen.ChangeCount() != devices.SeenChange) {
-        devices.LastActivitySeconds = now;
-        devices.SeenChange = services.Screen.ChangeCount();
-    }
+    devices.Pacing.NoteReading(input, services.Screen, now);
     if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
 }
 

@@ -21,11 +21,10 @@ class SdlBackend final : public Backend {
     static std::unique_ptr<SdlBackend> Open(const SdlSettings& settings, std::string& failure);
     ~SdlBackend() override;
 
-    // Fits the devices into the services: the mouse (unless left out) and the sound
-    // device, which plays the services' timeline until Disconnect or destruction.
-    // Returns a note for the player when there is no sound device ("" when all is well).
-    std::string Connect(ScreenServices& services);
-    void Disconnect();
+    // Fits the mouse (unless left out) and the sound device, which plays the services'
+    // timeline until Disconnect or destruction; the note says when there is no sound device.
+    std::string Connect(ScreenServices& services) override;
+    void Disconnect() override;
 
     double ElapsedSeconds() override;
     double SecondsSinceMidnight() override;

@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlWindow.h"
 
-#include "platform/TextCursor.h"
-
 namespace garmentia {
 
 namespace {
@@ -65,7 +63,6 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& failure) {
         failure = SDL_GetError();
         return false;
     }
-    rgb_.resize(static_cast<std::size_t>(Display::Width) * Display::Height);
     return true;
 }
 
@@ -98,26 +95,16 @@ std::optional<WindowPlace> SdlWindow::Place() const {
 void SdlWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    damaged_ = true;
+    frames_.MarkDamaged();
 }
 
 void SdlWindow::PresentIfDue(const Display& screen, double nowSeconds) {
-    if (nowSeconds - lastPresentSeconds_ < FrameSeconds) return;
-    // Only the text screen has a hardware cursor; graphics screens never show one.
-    const bool cursorOn = TextCursorLit(screen, nowSeconds);
-    if (!damaged_ && screen.ChangeCount() == presentedChange_ && cursorOn == presentedCursorOn_)
-        return;
-    Present(screen, cursorOn);
-    presentedChange_ = screen.ChangeCount();
-    presentedCursorOn_ = cursorOn;
-    damaged_ = false;
-    lastPresentSeconds_ = nowSeconds;
+    if (const std::vector<std::uint32_t>* rgb = frames_.TakeDueFrame(screen, nowSeconds))
+        Present(*rgb);
 }
 
-void SdlWindow::Present(const Display& screen, bool cursorOn) {
-    screen.RenderVisibleRgb(rgb_);
-    if (cursorOn) DrawTextCursor(screen, rgb_);
-    SDL_UpdateTexture(texture_, nullptr, rgb_.data(),
+void SdlWindow::Present(const std::vector<std::uint32_t>& rgb) {
+    SDL_UpdateTexture(texture_, nullptr, rgb.data(),
                       Display::Width * static_cast<int>(sizeof(std::uint32_t)));
     int width = 0;
     int height = 0;

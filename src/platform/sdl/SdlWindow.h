@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/FramePacing.h"
 #include "platform/PictureLayout.h"
 #include "platform/WindowPlace.h"
 
@@ -23,8 +24,6 @@ struct WindowSettings {
 
 class SdlWindow {
   public:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
-
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -36,7 +35,7 @@ class SdlWindow {
     // Redraws when the screen changed, the window was uncovered or resized, or the text
     // cursor blinked, unless the last frame is less than a frame time old.
     void PresentIfDue(const Display& screen, double nowSeconds);
-    void MarkDamaged() { damaged_ = true; }
+    void MarkDamaged() { frames_.MarkDamaged(); }
     void ToggleFullscreen();
 
     // Where the picture sits in window coordinates (mouse events come in those).
@@ -47,16 +46,12 @@ class SdlWindow {
     SDL_Window* Handle() const { return window_; }
 
   private:
-    void Present(const Display& screen, bool cursorOn);
+    void Present(const std::vector<std::uint32_t>& rgb);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    std::vector<std::uint32_t> rgb_;
-    std::uint64_t presentedChange_ = 0;
-    bool presentedCursorOn_ = false;
-    bool damaged_ = true;
-    double lastPresentSeconds_ = -1.0;
+    FramePacing frames_;
 };
 
 } // namespace garmentia

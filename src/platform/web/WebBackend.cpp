@@ -12,16 +12,9 @@ namespace garmentia {
 
 namespace {
 
-// While the game is busy (input came or the picture changed lately) a wait sleeps a few
-// milliseconds. Once all is quiet it waits longer, but only until the page's next event,
-// so a key or click still arrives at once and an idle page wakes 20 times a second. Waits
-// on the clock end a quiet wait late at most.
-constexpr int BusySleepMilliseconds = 2;
+// A quiet wait lasts until the page's next event, at most this long: an idle page wakes 20
+// times a second, and waits on the clock end a quiet wait late at most.
 constexpr int QuietWaitMilliseconds = 50;
-constexpr double QuietAfterSeconds = 0.5;
-// The mouse driver polls hundreds of times in a row; reading the page's events once a
-// millisecond is fresh enough.
-constexpr double PumpIntervalSeconds = 0.001;
 // A loop that only polls must still let the page draw and take events: after this long
 // without a turn, a poll hands the browser one.
 constexpr double LongestTurnSeconds = 0.04;
@@ -38,9 +31,10 @@ WebBackend::WebBackend()
 
 WebBackend::~WebBackend() = default;
 
-void WebBackend::Connect(ScreenServices& services) {
+std::string WebBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = true;
     audio_ = std::make_unique<WebAudio>(services.Audio, [this] { return ElapsedSeconds(); });
+    return "";
 }
 
 void WebBackend::Disconnect() {
@@ -65,23 +59,18 @@ std::string WebBackend::TimeText() {
 
 void WebBackend::Yield(ScreenServices& services) {
     PollInput(services);
-    if (ElapsedSeconds() - lastActivitySeconds_ < QuietAfterSeconds) {
-        HandToBrowser(BusySleepMilliseconds);
-        return;
+    if (pacing_.Quiet(ElapsedSeconds())) {
+        WaitForPageEvent(QuietWaitMilliseconds);
+        lastBrowserTurnSeconds_ = ElapsedSeconds();
+    } else {
+        HandToBrowser(WaitPacing::BusySleepMilliseconds);
     }
-    WaitForPageEvent(QuietWaitMilliseconds);
-    lastBrowserTurnSeconds_ = ElapsedSeconds();
 }
 
 void WebBackend::PollInput(ScreenServices& services) {
     const double now = ElapsedSeconds();
-    if (now - lastPumpSeconds_ >= PumpIntervalSeconds) {
-        lastPumpSeconds_ = now;
-        const bool input = input_->Pump(services);
-        if (input || services.Screen.ChangeCount() != seenChange_) {
-            lastActivitySeconds_ = now;
-            seenChange_ = services.Screen.ChangeCount();
-        }
+    if (pacing_.TakeReading(now)) {
+        pacing_.NoteReading(input_->Pump(services), services.Screen, now);
         canvas_->PresentIfDue(services.Screen, now);
     }
     if (now - lastBrowserTurnSeconds_ >= LongestTurnSeconds) HandToBrowser(0);

@@ -3,11 +3,11 @@
 // browser's clock. Every wait hands control back to the browser (the game's loop is
 // suspended and resumed), so the page stays live and an idle game costs next to nothing.
 // Only this folder includes emscripten's headers.
-#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/WaitPacing.h"
 
 namespace garmentia {
 
@@ -22,8 +22,8 @@ class WebBackend final : public Backend {
 
     // Fits the mouse into the services and hands their timeline to the page's sound, which
     // plays it once the player's first click or key lets the page make sound.
-    void Connect(ScreenServices& services);
-    void Disconnect();
+    std::string Connect(ScreenServices& services) override;
+    void Disconnect() override;
 
     double ElapsedSeconds() override;
     double SecondsSinceMidnight() override;
@@ -39,10 +39,8 @@ class WebBackend final : public Backend {
     std::unique_ptr<WebCanvas> canvas_;
     std::unique_ptr<WebInput> input_;
     std::unique_ptr<WebAudio> audio_;
-    double lastPumpSeconds_ = -1.0;
-    double lastActivitySeconds_ = 0.0; // the last input event or change of the screen
+    WaitPacing pacing_;
     double lastBrowserTurnSeconds_ = 0.0;
-    std::uint64_t seenChange_ = 0;
 };
 
 } // namespace garmentia

@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include "platform/TextCursor.h"
-
 namespace garmentia {
 
 namespace {
@@ -16,25 +14,16 @@ EM_JS(void, ShowPictureOnPage, (const std::uint8_t* rgba, int width, int height)
 } // namespace
 
 void WebCanvas::PresentIfDue(const Display& screen, double nowSeconds) {
-    if (nowSeconds - lastPresentSeconds_ < FrameSeconds) return;
-    const bool cursorOn = TextCursorLit(screen, nowSeconds);
-    if (presentedOnce_ && screen.ChangeCount() == presentedChange_ &&
-        cursorOn == presentedCursorOn_)
-        return;
-    screen.RenderVisibleRgb(rgb_);
-    if (cursorOn) DrawTextCursor(screen, rgb_);
-    rgba_.resize(rgb_.size() * 4);
-    for (std::size_t i = 0; i < rgb_.size(); ++i) {
-        rgba_[4 * i] = static_cast<std::uint8_t>(rgb_[i] >> 16);
-        rgba_[4 * i + 1] = static_cast<std::uint8_t>(rgb_[i] >> 8);
-        rgba_[4 * i + 2] = static_cast<std::uint8_t>(rgb_[i]);
+    const std::vector<std::uint32_t>* rgb = frames_.TakeDueFrame(screen, nowSeconds);
+    if (rgb == nullptr) return;
+    rgba_.resize(rgb->size() * 4);
+    for (std::size_t i = 0; i < rgb->size(); ++i) {
+        rgba_[4 * i] = static_cast<std::uint8_t>((*rgb)[i] >> 16);
+        rgba_[4 * i + 1] = static_cast<std::uint8_t>((*rgb)[i] >> 8);
+        rgba_[4 * i + 2] = static_cast<std::uint8_t>((*rgb)[i]);
         rgba_[4 * i + 3] = 0xff;
     }
     ShowPictureOnPage(rgba_.data(), Display::Width, Display::Height);
-    presentedChange_ = screen.ChangeCount();
-    presentedCursorOn_ = cursorOn;
-    presentedOnce_ = true;
-    lastPresentSeconds_ = nowSeconds;
 }
 
 } // namespace garmentia

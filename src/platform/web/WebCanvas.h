@@ -5,22 +5,17 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/FramePacing.h"
 
 namespace garmentia {
 
 class WebCanvas {
   public:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
-
     void PresentIfDue(const Display& screen, double nowSeconds);
 
   private:
-    std::vector<std::uint32_t> rgb_;
+    FramePacing frames_;
     std::vector<std::uint8_t> rgba_;
-    std::uint64_t presentedChange_ = 0;
-    bool presentedCursorOn_ = false;
-    bool presentedOnce_ = false;
-    double lastPresentSeconds_ = -1.0;
 };
 
 } // namespace garmentia

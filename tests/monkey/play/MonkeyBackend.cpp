@@ -1,40 +1,30 @@
 #include "monkey/play/MonkeyBackend.h"
 
-#include <limits>
-
 #include "platform/ScreenServices.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace garmentia {
-namespace {
-
-// A script whose input never ends, so the clock never stops the game for idling.
-Script EndlessScript() {
-    Script script;
-    script.EndMicroseconds = std::numeric_limits<std::int64_t>::max() / 2;
-    return script;
-}
-
-} // namespace
 
 MonkeyBackend::MonkeyBackend(std::uint64_t seed, std::int64_t eventCount)
-    : clock_(EndlessScript()), stream_(seed), eventCount_(eventCount) {
+    : VirtualTimeBackend(CalendarStart{}), stream_(seed), eventCount_(eventCount) {
     next_ = stream_.Next();
     nextDueMicroseconds_ = next_.WaitBeforeMicroseconds;
 }
 
+// The clock moves as the headless run's does, so the game is timed alike.
 void MonkeyBackend::Yield(ScreenServices& services) {
     Deliver(services);
-    clock_.Yield(services);
+    Clock().Advance(HeadlessBackend::YieldMicroseconds);
 }
 
 void MonkeyBackend::PollInput(ScreenServices& services) {
     Deliver(services);
-    clock_.PollInput(services);
+    Clock().Advance(HeadlessBackend::PollMicroseconds);
 }
 
 void MonkeyBackend::Deliver(ScreenServices& services) {
     calls_.fetch_add(1, std::memory_order_relaxed);
-    const std::int64_t now = clock_.ElapsedMicroseconds();
+    const std::int64_t now = Clock().ElapsedMicroseconds();
     if (now - lastPassMicroseconds_ > HangLimitMicroseconds)
         throw MonkeyFault("no pass of the main loop for a quarter of an hour of play");
     if (now < nextDueMicroseconds_) return;

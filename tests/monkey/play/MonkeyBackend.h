@@ -1,15 +1,14 @@
 #pragma once
-// The headless backend's clock with the monkey's stream as input: one event is delivered
-// per poll when its virtual time has come, as the scripted runs do. It also watches for a
-// hang: when no pass of the main loop was seen for HangLimitMicroseconds of virtual time,
-// or the stream is used up, it throws out of the game.
+// The headless run's clock and calendar with the monkey's stream as input: one event is
+// delivered per poll when its virtual time has come, as the scripted runs do. It also
+// watches for a hang: when no pass of the main loop was seen for HangLimitMicroseconds of
+// virtual time, or the stream is used up, it throws out of the game.
 #include <atomic>
 #include <cstdint>
 #include <stdexcept>
 
 #include "monkey/play/MonkeyStream.h"
-#include "platform/Backend.h"
-#include "platform/headless/HeadlessBackend.h"
+#include "platform/VirtualTimeBackend.h"
 
 namespace garmentia {
 
@@ -22,7 +21,7 @@ class MonkeyFault : public std::runtime_error {
 // Thrown through the game when the stream has given all its events.
 struct MonkeyStreamEnded {};
 
-class MonkeyBackend final : public Backend {
+class MonkeyBackend final : public VirtualTimeBackend {
   public:
     // Commands of the game that run longest (a message, a figure, a full redraw) take
     // seconds; a quarter of an hour without a pass is a hang.
@@ -30,24 +29,18 @@ class MonkeyBackend final : public Backend {
 
     MonkeyBackend(std::uint64_t seed, std::int64_t eventCount);
 
-    double ElapsedSeconds() override { return clock_.ElapsedSeconds(); }
-    double SecondsSinceMidnight() override { return clock_.SecondsSinceMidnight(); }
-    std::string DateText() override { return clock_.DateText(); }
-    std::string TimeText() override { return clock_.TimeText(); }
     void Yield(ScreenServices& services) override;
     void PollInput(ScreenServices& services) override;
 
     // The watcher tells the backend that the main loop was entered.
-    void NoteLoopPass() { lastPassMicroseconds_ = clock_.ElapsedMicroseconds(); }
+    void NoteLoopPass() { lastPassMicroseconds_ = Clock().ElapsedMicroseconds(); }
     std::int64_t EventsDelivered() const { return delivered_.load(std::memory_order_relaxed); }
-    std::int64_t ElapsedMicroseconds() const { return clock_.ElapsedMicroseconds(); }
     // Counts every call from the game, for a watchdog on another thread.
     const std::atomic<std::uint64_t>& Calls() const { return calls_; }
 
   private:
     void Deliver(ScreenServices& services);
 
-    HeadlessBackend clock_; // no script: only its virtual clock and calendar are used
     MonkeyStream stream_;
     std::int64_t eventCount_;
     std::atomic<std::int64_t> delivered_{0}; // read by the watchdog too

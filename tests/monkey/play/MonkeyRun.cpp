@@ -4,10 +4,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "drawing/ClothingKinds.h"
@@ -19,6 +17,7 @@
 #include "shell/Game.h"
 #include "shell/GameState.h"
 #include "support/GameRun.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -28,13 +27,6 @@ namespace fs = std::filesystem;
 // Real seconds in which the game must call its backend at least once. Even the sanitizer
 // build draws the slowest command in well under a second.
 constexpr auto WallHangLimit = std::chrono::seconds(120);
-
-std::string FileText(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // An import file made of a record of the kind's own drawing file: a garment that is drawn
 // like the shipped ones, so only the merge is new.
@@ -139,7 +131,7 @@ MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::
     for (const ClothingKindInfo& kind : ClothingKinds)
         folder.Write(
             ImportFileName(kind.FileCode, 4),
-            ImportFromRecord(FileText(folder.Folder / ItemDrawingFileName(kind.FileCode)), 4));
+            ImportFromRecord(ReadWholeFile(folder.Folder / ItemDrawingFileName(kind.FileCode)), 4));
     const fs::path pictures = folder.Folder.string() + "-pictures";
     fs::remove_all(pictures);
 
@@ -176,11 +168,11 @@ MonkeyReport PlayMonkey(std::uint64_t seed, std::int64_t eventCount, const std::
         checks.CheckFiles();
     } catch (const MonkeyFault& fault) {
         report.Events = backend.EventsDelivered();
-        report.VirtualSeconds = static_cast<double>(backend.ElapsedMicroseconds()) / 1e6;
+        report.VirtualSeconds = backend.Clock().ElapsedSeconds();
         report.Fault = DescribeFault(report, fault.what());
     }
     report.Events = backend.EventsDelivered();
-    report.VirtualSeconds = static_cast<double>(backend.ElapsedMicroseconds()) / 1e6;
+    report.VirtualSeconds = backend.Clock().ElapsedSeconds();
     report.WallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (report.Fault.empty()) fs::remove_all(pictures);

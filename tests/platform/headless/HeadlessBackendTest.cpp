@@ -27,15 +27,14 @@ TEST(HeadlessBackendTest, VirtualClockStartsAtTenOnTheFifteenthOfJune) {
         run.Services.PollInput(); // 200 mouse polls: 4 ms
     for (int i = 0; i < 3; ++i)
         run.Services.Yield(); // 1 ms each
-    EXPECT_EQ(run.Backend.ElapsedMicroseconds(), 7000);
+    EXPECT_EQ(run.Backend.Clock().ElapsedMicroseconds(), 7000);
     EXPECT_DOUBLE_EQ(run.Services.Elapsed(), 0.007);
     EXPECT_DOUBLE_EQ(run.Services.Clock(), 36000.007);
 }
 
 TEST(HeadlessBackendTest, MidnightTurnsTheDateAndTheYear) {
     HeadlessSettings settings;
-    settings.StartSecondOfDay = 86399;
-    settings.StartDate = std::chrono::year{2027} / 12 / 31;
+    settings.Start = {86399, std::chrono::year{2027} / 12 / 31};
     Headless run("wait 100", settings);
     EXPECT_EQ(run.Services.TimeText(), "23:59:59");
     for (int i = 0; i < 1500; ++i)
@@ -75,7 +74,7 @@ TEST(HeadlessBackendTest, RunEndsAVirtualMinuteAfterTheScript) {
     } catch (const GameEnded& ended) {
         EXPECT_EQ(ended.ExitStatus, 0);
     }
-    EXPECT_EQ(run.Backend.ElapsedMicroseconds(), 61'500'000);
+    EXPECT_EQ(run.Backend.Clock().ElapsedMicroseconds(), 61'500'000);
 }
 
 TEST(HeadlessBackendTest, MouseIsInstalledUnlessLeftOut) {

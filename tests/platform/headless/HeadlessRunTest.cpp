@@ -9,6 +9,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/Game.h"
 #include "shell/GameState.h"
+#include "support/Paths.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -18,14 +20,13 @@ namespace fs = std::filesystem;
 class HeadlessRunTest : public ::testing::Test {
   protected:
     // ctest runs these cases in parallel processes: each needs a folder of its own.
-    fs::path folder = fs::path(GARMENTIA_BINARY_DIR) / "headless-run-test" /
+    fs::path folder = BinaryDir() / "headless-run-test" /
                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
     // The game plays from the current directory: a copy of data/ in the case's folder.
     void SetUp() override {
         fs::remove_all(folder);
         fs::create_directories(folder / "game");
-        fs::copy(fs::path(GARMENTIA_SOURCE_DIR) / "data", folder / "game",
-                 fs::copy_options::recursive);
+        fs::copy(DataDir(), folder / "game", fs::copy_options::recursive);
         fs::current_path(folder / "game");
     }
     std::string WriteScript(const std::string& text) {
@@ -34,10 +35,7 @@ class HeadlessRunTest : public ::testing::Test {
         return path.string();
     }
     std::string FirstBytes(const fs::path& path, std::size_t count) {
-        std::ifstream file(path, std::ios::binary);
-        std::string bytes(count, '\0');
-        file.read(bytes.data(), static_cast<std::streamsize>(count));
-        return bytes.substr(0, static_cast<std::size_t>(file.gcount()));
+        return ReadWholeFile(path).substr(0, count);
     }
 };
 
@@ -79,8 +77,8 @@ TEST_F(HeadlessRunTest, IdleGameEndsAVirtualMinuteAfterTheScriptEnd) {
     } catch (const GameEnded& ended) {
         EXPECT_EQ(ended.ExitStatus, 0);
     }
-    EXPECT_GE(backend.ElapsedMicroseconds(), 71'500'000);
-    EXPECT_LT(backend.ElapsedMicroseconds(), 71'501'000); // within the step that crossed it
+    EXPECT_GE(backend.Clock().ElapsedMicroseconds(), 71'500'000);
+    EXPECT_LT(backend.Clock().ElapsedMicroseconds(), 71'501'000); // within the step that crossed it
     EXPECT_EQ(services.Screen.VisiblePage(), 1) << "still in the closet";
     EXPECT_EQ(services.Screen.TextRows(), 43);
 }

@@ -14,7 +14,7 @@ class DrawingRig : public ::testing::Test, public TestRig {
   protected:
     void SetUp() override {
         ShowGraphicsScreen();
-        ResetDrawingState(state, state.ErrorCode);
+        ResetDrawingState(state);
     }
 
     // Replays pairs as a stored drawing would be (extra pairs follow their command).

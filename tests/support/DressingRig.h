@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "closet/ClosedFront.h"
 #include "closet/ClosetCommands.h"
+#include "closet/ClosetGeometry.h"
 #include "drawing/StageFigures.h"
 #include "drawing/TileStrings.h"
 #include "input/PointerImages.h"
@@ -76,8 +78,13 @@ class DressingRig : public ::testing::Test, public TestRig {
             screen.PutImage(ShelfCorner(static_cast<int>(i)), state.FigureIcons[i], RasterOp::Xor);
     }
 
-    void DrawCompartmentOutline(int compartment);
-    void DrawClosedFrontFor(int compartment);
+    void DrawCompartmentOutline(int compartment) {
+        const PixelRect& cleared = ClosedFronts[static_cast<std::size_t>(compartment)].Cleared;
+        services.Screen.Box({cleared.TopLeft.X - 1, cleared.TopLeft.Y - 1},
+                            {cleared.BottomRight.X + 1, cleared.BottomRight.Y + 1},
+                            ClosetLineAttribute);
+    }
+    void DrawClosedFrontFor(int compartment) { DrawClosedFront(state, services, compartment); }
 
     static Point ShelfCorner(int place) {
         return {ShelfPictureX[static_cast<std::size_t>(place)], ShelfPictureY};
@@ -96,7 +103,13 @@ class DressingRig : public ::testing::Test, public TestRig {
     void RightClickAs(const std::string& letter, int x, int y) { Command(letter, x, y, 32, 78); }
 
     // Points at the middle of a compartment's front with "O" and expects it to open.
-    void OpenCompartment(int compartment);
+    void OpenCompartment(int compartment) {
+        const PixelRect& area =
+            CompartmentLayouts[static_cast<std::size_t>(compartment)].PointerArea;
+        Command("O", (area.TopLeft.X + area.BottomRight.X) / 2,
+                (area.TopLeft.Y + area.BottomRight.Y) / 2);
+        ASSERT_EQ(state.OpenCompartment, compartment);
+    }
     // "G" on a shelf picture of a side: G figures 1-4, B figures 1-4.
     void TakeDown(bool gSide, int figure) {
         const int place = ShelfPlace(gSide, figure);

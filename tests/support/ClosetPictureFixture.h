@@ -8,21 +8,13 @@
 #include "closet/ClosetData.h"
 #include "common/ErrorTrap.h"
 #include "shell/GameState.h"
-#include "support/FakeBackend.h"
+#include "support/DataFolderRig.h"
 
 namespace garmentia {
 
-inline const std::string ClosetDataFolder = std::string(GARMENTIA_SOURCE_DIR) + "/data";
-
-class ClosetPictureFixture : public ::testing::Test {
+class ClosetPictureFixture : public ::testing::Test, public DataFolderRig {
   protected:
-    FakeBackend backend;
-    DirectoryFileLayer files{ClosetDataFolder};
-    ScreenServices services{backend, files};
-    GameState state;
-
     void SetUp() override {
-        services.Screen.SetGraphicsMode(0, 0);
         ASSERT_TRUE(ReadClosetData(state, services));
         ASSERT_EQ(state.ErrorCode, 0) << "the shipped file reads without an error";
         // Blank shelf pictures, so nothing but the closet itself is on the page.

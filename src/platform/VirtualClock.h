@@ -1,0 +1,39 @@
+#pragma once
+// Time that moves only when told to, for the runs without a player's real time (headless,
+// the drawing tools, the test rigs): a count of microseconds from the start, read as the
+// monotonic clock and, on a calendar from a given day and second, as the wall clock. Whole
+// microseconds keep every reading exact, so a run reads the same times wherever it runs.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace garmentia {
+
+// Where a virtual calendar starts: 10:00:00 on 06-15-2027 unless told otherwise.
+struct CalendarStart {
+    int SecondOfDay = 10 * 3600;
+    std::chrono::year_month_day Date{std::chrono::year{2027}, std::chrono::month{6},
+                                     std::chrono::day{15}};
+};
+
+class VirtualClock {
+  public:
+    explicit VirtualClock(const CalendarStart& start = {}) : start_(start) {}
+
+    void Advance(std::int64_t microseconds) { elapsedMicroseconds_ += microseconds; }
+
+    std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
+    double ElapsedSeconds() const;
+    // The wall clock turns at midnight, and the date with it.
+    double SecondsSinceMidnight() const;
+    std::string DateText() const; // mm-dd-yyyy
+    std::string TimeText() const; // hh:mm:ss
+
+  private:
+    std::int64_t MicrosecondsSinceStartOfDay() const;
+
+    CalendarStart start_;
+    std::int64_t elapsedMicroseconds_ = 0;
+};
+
+} // namespace garmentia
