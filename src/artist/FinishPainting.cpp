@@ -1,35 +1,23 @@
 #include "artist/FinishPainting.h"
 
-#include <array>
 #include <string_view>
 #include <utility>
 
+#include "closet/ClosedFront.h"
+#include "closet/DrawCloset.h"
 #include "common/ErrorTrap.h"
 
 namespace garmentia::artist {
 namespace {
 
-constexpr int ClosetLineAttribute = 5, ClosetFrontAttribute = 6;
 constexpr int FirstCoveredRow = 2, LastCoveredRow = 39;
 constexpr int FirstCoveredColumn = 67;
 constexpr std::size_t CoveredFrom = FirstCoveredColumn - 1, CoveredColumns = 13;
 
-// The hats compartment's back and the fronts of the right column's doors and drawers.
-constexpr std::array<Point, 13> FrontSeeds{{
-    {580, 46},
-    {550, 30},
-    {587, 30},
-    {550, 74},
-    {587, 74},
-    {550, 140},
-    {587, 140},
-    {550, 190},
-    {587, 190},
-    {550, 240},
-    {587, 240},
-    {550, 290},
-    {587, 290},
-}};
+// Behind the panel: the hats compartment's back, then the right column's fronts, filled
+// from the same seeds as the closet picture so the repaint matches it exactly.
+constexpr Point HatsBackSeed{580, 46};
+constexpr std::size_t RightColumnSeedsFrom = 2;
 
 void RepaintClosetBehindPanel(ClosetState& state, Display& screen) {
     screen.SetColour(ClosetLineAttribute, -1);
@@ -40,8 +28,11 @@ void RepaintClosetBehindPanel(ClosetState& state, Display& screen) {
         Guard(state, screen.Locate(row, FirstCoveredColumn));
         screen.Print(closetRow.substr(CoveredFrom, CoveredColumns), false);
     }
-    for (const Point& seed : FrontSeeds)
-        Guard(state, screen.Fill(seed, ClosetFrontAttribute, ClosetLineAttribute));
+    Guard(state, screen.Fill(HatsBackSeed, ClosetFrontAttribute, ClosetLineAttribute));
+    for (int y : ClosetFrontSeedY)
+        for (std::size_t x = RightColumnSeedsFrom; x < ClosetFrontSeedX.size(); ++x)
+            Guard(state,
+                  screen.Fill({ClosetFrontSeedX[x], y}, ClosetFrontAttribute, ClosetLineAttribute));
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 #include "closet/ClosedFront.h"
 
-#include <string>
+#include <string_view>
 
 #include "common/ErrorTrap.h"
 
 namespace garmentia {
 namespace {
 
-const std::string DoorHandle = "[\xBA]"; // "[", the double vertical line, "]"
-const std::string DrawerKnob = "\xEF";
-
-void PrintAt(ClosetState& state, ScreenServices& services, TextCell cell, const std::string& text) {
+void PrintAt(ClosetState& state, ScreenServices& services, TextCell cell, std::string_view text) {
     services.Screen.SetColour(ClosetLineAttribute, -1);
     Guard(state, services.Screen.Locate(cell.Row, cell.Column));
     services.Screen.Print(text, true);

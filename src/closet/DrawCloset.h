@@ -13,8 +13,10 @@ namespace garmentia {
 inline constexpr int ClosetFrameAttribute = 13;
 
 // The seeds DrawCloset fills the closed fronts from, column by column: y for the left
-// column at x 33 and 70 and for the right column at x 550 and 587.
-inline constexpr std::array<int, 6> ClosetFrontSeedY{30, 74, 140, 190, 240, 290};
+// column at x 33 and 70 and for the right column at x 550 and 587. The third doors' seeds
+// stand at y 120, above their handles: at y 140 the shirts' seed would fall on the bracket
+// of its handle and leave that panel unfilled.
+inline constexpr std::array<int, 6> ClosetFrontSeedY{30, 74, 120, 190, 240, 290};
 inline constexpr std::array<int, 4> ClosetFrontSeedX{33, 70, 550, 587};
 
 void DrawCloset(ClosetState& state, ScreenServices& services);

@@ -132,20 +132,32 @@ TEST_F(DrawClosetTest, ArtistRepaintOfTheRightColumnGivesTheSamePicture) {
         services.Screen.Print(state.ClosetRows[static_cast<std::size_t>(row)].substr(66, 13),
                               false);
     }
-    const std::vector<Point> seeds{{580, 46},  {550, 30},  {587, 30},  {550, 74},  {587, 74},
-                                   {550, 140}, {587, 140}, {550, 190}, {587, 190}, {550, 240},
-                                   {587, 240}, {550, 290}, {587, 290}};
-    for (Point seed : seeds)
-        services.Screen.Fill(seed, ClosetFrontAttribute, ClosetLineAttribute);
+    services.Screen.Fill({580, 46}, ClosetFrontAttribute, ClosetLineAttribute);
+    for (int y : ClosetFrontSeedY)
+        for (int x : {ClosetFrontSeedX[2], ClosetFrontSeedX[3]})
+            services.Screen.Fill({x, y}, ClosetFrontAttribute, ClosetLineAttribute);
     const std::vector<std::uint8_t> repainted = Page();
     for (std::size_t at = 0; at < closet.size(); ++at)
         ASSERT_EQ(repainted[at], closet[at])
             << "(" << at % Display::Width << "," << at / Display::Width << ")";
 }
 
-// Closing repaints exactly what the closet shows. The one exception is the shirts' handle,
-// which stands a row higher in the closet than its closed front puts it, since the closet's
-// fill seed there would land on it.
+// The rows are data, authored apart from the code that closes a front: each must print a
+// handle or knob on the very cell where closing prints it again.
+TEST_F(DrawClosetTest, TheRowsCarryEveryHandleAndKnobWhereClosingPutsIt) {
+    for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
+        const TextCell cell = ClosedFronts[static_cast<std::size_t>(compartment)].HandleCell;
+        const bool door = CompartmentLayouts[static_cast<std::size_t>(compartment)].Front ==
+                          FrontType::DoubleDoor;
+        const std::string_view row = state.ClosetRows[static_cast<std::size_t>(cell.Row)];
+        const std::size_t column = static_cast<std::size_t>(cell.Column - 1);
+        const std::string_view printed = door ? DoorHandle : DrawerKnob;
+        EXPECT_EQ(row.substr(column, printed.size()), printed)
+            << "compartment " << compartment << " at row " << cell.Row;
+    }
+}
+
+// Closing repaints exactly what the closet shows: no handle or knob moves.
 TEST_F(DrawClosetTest, ClosingRedrawsTheFrontTheClosetWasDrawnWith) {
     DrawCloset(state, services);
     const std::vector<std::uint8_t> closet = Page();
@@ -157,7 +169,6 @@ TEST_F(DrawClosetTest, ClosingRedrawsTheFrontTheClosetWasDrawnWith) {
             if (closed[at] == closet[at]) continue;
             const int x = static_cast<int>(at % Display::Width);
             const int y = static_cast<int>(at / Display::Width);
-            if (compartment == 10 && x >= 568 && x < 592 && y >= 128 && y < 144) continue;
             ADD_FAILURE() << "(" << x << "," << y << ")";
             break;
         }

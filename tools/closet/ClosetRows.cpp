@@ -11,9 +11,8 @@ namespace {
 // the ceiling trim (row 1), the two side pieces of the cabinets, each door panel (handles on
 // rows 5, 11, 18, 25, 32) and drawer front (knobs on row 38), the shelf of eight pigeonholes
 // (G figures left of the double divider, B figures right of it), the side walls, the back
-// wall with its skirting board, and the floor below. The shirts' handle stands on row 17, a
-// row above where closing the door puts it: on row 18 its bracket would cover the point
-// (587,140) from which the closet picture and the artist mode fill that door panel.
+// wall with its skirting board, and the floor below. Each handle and knob stands on the cell
+// where closing its door or drawer prints it again, so a front never moves when it closes.
 const char* const Picture[ClosetRowCount] = {
     "________________________________________________________________________________", // 1
     " ╔═════╦═════╗│      │     │     │     ││     │     │     │      │╔═════╦═════╗ ", // 2
@@ -31,8 +30,8 @@ const char* const Picture[ClosetRowCount] = {
     " ╔═════╦═════╗│  ║                                            ║  │╔═════╦═════╗ ", // 14
     " ║     ║     ║│  ║                                            ║  │║     ║     ║ ", // 15
     " ║     ║     ║│  ║                                            ║  │║     ║     ║ ", // 16
-    " ║     ║     ║│  ║                                            ║  │║    [║]    ║ ", // 17
-    " ║    [║]    ║│  ║                                            ║  │║     ║     ║ ", // 18
+    " ║     ║     ║│  ║                                            ║  │║     ║     ║ ", // 17
+    " ║    [║]    ║│  ║                                            ║  │║    [║]    ║ ", // 18
     " ║     ║     ║│  ║                                            ║  │║     ║     ║ ", // 19
     " ╚═════╩═════╝│  ║                                            ║  │╚═════╩═════╝ ", // 20
     " ╔═════╦═════╗│  ║                                            ║  │╔═════╦═════╗ ", // 21
