@@ -40,7 +40,7 @@ void FillClosedFronts(ClosetState& state, ScreenServices& services) {
 // The shelf board's front edge, its lit top and the shadow it throws on the back wall.
 void DrawShelfEdge(ScreenServices& services) {
     services.Screen.Line({120, 50}, {520, 50}, ClosetLineAttribute);
-    services.Screen.Line({120, 49}, {520, 49}, 8);
+    services.Screen.Line({120, ShelfEdgeLitY}, {520, ShelfEdgeLitY}, ShelfEdgeLitAttribute);
     services.Screen.Box({141, 53}, {498, 54}, 8);
 }
 

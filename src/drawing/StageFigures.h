@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawing/DrawingState.h"
+#include "input/PointerImages.h"
 #include "platform/Display.h"
 #include "platform/ScreenServices.h"
 
@@ -29,6 +30,11 @@ constexpr Point StageBottomRight(Point topLeft) {
 // G figures 1-4 from the left, then B figures 4, 3, 2, 1.
 inline constexpr int ShelfPictureY = 9;
 inline constexpr std::array<int, 8> ShelfPictureX{128, 176, 224, 272, 328, 376, 424, 472};
+// The shelf board's lit top edge runs along the pictures' bottom row. Each picture carries
+// that edge in its own bottom row: taking a figure blanks its place, and only what the
+// picture brings back when it is put away with XOR can close the edge again.
+inline constexpr int ShelfEdgeLitY = ShelfPictureY + IconSize - 1;
+inline constexpr int ShelfEdgeLitAttribute = 8;
 
 // PutFigureAway clears the G side for a pointer left of this x, the B side from it on.
 inline constexpr int BShelfFirstX = 319;

@@ -1,9 +1,10 @@
-// The committed pointer image file is what its sources compile to, and its pointers stay
-// visible over every colour.
+// The committed pointer image file is what its sources compile to, its pointers stay
+// visible over every colour, and its shelf pictures close the shelf's edge when put back.
 #include <cstdlib>
 #include <filesystem>
 
 #include "data/WardrobeFixture.h"
+#include "drawing/StageFigures.h"
 #include "input/PointerImages.h"
 #include "support/Paths.h"
 #include "support/WholeFile.h"
@@ -87,6 +88,20 @@ TEST_F(PointerDataFixture, PointerEdgesShowOnEveryBackground) {
                         << "background " << background << " at " << x << "," << y;
                 }
         }
+    }
+}
+
+// Taking a figure puts the plain empty place over its picture, edge row and all; putting
+// it away brings back only what the picture itself carries, put on with XOR.
+TEST_F(PointerDataFixture, APicturePutBackOntoItsEmptiedPlaceClosesTheShelfEdge) {
+    Display& screen = services.Screen;
+    for (std::size_t place = 0; place < state.FigureIcons.size(); ++place) {
+        const Point corner{ShelfPictureX[place], ShelfPictureY};
+        screen.PutImage(corner, state.EmptyIconImage, RasterOp::Pset);
+        screen.PutImage(corner, state.FigureIcons[place], RasterOp::Xor);
+        for (int x = corner.X; x < corner.X + IconSize; ++x)
+            ASSERT_EQ(screen.ReadPoint({x, ShelfEdgeLitY}), ShelfEdgeLitAttribute)
+                << "place " << place << " at x " << x;
     }
 }
 

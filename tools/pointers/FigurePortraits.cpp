@@ -90,6 +90,9 @@ int RenderPortrait(GameState& state, ScreenServices& services, const std::string
     services.Files.Close(FileNumber);
     if (error != 0) return error;
     portrait = Shrunk(services.Screen, FindHead(services.Screen));
+    // The figure stands on the shelf: its bottom row is the shelf's lit edge.
+    std::fill(portrait.end() - IconSize, portrait.end(),
+              static_cast<std::uint8_t>(ShelfEdgeLitAttribute));
     return 0;
 }
 
