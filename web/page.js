@@ -58,7 +58,7 @@ Module.garmentia = (function () {
     startAudio();
     if (browserKeeps(event)) return;
     event.preventDefault();
-    queue({ kind: 1, key: event.key, numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
+    queue({ kind: 1, key: event.key, numbers: [modifiersOf(event), 0, 0, 0, 0, 0, event.repeat ? 1 : 0] });
   });
   window.addEventListener("keyup", function (event) {
     queue({ kind: 5, key: "", numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });

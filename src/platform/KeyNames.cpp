@@ -93,10 +93,12 @@ std::vector<std::string_view> KeyTableNames() {
     return names;
 }
 
-std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, Keyboard& keys) {
+std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, KeyStroke stroke,
+                                        Keyboard& keys) {
     const std::optional<std::string> code =
         KeyFromName(ctrl ? "Ctrl+" + std::string(name) : std::string(name));
     if (!code) return std::nullopt;
+    if (stroke == KeyStroke::Repeat && *code == TwoByte(ScanCode::PictureKey)) return std::nullopt;
     keys.PushCode(*code);
     return code;
 }

@@ -21,9 +21,14 @@ std::optional<std::string> NameOfKey(std::string_view key);
 // The names of the keys other than single characters ("Enter", "Up", ...), without "Ctrl+".
 std::vector<std::string_view> KeyTableNames();
 
+// A key going down, or the same key held down and repeating at the desktop's rate.
+enum class KeyStroke { Press, Repeat };
+
 // Queues the key a name stands for, in its Ctrl form when `ctrl`, and gives its code (one
 // character or NUL + scan code); nothing for a name (or Ctrl form) the table does not have.
+// The picture key acts on a press only: held down, it would keep ten pictures a second.
 // Every backend's keys come through here.
-std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, Keyboard& keys);
+std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, KeyStroke stroke,
+                                        Keyboard& keys);
 
 } // namespace garmentia

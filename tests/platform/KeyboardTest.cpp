@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/KeyNames.h"
 #include "platform/Keyboard.h"
 
 namespace garmentia {
@@ -27,6 +28,27 @@ TEST(KeyboardTest, CodesComeBackAsTheyWentIn) {
     EXPECT_EQ(keys.Read(), down);
     EXPECT_TRUE(keys.Empty());
     EXPECT_TRUE(keys.TakePictureRequest());
+}
+
+// Every backend's keys pass PushNamedKey with the stroke the desktop or page reports: a
+// held key repeats for the game, but a held picture key keeps one picture, not ten a second.
+TEST(KeyboardTest, HeldKeysRepeatButThePictureKeyActsOnAPressOnly) {
+    struct Case {
+        const char* Name;
+        KeyStroke Stroke;
+        bool Queued, PictureAsked;
+    };
+    const Case cases[] = {
+        {"F12", KeyStroke::Press, true, true},   {"F12", KeyStroke::Repeat, false, false},
+        {"PrtSc", KeyStroke::Press, true, true}, {"PrtSc", KeyStroke::Repeat, false, false},
+        {"Up", KeyStroke::Repeat, true, false},  {"a", KeyStroke::Repeat, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + (c.Stroke == KeyStroke::Repeat ? " held" : ""));
+        Keyboard keys;
+        EXPECT_EQ(PushNamedKey(c.Name, false, c.Stroke, keys).has_value(), c.Queued);
+        EXPECT_EQ(keys.TakePictureRequest(), c.PictureAsked);
+    }
 }
 
 TEST(KeyboardTest, DropsKeysBeyondFifteenOfEitherKind) {

@@ -41,7 +41,7 @@ TEST(WebKeys, PageKeyValuesBecomeTheTablesKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.PageKey) + " modifiers " + std::to_string(c.Modifiers));
         Keyboard keys;
-        EXPECT_EQ(PushPageKey(c.PageKey, c.Modifiers, keys), !c.Expected.empty());
+        EXPECT_EQ(PushPageKey(c.PageKey, c.Modifiers, KeyStroke::Press, keys), !c.Expected.empty());
         EXPECT_EQ(keys.Read(), c.Expected);
         EXPECT_TRUE(keys.Empty());
     }
@@ -50,7 +50,7 @@ TEST(WebKeys, PageKeyValuesBecomeTheTablesKeys) {
 TEST(WebKeys, PictureKeyIsARequestNotABufferedKey) {
     for (const char* pageKey : {"F12", "PrintScreen"}) {
         Keyboard keys;
-        EXPECT_TRUE(PushPageKey(pageKey, 0, keys)) << pageKey;
+        EXPECT_TRUE(PushPageKey(pageKey, 0, KeyStroke::Press, keys)) << pageKey;
         EXPECT_TRUE(keys.Empty()) << pageKey;
         EXPECT_TRUE(keys.TakePictureRequest()) << pageKey;
     }

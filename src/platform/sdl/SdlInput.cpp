@@ -85,7 +85,7 @@ void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keys) {
         return;
     }
     if (key.keysym.scancode == SDL_SCANCODE_INSERT && key.repeat == 0) insertOn_ = !insertOn_;
-    NoteKeys(PushKeyDown(key.keysym, keys));
+    NoteKeys(PushKeyDown(key.keysym, key.repeat != 0, keys));
 }
 
 // Typed text arrives as several keys at once; each is one line of the recording.

@@ -50,10 +50,11 @@ std::string KeyNameOf(const SDL_Keysym& key) {
 
 } // namespace
 
-std::string PushKeyDown(const SDL_Keysym& key, Keyboard& keys) {
+std::string PushKeyDown(const SDL_Keysym& key, bool repeat, Keyboard& keys) {
     const std::string name = KeyNameOf(key);
     if (name.empty()) return "";
-    return PushNamedKey(name, (key.mod & KMOD_CTRL) != 0, keys).value_or("");
+    const KeyStroke stroke = repeat ? KeyStroke::Repeat : KeyStroke::Press;
+    return PushNamedKey(name, (key.mod & KMOD_CTRL) != 0, stroke, keys).value_or("");
 }
 
 std::string PushTypedText(const char* utf8, Keyboard& keys) {

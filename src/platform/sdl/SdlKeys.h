@@ -12,7 +12,7 @@ namespace garmentia {
 
 // Queues the key a key-down event stands for and returns it; "" when the key means nothing
 // here (its character, if any, comes with the text event).
-std::string PushKeyDown(const SDL_Keysym& key, Keyboard& keys);
+std::string PushKeyDown(const SDL_Keysym& key, bool repeat, Keyboard& keys);
 
 // Queues the characters of a text event that the PC keyboard can type (plain ASCII), and
 // returns them.

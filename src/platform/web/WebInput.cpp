@@ -22,7 +22,7 @@ enum PageEvent {
 };
 
 // Fields of a queued event, in the order the page writes them.
-enum Field { Modifiers = 0, X, Y, BoxWidth, BoxHeight, Button, FieldCount };
+enum Field { Modifiers = 0, X, Y, BoxWidth, BoxHeight, Button, Repeat, FieldCount };
 constexpr int KeyTextSize = 32;
 
 // The page's next queued event: its kind, its numbers, and for keys the key value.
@@ -60,7 +60,10 @@ bool WebInput::Pump(ScreenServices& services) {
         any = true;
         if (kind == KeyDown && std::string_view(keyText) == "Insert") insertOn_ = !insertOn_;
         services.Keys.ShiftFlags = ShiftFlagsOfPage(numbers[Modifiers], insertOn_);
-        if (kind == KeyDown) PushPageKey(keyText, numbers[Modifiers], services.Keys);
+        if (kind == KeyDown) {
+            const KeyStroke stroke = numbers[Repeat] != 0 ? KeyStroke::Repeat : KeyStroke::Press;
+            PushPageKey(keyText, numbers[Modifiers], stroke, services.Keys);
+        }
         if (kind == PointerMove || kind == ButtonDown || kind == ButtonUp) {
             const PictureRect box{0, 0, numbers[BoxWidth], numbers[BoxHeight]};
             if (box.Empty()) continue;

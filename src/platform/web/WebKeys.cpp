@@ -41,10 +41,10 @@ std::string_view KeyNameOf(std::string_view pageKey) {
 
 } // namespace
 
-bool PushPageKey(std::string_view pageKey, int pageModifiers, Keyboard& keys) {
+bool PushPageKey(std::string_view pageKey, int pageModifiers, KeyStroke stroke, Keyboard& keys) {
     const std::string_view name = KeyNameOf(pageKey);
     if (name.empty()) return false;
-    return PushNamedKey(name, (pageModifiers & PageModifier::Ctrl) != 0, keys).has_value();
+    return PushNamedKey(name, (pageModifiers & PageModifier::Ctrl) != 0, stroke, keys).has_value();
 }
 
 int ShiftFlagsOfPage(int pageModifiers, bool insertOn) {

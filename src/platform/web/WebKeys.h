@@ -4,6 +4,7 @@
 // already holds the layout's, Shift's and Num Lock's choice, and its modifier bits.
 #include <string_view>
 
+#include "platform/KeyNames.h"
 #include "platform/Keyboard.h"
 
 namespace garmentia {
@@ -16,7 +17,7 @@ inline constexpr int LeftShift = 1, RightShift = 2, Ctrl = 4, Alt = 8, ScrollLoc
 
 // Queues the key a page key-down stands for; false when it means nothing here (Shift
 // alone, a character the PC keyboard has no code for, Ctrl with a key without a Ctrl form).
-bool PushPageKey(std::string_view pageKey, int pageModifiers, Keyboard& keys);
+bool PushPageKey(std::string_view pageKey, int pageModifiers, KeyStroke stroke, Keyboard& keys);
 
 // BIOS-style shift flags from the page's modifier bits and the Insert state (bit 7).
 int ShiftFlagsOfPage(int pageModifiers, bool insertOn);
