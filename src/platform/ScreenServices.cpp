@@ -73,7 +73,7 @@ int ScreenServices::Music(std::string_view commands) {
 }
 
 int ScreenServices::SetMusicEvent(int thresholdNotes, std::function<void()> handler) {
-    if (thresholdNotes < 1 || thresholdNotes > SoundServices::QueueCapacityNotes)
+    if (thresholdNotes < 1 || thresholdNotes > SoundServices::MusicEventThresholdLimitNotes)
         return IllegalFunctionCall;
     musicThreshold_ = thresholdNotes;
     musicHandler_ = std::move(handler);

@@ -61,6 +61,9 @@ int SoundServices::Music(double now, std::string_view commands, double& waitUnti
 }
 
 double SoundServices::ScheduleLocked(double now, std::vector<ToneRecord>& steps) {
+    const bool background = std::any_of(steps.begin(), steps.end(),
+                                        [](const ToneRecord& step) { return step.Background; });
+    if (background && NotesPendingLocked(now) >= BacklogLimitNotes) return now;
     double start = std::max(now, EndOf(timeline_));
     double foregroundEnd = now;
     for (ToneRecord& step : steps) {
@@ -70,19 +73,7 @@ double SoundServices::ScheduleLocked(double now, std::vector<ToneRecord>& steps)
         timeline_.push_back(step);
         backgroundBefore_.push_back(backgroundBefore_.back() + (step.Background ? 1 : 0));
     }
-    return std::max(foregroundEnd, RoomInQueueLocked(now));
-}
-
-double SoundServices::RoomInQueueLocked(double now) const {
-    const std::size_t first = FirstUnfinishedLocked(now);
-    if (backgroundBefore_.back() - backgroundBefore_[first] <= QueueCapacityNotes) return now;
-    // The queue has room once the background step just before the last 32 has ended.
-    int seen = 0;
-    for (std::size_t i = timeline_.size(); i-- > first;) {
-        if (timeline_[i].Background && ++seen == QueueCapacityNotes + 1)
-            return timeline_[i].EndSeconds();
-    }
-    return now;
+    return foregroundEnd;
 }
 
 std::size_t SoundServices::FirstUnfinishedLocked(double now) const {
@@ -96,6 +87,10 @@ std::size_t SoundServices::FirstUnfinishedLocked(double now) const {
 
 int SoundServices::NotesPending(double now) const {
     std::lock_guard lock(mutex_);
+    return NotesPendingLocked(now);
+}
+
+int SoundServices::NotesPendingLocked(double now) const {
     return static_cast<int>(backgroundBefore_.back() -
                             backgroundBefore_[FirstUnfinishedLocked(now)]);
 }

@@ -25,7 +25,12 @@ namespace garmentia {
 
 class SoundServices {
   public:
-    static constexpr int QueueCapacityNotes = 32;
+    // The music event's threshold: 1 to this many notes left.
+    static constexpr int MusicEventThresholdLimitNotes = 32;
+    // Background notes never make their caller wait, however many are queued; beyond this
+    // many waiting (minutes of music) a further string is dropped, so a game that queues
+    // faster than it plays cannot grow the queue without end.
+    static constexpr int BacklogLimitNotes = 4096;
     static constexpr double TicksPerSecond = 18.2;
     static constexpr double LowestFrequencyHz = 37.0;
     static constexpr double LongestTicks = 65535.0;
@@ -35,7 +40,7 @@ class SoundServices {
 
     // A square-wave tone; ticks may be fractional. Returns an error number for a
     // frequency or duration the platform cannot take. waitUntil is set to the time the
-    // caller must wait until (foreground: the tone's end; background: room in the queue).
+    // caller must wait until: a foreground tone's end, or `now` for the background.
     int Sound(double now, double frequencyHz, double ticks, double& waitUntil);
     // A music string: MB MF MN ML MS, T n, L n, N n (and the usual note letters are not
     // part of the game's language: anything else is an error and plays nothing).
@@ -70,7 +75,7 @@ class SoundServices {
     // Puts parsed steps on the timeline behind what is already there; returns the time a
     // caller must wait until.
     double ScheduleLocked(double now, std::vector<ToneRecord>& steps);
-    double RoomInQueueLocked(double now) const;
+    int NotesPendingLocked(double now) const;
     std::size_t FirstUnfinishedLocked(double now) const;
     // Writes the WAV file's samples up to `seconds` (ceil: up to and past it).
     void StreamWavUntil(double seconds, bool roundUp);

@@ -80,10 +80,11 @@ TEST(SoundTimeline, ForegroundStepsFollowTheTimelineAndTheLogKeepsStarts) {
     EXPECT_DOUBLE_EQ(sound.EndOfTimeline(), 5.0) << "clearing the log keeps what still plays";
 }
 
-TEST(SoundTimeline, BackgroundQueueHoldsThirtyTwoNotes) {
+// Background music queues and plays while the game runs: however much is queued, the
+// call returns at once and the notes play in order behind what is there.
+TEST(SoundTimeline, BackgroundNotesNeverWaitAndPlayInOrder) {
     SoundServices sound;
     double waitUntil = 0.0;
-    // 32 quarter notes of 0.5 s fit: the call returns at once.
     std::string phrase = "MB";
     for (int i = 0; i < 32; ++i)
         phrase += "N40";
@@ -91,11 +92,11 @@ TEST(SoundTimeline, BackgroundQueueHoldsThirtyTwoNotes) {
     EXPECT_DOUBLE_EQ(waitUntil, 10.0);
     EXPECT_EQ(sound.NotesPending(10.0), 32);
 
-    // Eight more: the caller waits until eight have played, and no longer.
     ASSERT_EQ(sound.Music(10.0, "N41N41N41N41N41N41N41N41", waitUntil), NoError);
-    EXPECT_DOUBLE_EQ(waitUntil, 14.0);
+    EXPECT_DOUBLE_EQ(waitUntil, 10.0) << "a full queue does not hold the caller";
     EXPECT_EQ(sound.NotesPending(10.0), 40);
-    EXPECT_EQ(sound.NotesPending(waitUntil), 32);
+    EXPECT_DOUBLE_EQ(sound.Log()[32].StartSeconds, 26.0) << "queued behind the first 32";
+    EXPECT_EQ(sound.Log()[32].NoteNumber, 41);
     EXPECT_EQ(sound.NotesPending(10.25), 40) << "a sounding note is still pending";
     EXPECT_EQ(sound.NotesPending(29.9), 1);
     EXPECT_EQ(sound.NotesPending(30.0), 0);
@@ -106,6 +107,22 @@ TEST(SoundTimeline, BackgroundQueueHoldsThirtyTwoNotes) {
     ASSERT_EQ(sound.Sound(12.0, 1000.0, 18.2, waitUntil), NoError);
     EXPECT_DOUBLE_EQ(sound.Log().back().StartSeconds, 30.0);
     EXPECT_DOUBLE_EQ(waitUntil, 31.0);
+}
+
+TEST(SoundTimeline, ABacklogBeyondItsLimitDropsFurtherStrings) {
+    SoundServices sound;
+    double waitUntil = 0.0;
+    std::string phrase = "MB";
+    for (int i = 0; i < SoundServices::BacklogLimitNotes - 1; ++i)
+        phrase += "N40";
+    ASSERT_EQ(sound.Music(0.0, phrase, waitUntil), NoError);
+    ASSERT_EQ(sound.Music(0.0, "N41N41", waitUntil), NoError) << "this one still fits in part";
+    ASSERT_EQ(sound.Music(0.0, "N42", waitUntil), NoError);
+    EXPECT_DOUBLE_EQ(waitUntil, 0.0);
+    EXPECT_EQ(sound.NotesPending(0.0), SoundServices::BacklogLimitNotes + 1);
+    EXPECT_EQ(sound.Log().back().NoteNumber, 41) << "the string past the limit was dropped";
+    ASSERT_EQ(sound.Music(1.0, "N43", waitUntil), NoError);
+    EXPECT_EQ(sound.Log().back().NoteNumber, 43) << "room again once notes have played";
 }
 
 TEST(SoundTimeline, BackgroundAfterSilenceStartsNow) {

@@ -133,6 +133,30 @@ TEST(WholeGameTest, EachAnswerToTheSoundQuestion) {
     }
 }
 
+// The yes phrase is queued behind whatever the title's music has queued by then, and
+// never holds the game up: the closet comes at once, however long the player waited.
+TEST(WholeGameTest, TheClosetFollowsAnyAnswerAtOnce) {
+    struct Case {
+        double AnswerSeconds;
+        std::string Line;
+    };
+    const Case cases[] = {{9.5, "key y"},
+                          {12.3, "key Enter"},
+                          {17.9, "press left"},
+                          {25.0, "key n"},
+                          {31.7, "key y"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Line + " at " + std::to_string(c.AnswerSeconds));
+        GameRun run("AnswerAtOnce-" + std::to_string(&c - cases));
+        Seen seen;
+        Watch(run, seen);
+        run.Play("wait " + std::to_string(c.AnswerSeconds) + "\n" + c.Line + "\nwait 6\nkey Esc\n");
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_GE(seen.ClosetFrom, c.AnswerSeconds);
+        EXPECT_LT(seen.ClosetFrom - c.AnswerSeconds, 0.1);
+    }
+}
+
 TEST(WholeGameTest, QuietInAnyCaseInsideALongerWordPlaysNoMusicAtAll) {
     for (const char* word : {"QUIET", "quiet", "unQuIeTly", "xxquietxx"}) {
         SCOPED_TRACE(word);
