@@ -92,10 +92,14 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
     }
     auto state = std::make_unique<GameState>();
     int status = PlayToTheEnd(*state, services, errors);
-    recorder.Finish(backend.ElapsedSeconds());
+    const bool recorded = recorder.Finish(backend.ElapsedSeconds());
     backend.RecordInto(nullptr);
     backend.Disconnect();
     services.Files.CloseAll();
+    if (!recorded) {
+        errors << "cannot write the recording " << options.RecordPath << '\n';
+        if (status == 0) status = 1;
+    }
     if (!options.WavPath.empty() && !services.Audio.FinishWav(services.Elapsed())) {
         errors << "cannot write the sound file " << options.WavPath << '\n';
         if (status == 0) status = 1;
