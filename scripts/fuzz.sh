@@ -47,6 +47,8 @@ seed_corpus() {
         >"$corpus/seed-script" ;;
     OptionsFuzz) printf -- '--headless\0--script\0play.txt\0--seed\042\0--scale\0002\0quiet' \
         >"$corpus/seed-options" ;;
+    UserDirsFuzz) printf '# xdg-user-dirs\nXDG_DESKTOP_DIR="$HOME/Desktop"\nXDG_PICTURES_DIR="$HOME/Bilder"\n' \
+        >"$corpus/seed-user-dirs" ;;
     esac
 }
 
@@ -55,6 +57,7 @@ dictionary() {
     case $1 in
     ScriptFuzz) echo -dict=fuzz/dict/Script.dict ;;
     OptionsFuzz) echo -dict=fuzz/dict/Options.dict ;;
+    UserDirsFuzz) echo -dict=fuzz/dict/UserDirs.dict ;;
     BitImageFuzz) ;;
     *) echo -dict=fuzz/dict/Drawing.dict ;;
     esac

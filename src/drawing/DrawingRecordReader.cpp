@@ -55,6 +55,15 @@ int ReadItemRecord(DrawingState& state, SequentialFiles& files, int fileNumber, 
 
 namespace {
 
+int ReadImportRecord(SequentialFiles& files, int fileNumber, ImportRecord& record) {
+    std::string header;
+    if (int error = files.ReadItem(fileNumber, header)) return error;
+    if (int error = ReadRecordLine(files, fileNumber, record.Line)) return error;
+    const int pairs = std::max(record.Line.PairCount + 1, 1);
+    if (int error = ReadRecordPairs(files, fileNumber, record.Slot, pairs)) return error;
+    return SkipToEndMarker(files, fileNumber, record.StrayItems);
+}
+
 int ReadDrawingRecords(DrawingState& state, SequentialFiles& files, int fileNumber,
                        std::vector<StoredDrawing>& drawings, int& strayItems) {
     std::string header;
@@ -71,6 +80,23 @@ int ReadDrawingRecords(DrawingState& state, SequentialFiles& files, int fileNumb
 }
 
 } // namespace
+
+ImportRecord ReadImportFile(SequentialFiles& files, int fileNumber, std::string_view fileName) {
+    ImportRecord record;
+    record.Error = files.Open(fileNumber, fileName, FileMode::Input);
+    if (record.Error) return record;
+    record.Error = ReadImportRecord(files, fileNumber, record);
+    files.Close(fileNumber);
+    record.Name = record.Line.Name == UnnamedRecord ? std::string(fileName) : record.Line.Name;
+    return record;
+}
+
+void StoreImportRecord(DrawingState& state, int slot, const ImportRecord& record) {
+    DrawingSlot& stored = state.DrawingStore[static_cast<std::size_t>(slot)];
+    stored = record.Slot;
+    StoreRecordLine(state, stored, record.Line);
+    state.SlotNames[static_cast<std::size_t>(slot)] = record.Name;
+}
 
 int ReadDrawingFile(DrawingState& state, SequentialFiles& files, int fileNumber,
                     std::string_view fileName, std::vector<StoredDrawing>& drawings,

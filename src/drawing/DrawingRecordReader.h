@@ -30,6 +30,23 @@ int SkipToEndMarker(SequentialFiles& files, int fileNumber, int& errorCount);
 int ReadItemRecord(DrawingState& state, SequentialFiles& files, int fileNumber, DrawingSlot& slot,
                    std::string& name, RecordLine& line, int& errorCount);
 
+// The one record of an import file, read whole or not at all.
+struct ImportRecord {
+    int Error = 0; // the first failing read (FileNotFound for no file); then nothing else counts
+    RecordLine Line;
+    DrawingSlot Slot{}; // its pairs in entries 1 onward, the terminator among them
+    std::string Name;   // the record's name, or the import file's own for an unnamed record
+    int StrayItems = 0; // items between the terminator and the end marker
+};
+
+// Reads an import file: the header item, the record line, n + 1 pairs (one for a count below
+// 0) and the items up to the end marker. Only a file read to its end marker has Error 0.
+ImportRecord ReadImportFile(SequentialFiles& files, int fileNumber, std::string_view fileName);
+
+// Puts an import's record into slot `slot` of the store and its name beside it, its extents
+// into ExtentX and ExtentY.
+void StoreImportRecord(DrawingState& state, int slot, const ImportRecord& record);
+
 struct StoredDrawing {
     std::string Name;
     int PairCount = 0; // as the record line gives it; entry 0 of the slot holds at most 1999

@@ -1,6 +1,5 @@
 #include "drawing/LoadItemDrawing.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "common/WaitNotice.h"
@@ -32,7 +31,7 @@ struct ItemLoad {
     // would be merged again next run), and why.
     std::string UndeletedImport = {};
     int DeleteError = NoError;
-    // The first import that is there but could not be read; it stays for a later run.
+    // The first import that is there but could not be read whole; it stays for a later run.
     std::string UnreadImport = {};
     int UnreadError = NoError;
 
@@ -104,39 +103,24 @@ void LoadItemFile(ItemLoad& load) {
     load.Files.Close(DrawingFileNumber);
 }
 
-// Reads an open import file into slot `digit`; 0 when it was read to its end marker.
-int ReadImport(ItemLoad& load, int digit, const std::string& fileName) {
-    SequentialFiles& files = load.Files;
-    std::string header;
-    RecordLine line;
-    if (int error = files.ReadItem(DrawingFileNumber, header)) return error;
-    if (int error = ReadRecordLine(files, DrawingFileNumber, line)) return error;
-    DrawingSlot& slot = load.Slot(digit);
-    slot = DrawingSlot{};
-    StoreRecordLine(load.State, slot, line);
-    load.State.SlotNames[static_cast<std::size_t>(digit)] =
-        line.Name == UnnamedRecord ? fileName : line.Name;
-    ++load.ImportCount;
-    const int pairs = std::max(line.PairCount + 1, 1);
-    if (int error = ReadRecordPairs(files, DrawingFileNumber, slot, pairs)) return error;
-    return SkipToEndMarker(files, DrawingFileNumber, load.ErrorCount);
-}
-
-// Import files are only deleted once the rewrite that holds them is safely in place.
+// Only an import read whole to its end marker is merged: one cut short or damaged would put
+// what was read of it over a good drawing. It stays, unmerged, and the player is told.
 void MergeImportFiles(ItemLoad& load) {
     for (int digit = 0; digit < DrawingSlots; ++digit) {
         load.ErrorCount = 0;
         const std::string fileName = ImportFileName(load.Code, digit);
-        if (int error = load.Files.Open(DrawingFileNumber, fileName, FileMode::Input)) {
-            if (error != FileNotFound && load.UnreadError == NoError) {
+        const ImportRecord import = ReadImportFile(load.Files, DrawingFileNumber, fileName);
+        if (import.Error) {
+            if (import.Error != FileNotFound && load.UnreadError == NoError) {
                 load.UnreadImport = fileName;
-                load.UnreadError = error;
+                load.UnreadError = import.Error;
             }
             continue;
         }
-        const int error = ReadImport(load, digit, fileName);
-        load.Files.Close(DrawingFileNumber);
-        if (!error) load.MergedImports.push_back(fileName);
+        StoreImportRecord(load.State, digit, import);
+        load.ErrorCount = import.StrayItems;
+        ++load.ImportCount;
+        load.MergedImports.push_back(fileName);
     }
 }
 
@@ -171,10 +155,10 @@ std::string TroubleMessage(const ItemLoad& load, int rewriteError) {
     }
     if (rewriteError)
         return "< " + file + " not saved: " + ErrorReport(rewriteError) + kept + "! >";
-    if (load.ErrorCount != 0) return "< Error finding or reading " + file + "! >";
     if (load.UnreadError)
         return "< Error reading " + load.UnreadImport + ": " + ErrorReport(load.UnreadError) +
                "! >";
+    if (load.ErrorCount != 0) return "< Error finding or reading " + file + "! >";
     if (load.DeleteError)
         return "< " + load.UndeletedImport +
                " saved, not deleted: " + ErrorReport(load.DeleteError) + "! >";

@@ -20,8 +20,12 @@ class ScreenServices;
 //       when there were none);
 //   "< CODE.DWG not saved: cause - imports kept! >" the rewrite failed; the old file and
 //       the imports stay;
+//   "< Error reading CODE4A.DWG: cause! >" the first import that is there but was not read
+//       whole to its end marker (cut short, a bad number, more than 1999 pairs, empty):
+//       it is neither merged nor deleted, and its record keeps the item file's drawing;
 //   "< Error finding or reading CODE.DWG! >" stray items in a scanned kind's record or in
-//       the last import.
+//       the last import;
+//   "< CODE4A.DWG saved, not deleted: cause! >" a merged import that could not be deleted.
 // The kind counts as scanned (no more merges this run) only once nothing is held back.
 int LoadItemDrawing(DrawingState& state, ScreenServices& services, int kind, int item,
                     const std::string& headerLine);

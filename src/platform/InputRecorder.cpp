@@ -74,11 +74,13 @@ void InputRecorder::NoteSeed(double seconds, double seed) {
     WriteLine(seconds, std::string("seed ") + text);
 }
 
-void InputRecorder::Finish(double seconds) {
-    if (!Recording()) return;
+bool InputRecorder::Finish(double seconds) {
+    if (!Recording()) return true;
     WriteWaitUntil(seconds);
     file_ << "end\n";
+    // A failed write or flush leaves the stream failed from then on; closing adds its own.
     file_.close();
+    return !file_.fail();
 }
 
 void InputRecorder::WriteLine(double seconds, const std::string& line) {

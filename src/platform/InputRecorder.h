@@ -26,8 +26,9 @@ class InputRecorder {
     void NoteButtons(double seconds, int buttonMask);
     // The game seeded its random numbers with `seed`.
     void NoteSeed(double seconds, double seed);
-    // Ends the script at `seconds`, so that a replay runs as long as the session did.
-    void Finish(double seconds);
+    // Ends the script at `seconds`, so that a replay runs as long as the session did. False
+    // when any write of the recording failed (a full disk): the script is not whole.
+    bool Finish(double seconds);
 
   private:
     void WriteLine(double seconds, const std::string& line);

@@ -1,8 +1,7 @@
 #include "platform/PicturesFolder.h"
 
-#include <fstream>
-#include <string>
-#include <string_view>
+#include "platform/Errors.h"
+#include "platform/FileLayer.h"
 
 namespace garmentia {
 namespace {
@@ -12,14 +11,24 @@ std::string Variable(const EnvironmentLookup& environment, const char* name) {
     return value ? value : "";
 }
 
-// The value of `XDG_PICTURES_DIR="..."` in a user-dirs.dirs file, "$HOME" expanded; ""
-// when the file has no such line.
-std::string PicturesLineOf(const std::filesystem::path& file, const std::string& home) {
-    std::ifstream lines(file);
+// What the file says; a file that is missing or cannot be read says nothing.
+std::string UserDirsText(const std::filesystem::path& configFolder) {
+    std::string text;
+    if (DirectoryFileLayer(configFolder.string()).ReadWhole("user-dirs.dirs", text) != NoError)
+        return "";
+    return text;
+}
+
+} // namespace
+
+std::string PicturesLineOf(std::string_view userDirs, const std::string& home) {
     constexpr std::string_view Key = "XDG_PICTURES_DIR=";
-    for (std::string line; std::getline(lines, line);) {
+    while (!userDirs.empty()) {
+        const std::size_t end = userDirs.find('\n');
+        const std::string_view line = userDirs.substr(0, end);
+        userDirs.remove_prefix(end == std::string_view::npos ? userDirs.size() : end + 1);
         if (!line.starts_with(Key)) continue;
-        std::string value = line.substr(Key.size());
+        std::string value(line.substr(Key.size()));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         if (value.starts_with("$HOME")) value = home + value.substr(5);
@@ -28,15 +37,13 @@ std::string PicturesLineOf(const std::filesystem::path& file, const std::string&
     return "";
 }
 
-} // namespace
-
 std::filesystem::path UserPicturesFolder(const EnvironmentLookup& environment) {
     const std::filesystem::path home = Variable(environment, "HOME");
     std::string folder = Variable(environment, "XDG_PICTURES_DIR");
     if (folder.empty()) {
         std::filesystem::path config = Variable(environment, "XDG_CONFIG_HOME");
         if (config.empty()) config = home / ".config";
-        folder = PicturesLineOf(config / "user-dirs.dirs", home.string());
+        folder = PicturesLineOf(UserDirsText(config), home.string());
     }
     if (folder.empty()) return home / "Pictures";
     return home / folder; // an absolute folder replaces the home folder

@@ -62,9 +62,7 @@ void CopyIntoFolder(const fs::path& source, const fs::path& folder) {
 } // namespace
 
 bool HoldsGameData(const fs::path& folder) {
-    const std::optional<std::string> entry =
-        DirectoryFileLayer(folder.string()).FindEntry(ClosetDataFileName);
-    return entry && IsRegularFile(folder / *entry);
+    return DirectoryFileLayer(folder.string()).FindEntry(ClosetDataFileName).has_value();
 }
 
 fs::path UserDataFolder(const EnvironmentLookup& environment) {
@@ -97,30 +95,32 @@ void FillUserFolder(const fs::path& folder, const fs::path& installed) {
         CopyIntoFolder(source, folder);
 }
 
-fs::path ChooseDataFolder(const fs::path& current, const fs::path& installed,
-                          const EnvironmentLookup& environment) {
-    if (HoldsGameData(current)) return current;
+DataFolderChoice ChooseDataFolder(const fs::path& current, const fs::path& installed,
+                                  const EnvironmentLookup& environment) {
+    if (HoldsGameData(current)) return {current, ""};
+    const std::string missing = "no " + std::string(ClosetDataFileName) + " in " + current.string();
     const fs::path user = UserDataFolder(environment);
     if (user.empty())
-        throw DataFolderError("no " + std::string(ClosetDataFileName) +
-                              " here, and neither XDG_DATA_HOME nor HOME is set for the "
-                              "player's own folder");
+        return {current, missing + ", and neither XDG_DATA_HOME nor HOME is set for the "
+                                   "player's own folder"};
     std::error_code error;
     if (fs::is_directory(installed, error)) FillUserFolder(user, installed);
     if (!HoldsGameData(user))
-        throw DataFolderError("no " + std::string(ClosetDataFileName) + " here or in " +
-                              user.string() + ", and no installed data in " + installed.string());
-    return user;
+        return {current, missing + " or " + user.string() + ", and no installed data in " +
+                             installed.string()};
+    return {user, ""};
 }
 
-fs::path EnterDataFolder(const char* argumentZero) {
+DataFolderChoice EnterDataFolder(const char* argumentZero) {
     std::error_code error;
     const fs::path current = fs::current_path(error);
-    const fs::path folder = ChooseDataFolder(
+    const DataFolderChoice choice = ChooseDataFolder(
         current, InstalledDataFolder(RunningExecutable(argumentZero)), std::getenv);
-    fs::current_path(folder, error);
-    if (error) throw DataFolderError("cannot work in " + folder.string() + ": " + error.message());
-    return folder;
+    if (choice.Folder == current) return choice;
+    fs::current_path(choice.Folder, error);
+    if (error)
+        throw DataFolderError("cannot work in " + choice.Folder.string() + ": " + error.message());
+    return choice;
 }
 
 } // namespace garmentia

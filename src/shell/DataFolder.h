@@ -9,6 +9,7 @@
 // rewritten files and imports are never overwritten.
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "closet/ClosetData.h"
 #include "platform/PicturesFolder.h"
@@ -21,7 +22,9 @@ class DataFolderError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// True when `folder` holds a regular file named GARMENT.DAT in any letter case.
+// True when `folder` has an entry named GARMENT.DAT in any letter case, whatever it is: one
+// that is no readable file (a FIFO, a folder, a link to a device) is still the folder's data,
+// which the game then reports as not found or corrupt rather than quietly playing elsewhere.
 bool HoldsGameData(const std::filesystem::path& folder);
 
 // $XDG_DATA_HOME/garmentia when that is an absolute path, else $HOME/.local/share/garmentia;
@@ -39,15 +42,22 @@ std::filesystem::path RunningExecutable(const char* argumentZero);
 // no letter case. Throws DataFolderError when the folder cannot be made or a copy fails.
 void FillUserFolder(const std::filesystem::path& folder, const std::filesystem::path& installed);
 
+struct DataFolderChoice {
+    std::filesystem::path Folder;
+    // Empty, or one line saying that no folder holds the data and which were looked in: the
+    // game then starts in the current folder and ends on its own error screen.
+    std::string NoData;
+};
+
 // The folder to play in: `current` when it holds the game's data, else the user's folder,
-// filled from `installed` when that folder exists. Throws DataFolderError when neither holds
-// the data afterwards.
-std::filesystem::path ChooseDataFolder(const std::filesystem::path& current,
-                                       const std::filesystem::path& installed,
-                                       const EnvironmentLookup& environment);
+// filled from `installed` when that folder exists; when neither holds the data afterwards,
+// `current` with the NoData line.
+DataFolderChoice ChooseDataFolder(const std::filesystem::path& current,
+                                  const std::filesystem::path& installed,
+                                  const EnvironmentLookup& environment);
 
 // ChooseDataFolder from the current directory and the running program's installed data, then
-// makes the chosen folder the current directory. Returns it.
-std::filesystem::path EnterDataFolder(const char* argumentZero);
+// makes the chosen folder the current directory.
+DataFolderChoice EnterDataFolder(const char* argumentZero);
 
 } // namespace garmentia

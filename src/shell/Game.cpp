@@ -32,11 +32,13 @@ std::string RecordingHeading(const Options& options) {
 
 } // namespace
 
-int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& errors) {
+int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& errors,
+                 const std::string& report) {
     try {
         RunGame(state, services);
     } catch (const GameEnded& ended) {
-        if (ended.ExitStatus != 0 && *ended.what() != '\0') errors << ended.what() << '\n';
+        const std::string said = report.empty() ? ended.what() : report;
+        if (ended.ExitStatus != 0 && !said.empty()) errors << said << '\n';
         return ended.ExitStatus;
     }
     return 0;
@@ -91,11 +93,15 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
         return 1;
     }
     auto state = std::make_unique<GameState>();
-    int status = PlayToTheEnd(*state, services, errors);
-    recorder.Finish(backend.ElapsedSeconds());
+    int status = PlayToTheEnd(*state, services, errors, options.NoDataReport);
+    const bool recorded = recorder.Finish(backend.ElapsedSeconds());
     backend.RecordInto(nullptr);
     backend.Disconnect();
     services.Files.CloseAll();
+    if (!recorded) {
+        errors << "cannot write the recording " << options.RecordPath << '\n';
+        if (status == 0) status = 1;
+    }
     if (!options.WavPath.empty() && !services.Audio.FinishWav(services.Elapsed())) {
         errors << "cannot write the sound file " << options.WavPath << '\n';
         if (status == 0) status = 1;

@@ -2,6 +2,7 @@
 // What the program runs: the platform is set up from the options, the game runs on it, and
 // however it ends, the exit status and the sound file come out here.
 #include <iosfwd>
+#include <string>
 
 #include "platform/ScreenServices.h"
 #include "shell/GameState.h"
@@ -13,8 +14,9 @@ namespace garmentia {
 void RunGame(GameState& state, ScreenServices& services);
 
 // The game to its end: the exit status comes back, and an error exit's report (GameEnded's
-// text) goes to `errors` as one line.
-int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& errors);
+// text, or `report` when one is given) goes to `errors` as one line.
+int PlayToTheEnd(GameState& state, ScreenServices& services, std::ostream& errors,
+                 const std::string& report = "");
 
 // A whole headless run; reports go to `errors`. Returns the exit status.
 int RunProgram(const Options& options, std::ostream& errors);

@@ -26,6 +26,9 @@ struct Options {
     std::vector<std::string> Words;
     // Input recording, in the window or headless: the session's input as a script.
     std::string RecordPath;
+    // Not an option: set when no folder holds the game's data, to the line saying which were
+    // looked in; the game's error exit then reports it instead of its own message.
+    std::string NoDataReport;
 
     // The words joined by blanks, in capitals, as the game reads its command line.
     std::string CommandLine() const;

@@ -31,7 +31,10 @@ bool EnterGameFolder(garmentia::Options& options, const char* argumentZero) {
     const std::filesystem::path start = std::filesystem::current_path(error);
     if (!error) AnchorPaths(options, start);
     try {
-        EnterDataFolder(argumentZero);
+        const DataFolderChoice choice = EnterDataFolder(argumentZero);
+        // Without data the game still starts, to show its error screen; the terminal gets
+        // the line that says where it looked.
+        if (!choice.NoData.empty()) options.NoDataReport = "garmentia: " + choice.NoData;
     } catch (const DataFolderError& failure) {
         std::cerr << "garmentia: " << failure.what() << "\n";
         return false;

@@ -231,17 +231,70 @@ TEST_F(ItemDrawingLoad, AFileNotReadWholeIsKeptAndTheImportToo) {
     EXPECT_EQ(state.MessageText, "< Error reading PURSES.DWG: Subscript out of range! >");
 }
 
-TEST_F(ItemDrawingLoad, AnImportCutShortIsWrittenButNotDeleted) {
-    files.Files["PURSES3A.DWG"] = "H\r\n3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,";
+struct DamagedImportCase {
+    const char* Name;
+    std::string Import;
+    const char* Cause;
+};
+
+// An import not read whole to its end marker would put what was read of it over a good
+// drawing: it is neither merged nor deleted, the item file stays as it was, and the player
+// is told which import could not be read and why.
+TEST_F(ItemDrawingLoad, ADamagedImportIsNeitherMergedNorDeletedAndIsNamed) {
+    const std::string line = "H\r\n159,2,1,1,\"Spare\",\"Damaged\"\r\n";
+    const std::vector<DamagedImportCase> cases = {
+        {"cut short", line + ManyPairs(75), "Input past end of file"},
+        {"more than 1999 pairs",
+         "H\r\n2500,2,1,1,\"Spare\",\"Long\"\r\n" + ManyPairs(2500) + "-30,-30,<END>\r\n",
+         "Subscript out of range"},
+        {"a bad number among the pairs",
+         line + ManyPairs(80) + "4,x4," + ManyPairs(78) + "-30,-30,<END>", "Type mismatch"},
+        {"empty", "", "Input past end of file"},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\x80", 20), "Type mismatch"},
+        {"a damaged record line", "H\r\n15x,2,1,1,\"Spare\",\"Bad\"\r\n1,1,-30,-30,<END>",
+         "Type mismatch"},
+    };
+    for (const DamagedImportCase& c : cases) {
+        files.Heal();
+        files.Files.clear();
+        files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
+        files.Files["PURSES2A.DWG"] = c.Import;
+        state.KindScanned[1] = false;
+        state.MessageText.clear();
+        Load(1, 2);
+        EXPECT_EQ(files.WriteAttempts, 0) << c.Name;
+        EXPECT_EQ(files.Contents("PURSES.DWG"), Fixture("PURSES.DWG")) << c.Name;
+        EXPECT_EQ(files.Contents("PURSES2A.DWG"), c.Import) << c.Name;
+        EXPECT_EQ(state.MessageText,
+                  "< Error reading PURSES2A.DWG: " + std::string(c.Cause) + "! >")
+            << c.Name;
+        EXPECT_EQ(status, 0) << c.Name << ": the item file's drawing is in the store";
+        EXPECT_EQ(Slot(2)[0][0], 12) << c.Name;
+        EXPECT_EQ(state.SlotNames[2], "Twelve END pairs") << c.Name;
+    }
+}
+
+// Beside a damaged import a complete one is merged and deleted; stray items in a complete
+// import still count as read errors, but the import that could not be read is named first.
+TEST_F(ItemDrawingLoad, CompleteImportsAreMergedBesideADamagedOne) {
+    files.Files["PURSES2A.DWG"] = "H\r\n3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,";
     files.Files["PURSES6A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Noisy\"\r\n1,1,2,2,-30,-30,x,<END>";
-    files.Files["PURSES9A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Last\"\r\n1,1,2,2,-30,-30,y,<END>";
-    Load(1, 3);
-    EXPECT_EQ(status, 0); // count 3 was read before the file ran out
-    EXPECT_TRUE(files.Has("PURSES3A.DWG"));
+    Load(1, 6);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(files.Has("PURSES2A.DWG"));
     EXPECT_FALSE(files.Has("PURSES6A.DWG"));
-    EXPECT_NE(files.Contents("PURSES.DWG")->find("3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,0,0,0,0,"),
-              std::string::npos);
-    // Each import starts a fresh error count, so only digit 9's stray item is reported.
+    const std::string rewritten = files.Contents("PURSES.DWG").value_or("");
+    EXPECT_EQ(rewritten.find("Cut"), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("\"Twelve END pairs\""), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("\"Noisy\"\r\n1,1,2,2,-30,-30,<END>"), std::string::npos) << rewritten;
+    EXPECT_EQ(state.MessageText, "< Error reading PURSES2A.DWG: Input past end of file! >");
+
+    files.Files.clear();
+    files.Files["PURSES9A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Last\"\r\n1,1,2,2,-30,-30,y,<END>";
+    state.KindScanned[1] = false;
+    state.MessageText.clear();
+    Load(1, 9);
+    EXPECT_FALSE(files.Has("PURSES9A.DWG"));
     EXPECT_EQ(state.MessageText, "< Error finding or reading PURSES.DWG! >");
 }
 

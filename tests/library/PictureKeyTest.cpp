@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "platform/KeyNames.h"
 #include "platform/PictureFile.h"
 #include "platform/PicturesFolder.h"
+#include "support/PngPixels.h"
 #include "support/ScreenText.h"
 #include "support/TestRig.h"
 
@@ -21,28 +26,6 @@ using namespace garmentia;
 namespace {
 
 namespace fs = std::filesystem;
-
-// A PNG read back as 0xRRGGBB pixels.
-struct ReadPicture {
-    int Width = 0, Height = 0;
-    std::vector<std::uint32_t> Pixels;
-};
-
-ReadPicture ReadPng(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ReadPicture picture;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return picture;
-    picture.Width = static_cast<int>(image.width);
-    picture.Height = static_cast<int>(image.height);
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
-        picture.Pixels.push_back(std::uint32_t{bytes[i]} << 16 | std::uint32_t{bytes[i + 1]} << 8 |
-                                 bytes[i + 2]);
-    return picture;
-}
 
 class PictureKey : public ::testing::Test, public TestRig {
   protected:
@@ -108,7 +91,7 @@ TEST_F(PictureKey, SavesThePictureAtFourToThreeSharpAndWithoutThePointer) {
 
     const fs::path path = folder / "Garmentia" / "Garmentia-2027-06-15-10-00-05.png";
     ASSERT_TRUE(fs::exists(path));
-    const ReadPicture picture = ReadPng(path);
+    const PngPicture picture = ReadPngPicture(path);
     ASSERT_EQ(picture.Width, 1280);
     ASSERT_EQ(picture.Height, 960);
     const auto at = [&](int x, int y) {
@@ -138,10 +121,10 @@ TEST_F(PictureKey, NeverOverwritesAPicture) {
         TakePictureIfAsked(state, services, pointer, pointerAt);
     }
     EXPECT_EQ(fs::file_size(first), firstSize);
-    EXPECT_EQ(ReadPng(first).Pixels[0], Colour(1));
+    EXPECT_EQ(ReadPngPicture(first).Pixels[0], Colour(1));
     for (const char* name :
          {"Garmentia-2027-06-15-10-00-05-2.png", "Garmentia-2027-06-15-10-00-05-3.png"}) {
-        const ReadPicture later = ReadPng(folder / "Garmentia" / name);
+        const PngPicture later = ReadPngPicture(folder / "Garmentia" / name);
         ASSERT_EQ(later.Width, 1280) << name;
         EXPECT_EQ(later.Pixels[0], Colour(3)) << name;
     }
@@ -197,6 +180,41 @@ TEST(PicturesFolder, FollowsTheXdgUserDirectories) {
             return found == c.Environment.end() ? nullptr : found->second.c_str();
         });
         EXPECT_EQ(folder, c.Expected);
+    }
+    fs::remove_all(config);
+}
+
+// The settings file is the desktop's, not the game's: whatever stands under its name, the
+// picture key must neither wait for a writer nor read without end. Each case runs in a child
+// that an alarm ends should it hang, and takes the folder used when there is no setting.
+TEST(PicturesFolder, ASettingThatIsNoRegularFileCountsAsNone) {
+    const fs::path config = fs::path(::testing::TempDir()) / "pictures-folder-special";
+    const fs::path settings = config / "user-dirs.dirs";
+    const struct {
+        const char* Name;
+        std::function<void()> Make;
+    } cases[] = {
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", settings); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directories(settings / "inner"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(config);
+        fs::create_directories(config);
+        c.Make();
+        const auto environment = [&config](const char* name) -> const char* {
+            if (std::string(name) == "HOME") return "/home/kim";
+            return std::string(name) == "XDG_CONFIG_HOME" ? config.c_str() : nullptr;
+        };
+        EXPECT_EXIT(
+            {
+                ::alarm(5);
+                const fs::path folder = UserPicturesFolder(environment);
+                std::fprintf(stderr, "%s", folder.c_str());
+                std::_Exit(folder == "/home/kim/Pictures" ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
     fs::remove_all(config);
 }

@@ -93,5 +93,27 @@ TEST_F(HeadlessRunTest, UnwritableShotEndsTheRunWithAReport) {
     EXPECT_NE(errors.str().find("cannot write the screenshot"), std::string::npos);
 }
 
+// What a run writes beside the game must reach the disk, or the run says so and fails, even
+// when the game itself ended well.
+TEST_F(HeadlessRunTest, AFullDiskUnderTheSoundOrTheRecordingFailsTheRunWithAReport) {
+    const struct {
+        const char* Name;
+        std::string Options::*Path;
+        const char* Report;
+    } cases[] = {
+        {"--wav", &Options::WavPath, "cannot write the sound file /dev/full\n"},
+        {"--record", &Options::RecordPath, "cannot write the recording /dev/full\n"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.ScriptPath = WriteScript("wait 9.5\nkey n\nwait 1\nkey Esc\n");
+        options.ShotsFolder = (folder / "shots").string();
+        options.*c.Path = "/dev/full";
+        std::ostringstream errors;
+        EXPECT_EQ(RunProgram(options, errors), 1) << c.Name;
+        EXPECT_EQ(errors.str(), c.Report) << c.Name;
+    }
+}
+
 } // namespace
 } // namespace garmentia
