@@ -10,4 +10,10 @@ double Backend::TakeSeed(double clockSeed) {
     return seed;
 }
 
+bool Backend::TakeMusicEvent(bool queueLow, std::uint64_t draws) {
+    const bool runs = ReplayedMusicEvent(queueLow, draws);
+    if (runs && recorder_ != nullptr) recorder_->NoteMusicEvent(ElapsedSeconds(), draws);
+    return runs;
+}
+
 } // namespace garmentia

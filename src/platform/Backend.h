@@ -1,6 +1,7 @@
 #pragma once
 // What differs between the headless run and a real window: time, input delivery,
 // presentation and audio. Game code never sees a backend, only ScreenServices.
+#include <cstdint>
 #include <string>
 
 namespace garmentia {
@@ -40,6 +41,15 @@ class Backend {
     // a replayed recording hands back the seed it noted instead (the clock's by default).
     // Public, so that a backend wrapping another hands on the wrapped one's.
     virtual double ReplayedSeed(double clockSeed) { return clockSeed; }
+    // The music event runs when the background queue runs low, which the sound clock
+    // decides; the title's tunes draw random numbers, so a replay on another clock would
+    // draw them among the game's own numbers at other places. A replayed recording runs
+    // the event where the recording noted it instead: after as many random numbers as
+    // then, which places it among the draws exactly. `queueLow`: the queue has run low.
+    virtual bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
+        (void)draws;
+        return queueLow;
+    }
 
     // Input recording: every input event the backend delivers from now on is also noted
     // by `recorder` (nullptr: none), at the time of this backend's clock.
@@ -47,6 +57,9 @@ class Backend {
 
     // The seed the game takes (the replayed one, see above), noted by the recorder.
     double TakeSeed(double clockSeed);
+    // Whether the music event runs now (the replayed decision, see above), noted by the
+    // recorder when it does.
+    bool TakeMusicEvent(bool queueLow, std::uint64_t draws);
 
   protected:
     InputRecorder* Recorder() const { return recorder_; }

@@ -40,6 +40,8 @@ bool InputRecorder::Open(const std::string& path, const std::string& heading,
     }
     file_ << "# Garmentia input, recorded " << heading << "\n";
     file_ << "# Replay: garmentia --headless --script FILE (with the same words and --seed)\n";
+    // Every music event of the run is noted below: the replay runs those and no others.
+    file_ << "music recorded\n";
     file_.flush();
     return true;
 }
@@ -72,6 +74,11 @@ void InputRecorder::NoteSeed(double seconds, double seed) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", seed);
     WriteLine(seconds, std::string("seed ") + text);
+}
+
+void InputRecorder::NoteMusicEvent(double seconds, std::uint64_t draws) {
+    if (!Recording()) return;
+    WriteLine(seconds, "music " + std::to_string(draws));
 }
 
 bool InputRecorder::Finish(double seconds) {

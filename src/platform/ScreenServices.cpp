@@ -90,7 +90,8 @@ void ScreenServices::MusicEventOff() {
 void ScreenServices::RunMusicEventIfDue() {
     // The cheap tests come first: this runs at every poll of every wait.
     if (!musicEventOn_ || inMusicHandler_ || !musicHandler_) return;
-    if (Audio.NotesPending(Elapsed()) >= musicThreshold_) return;
+    const bool queueLow = Audio.NotesPending(Elapsed()) < musicThreshold_;
+    if (!backend_.TakeMusicEvent(queueLow, randomDraws_)) return;
     FlagScope running(inMusicHandler_);
     musicHandler_();
 }
@@ -175,6 +176,7 @@ void ScreenServices::SeedRandom(double seed) {
 }
 
 double ScreenServices::Random() {
+    ++randomDraws_;
     // 53 random bits over 2^53: every double in [0, 1) on that grid, never 1.
     const std::uint64_t high = random_() >> 5;
     const std::uint64_t low = random_() >> 6;

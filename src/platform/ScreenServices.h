@@ -54,6 +54,8 @@ class ScreenServices {
     // the draws before the game's own seeding vary with it too.
     void SetSeedSalt(std::uint32_t salt);
     double Random(); // 0 <= r < 1
+    // Random numbers drawn since the services began.
+    std::uint64_t RandomDraws() const { return randomDraws_; }
     const std::string& CommandLine() const { return commandLine_; }
 
     // --- waiting ---
@@ -89,6 +91,7 @@ class ScreenServices {
     bool musicEventOn_ = false;
     bool inMusicHandler_ = false;
     std::uint32_t seedSalt_ = 0;
+    std::uint64_t randomDraws_ = 0;
     bool typematicCommandPending_ = false;
 };
 

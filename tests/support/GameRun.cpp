@@ -2,9 +2,12 @@
 #include "shell/GameState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
+#include "platform/InputRecorder.h"
 #include "shell/Game.h"
 #include "shell/Options.h"
 #include "support/Paths.h"
@@ -24,6 +27,9 @@ class GameRun::WatchedBackend final : public VirtualTimeBackend {
     void Disconnect() override { inner_.Disconnect(); }
     bool SupportsPalette() const override { return inner_.SupportsPalette(); }
     double ReplayedSeed(double clockSeed) override { return inner_.ReplayedSeed(clockSeed); }
+    bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) override {
+        return inner_.ReplayedMusicEvent(queueLow, draws);
+    }
     void PollInput(ScreenServices& services) override { inner_.PollInput(services); }
     void Yield(ScreenServices& services) override {
         inner_.Yield(services);
@@ -68,13 +74,24 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     Options options;
     options.Words = words;
     backend_ = std::make_unique<HeadlessBackend>(ParseScript(script), Settings);
+    backend_->Clock().Advance(std::llround(OpeningSeconds * 1e6));
     watched_ = std::make_unique<WatchedBackend>(*backend_, *this);
     files_ = std::make_unique<DirectoryFileLayer>(Folder.string());
     services_ = std::make_unique<ScreenServices>(*watched_, *files_, options.CommandLine());
     watched_->Connect(*services_);
     state_ = std::make_unique<GameState>();
+    InputRecorder recorder;
+    if (!RecordPath.empty()) {
+        std::string failure;
+        if (!recorder.Open(RecordPath.string(), "by a test", failure))
+            throw std::runtime_error(failure);
+        // The headless backend notes the input it delivers, the watcher what the game asks.
+        backend_->RecordInto(&recorder);
+        watched_->RecordInto(&recorder);
+    }
     std::ostringstream errors;
     ExitStatus = PlayToTheEnd(*state_, *services_, errors);
+    if (!recorder.Finish(ElapsedSeconds())) throw std::runtime_error("the recording failed");
     watched_->Disconnect();
     Errors = errors.str();
 }

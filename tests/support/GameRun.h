@@ -40,6 +40,11 @@ class GameRun {
     // Names and sizes of every file in Folder, to see that a run wrote nothing.
     std::vector<std::pair<std::string, std::uintmax_t>> Listing() const;
 
+    // How long the clock has run when the game starts, as a window takes time to open.
+    double OpeningSeconds = 0.0;
+    // When set, the run's input is recorded there as --record records it.
+    std::filesystem::path RecordPath;
+
     // Called after every wait step of the run (1 virtual ms), to watch the screen as it goes.
     std::function<void(ScreenServices&, double elapsedSeconds)> OnStep;
 

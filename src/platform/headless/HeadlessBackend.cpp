@@ -35,6 +35,17 @@ double HeadlessBackend::ReplayedSeed(double clockSeed) {
     return script_.Seeds[nextSeed_++];
 }
 
+bool HeadlessBackend::ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
+    if (!script_.MusicRecorded) return queueLow;
+    const std::vector<std::uint64_t>& noted = script_.MusicDraws;
+    // A replay that has drawn past a noted event has gone its own way: that one is lost.
+    while (nextMusicEvent_ < noted.size() && noted[nextMusicEvent_] < draws)
+        ++nextMusicEvent_;
+    if (nextMusicEvent_ >= noted.size() || noted[nextMusicEvent_] != draws) return false;
+    ++nextMusicEvent_;
+    return true;
+}
+
 // One event per call: a key burst then reaches the buffer one key at a time, and a press
 // and its release always fall on different polls, so the mouse driver sees both.
 void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {

@@ -36,6 +36,9 @@ class HeadlessBackend final : public VirtualTimeBackend {
     void PollInput(ScreenServices& services) override;
     // The script's seeds, in order; the clock's once they are used up.
     double ReplayedSeed(double clockSeed) override;
+    // A recording's music events at their counts of random numbers; otherwise as the queue
+    // says.
+    bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) override;
 
   private:
     void DeliverDueEvent(ScreenServices& services);
@@ -46,6 +49,7 @@ class HeadlessBackend final : public VirtualTimeBackend {
     HeadlessSettings settings_;
     std::size_t nextEvent_ = 0;
     std::size_t nextSeed_ = 0;
+    std::size_t nextMusicEvent_ = 0;
     std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
 };
 

@@ -101,6 +101,7 @@ class ScriptParser {
     void ParseButtonChange(std::string_view word, std::string_view argument);
     void ParseShot(std::string_view argument);
     void ParseSeed(std::string_view argument);
+    void ParseMusic(std::string_view argument);
 
     Script script_;
     std::int64_t nowMicroseconds_ = 0;
@@ -131,6 +132,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "down" || word == "up") return ParseButtonChange(word, argument);
     if (word == "shot") return ParseShot(argument);
     if (word == "seed") return ParseSeed(argument);
+    if (word == "music") return ParseMusic(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
         return;
@@ -203,6 +205,18 @@ void ScriptParser::ParseSeed(std::string_view argument) {
     const auto seed = ParseNumber<double>(argument);
     if (!seed || !std::isfinite(*seed)) Fail("seed needs a number");
     script_.Seeds.push_back(*seed);
+}
+
+// `music recorded`: the script notes every music event of its run; `music N`: one ran
+// after N random numbers.
+void ScriptParser::ParseMusic(std::string_view argument) {
+    if (argument == "recorded") {
+        script_.MusicRecorded = true;
+        return;
+    }
+    const auto draws = ParseNumber<std::uint64_t>(argument);
+    if (!draws) Fail("music needs 'recorded' or a count of random numbers");
+    script_.MusicDraws.push_back(*draws);
 }
 
 } // namespace

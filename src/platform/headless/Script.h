@@ -92,6 +92,10 @@ struct Script {
     std::int64_t EndMicroseconds = 0;
     // The seeds a recorded game took from the clock, replayed at its seedings in turn.
     std::vector<double> Seeds;
+    // A recording notes its music events: each by the count of random numbers drawn before
+    // it, and the replay runs those (and only those) at the same counts.
+    bool MusicRecorded = false;
+    std::vector<std::uint64_t> MusicDraws;
 };
 
 // A bad line, reported as "script line 7: unknown event 'jump'".

@@ -43,7 +43,7 @@ class HeadlessRunTest : public ::testing::Test {
 TEST_F(HeadlessRunTest, ScriptedRunTakesAShotAndEndsOnEsc) {
     Options options;
     options.ScriptPath =
-        WriteScript("wait 0.5\nshot title.png\nkey Esc\nwait 9\nshot credits.png\nwait 5\n"
+        WriteScript("wait 0.5\nshot title.png\nkey Esc\nwait 8\nshot credits.png\nwait 5\n"
                     "shot late.png\n");
     options.ShotsFolder = (folder / "shots").string();
     options.WavPath = (folder / "run.wav").string();

@@ -74,5 +74,58 @@ TEST(RecordReplayTest, ARecordedRunReplaysToTheSameScreenAndState) {
         << "the replay did not take the recorded seed";
 }
 
+// A session with the sound on: the title's music runs through the title, the credits and
+// the question, each phrase drawing random numbers, before the game's own draws (the
+// figure's tune, the door's rattle) begin.
+std::string MusicSession(double answerSeconds, double pickGapSeconds) {
+    const std::string gap = "wait " + std::to_string(pickGapSeconds) + "\n";
+    return "wait " + std::to_string(answerSeconds) + "\nkey y\nwait 1\nmouse 140 20\n" + gap +
+           "press right\nwait 2\nmouse 60 75\n" + gap + "press left\nwait 3\nmouse 37 71\n" + gap +
+           "press right\nwait 3\nend\n";
+}
+
+// The window runs on the real clock: it takes a while to open, and the machine may stall
+// later (a busy moment), so the title's music runs low at other moments of the session
+// than in a replay on the virtual clock. A recording replays to the same picture and the
+// same random numbers however long the player waited, and whatever the stalls.
+TEST(RecordReplayTest, MusicEventsReplayWhereTheRecordingRanThem) {
+    struct Timing {
+        double OpeningSeconds, StallAtSeconds, StallSeconds, AnswerSeconds, PickGapSeconds;
+    };
+    const Timing timings[] = {
+        {0.0, 0.5, 0.37, 9.5, 0.2},  {0.31, 2.0, 0.9, 9.6, 0.2},  {0.45, 10.2, 1.3, 12.1, 1.1},
+        {0.2, 4.0, 6.1, 14.6, 0.4},  {0.6, 16.0, 2.2, 17.3, 2.5}, {0.12, 1.0, 0.0, 19.8, 0.3},
+        {0.77, 3.0, 0.0, 24.9, 0.2}, {0.25, 1.0, 0.0, 31.4, 0.7},
+    };
+    for (const Timing& t : timings) {
+        const std::string name = "MusicReplay-" + std::to_string(&t - timings);
+        SCOPED_TRACE(name);
+        GameRun recorded(name + "-Recorded");
+        recorded.OpeningSeconds = t.OpeningSeconds;
+        recorded.RecordPath = recorded.Folder.parent_path() / (name + ".script");
+        bool stalled = false;
+        recorded.OnStep = [&](ScreenServices&, double now) {
+            if (stalled || now < t.StallAtSeconds) return;
+            stalled = true;
+            recorded.Backend().Clock().Advance(std::llround(t.StallSeconds * 1e6));
+        };
+        recorded.Play(MusicSession(t.AnswerSeconds, t.PickGapSeconds));
+        const std::string text = ReadWholeFile(recorded.RecordPath);
+        const std::size_t heading = text.find("\nmusic recorded\n");
+        ASSERT_NE(heading, std::string::npos) << text;
+        EXPECT_NE(text.find("\nmusic ", heading + 1), std::string::npos) << "no event noted";
+
+        GameRun replay(name + "-Replay");
+        replay.Play(text);
+        EXPECT_EQ(replay.ExitStatus, 0) << replay.Errors;
+        EXPECT_EQ(replay.State().GWorn.Count, recorded.State().GWorn.Count);
+        EXPECT_TRUE(VisibleRgb(replay.Services()) == VisibleRgb(recorded.Services()))
+            << "the replay ends on another picture";
+        EXPECT_EQ(replay.Services().RandomDraws(), recorded.Services().RandomDraws());
+        EXPECT_EQ(replay.Services().Random(), recorded.Services().Random())
+            << "the replay's random numbers went another way";
+    }
+}
+
 } // namespace
 } // namespace garmentia
