@@ -21,8 +21,6 @@ namespace {
 
 using namespace artist;
 
-constexpr int LeftButtonCode = 13, LeftButtonLetter = 'Y';
-constexpr int RightButtonCode = 32, RightButtonLetter = 'N';
 constexpr int LastOneByteCode = 255;
 
 const std::string MenuLine =
@@ -66,8 +64,8 @@ void ShowMenuAndPointer(ArtistSession& session) {
 // The command a key stands for; the mouse buttons are paint and pick. A two-byte key keeps
 // the upper-case code of the key before it, so it gives no command: it only moves.
 char CommandOf(const ArtistSession& session) {
-    if (session.KeyCode == LeftButtonCode && session.UpperCode == LeftButtonLetter) return 'P';
-    if (session.KeyCode == RightButtonCode && session.UpperCode == RightButtonLetter) return 'G';
+    if (IsLeftClick(session.KeyCode, session.UpperCode)) return 'P';
+    if (IsRightClick(session.KeyCode, session.UpperCode)) return 'G';
     if (session.KeyCode > LastOneByteCode) return '\0';
     return static_cast<char>(session.UpperCode);
 }

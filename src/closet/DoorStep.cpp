@@ -7,6 +7,7 @@
 #include "closet/DoorSound.h"
 #include "common/ErrorTrap.h"
 #include "drawing/ClothingKinds.h"
+#include "library/KeyReader.h"
 
 namespace garmentia {
 namespace {
@@ -40,19 +41,36 @@ std::string Refusal(const ClosetState& state, int compartment) {
     return {};
 }
 
+void CloseDoor(ClosetState& state, ScreenServices& services, int compartment) {
+    state.OpenCompartmentName.clear();
+    state.OpenCompartment = 0;
+    DrawClosedFront(state, services, compartment);
+}
+
+// Little hands: a click on another door shuts the open one first, with its own rattle,
+// where the game would ask the player to close it.
+void CloseOtherDoorForLittleHands(ClosetState& state, ScreenServices& services, int compartment) {
+    const int open = state.OpenCompartment;
+    const bool leftClick = IsLeftClick(state.KeyCode, state.KeyLetter);
+    if (!services.LittleHands || !leftClick || state.CommandLetter != "O") return;
+    if (open == 0 || open == compartment) return;
+    CloseDoor(state, services, open);
+    services.Screen.ResetViewport();
+    DoorSound(state, services, state.SoundLevel, DoorRattles);
+}
+
 } // namespace
 
 void RunDoorStep(ClosetState& state, ScreenServices& services) {
     const int compartment = state.PointedCompartment;
     if (compartment < 1 || compartment > CompartmentCount) return;
     if (state.CommandLetter != "O" && state.CommandLetter != "C") return;
+    CloseOtherDoorForLittleHands(state, services, compartment);
     const std::string refusal = Refusal(state, compartment);
     if (refusal.empty() && state.CommandLetter == "O") {
         OpenDoor(state, services, compartment);
     } else if (refusal.empty() && state.CommandLetter == "C") {
-        state.OpenCompartmentName.clear();
-        state.OpenCompartment = 0;
-        DrawClosedFront(state, services, compartment);
+        CloseDoor(state, services, compartment);
     }
     services.Screen.ResetViewport();
     if (!refusal.empty()) {

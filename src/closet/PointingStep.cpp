@@ -27,17 +27,6 @@ bool Within(int value, int first, int last) {
     return value >= first && value <= last;
 }
 
-int CompartmentAt(int x, int y) {
-    for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
-        const PixelRect& area =
-            CompartmentLayouts[static_cast<std::size_t>(compartment)].PointerArea;
-        if (Within(x, area.TopLeft.X, area.BottomRight.X) &&
-            Within(y, area.TopLeft.Y, area.BottomRight.Y))
-            return compartment;
-    }
-    return 0;
-}
-
 void PointAtColumn(ClosetState& state, int x, int y) {
     state.FigureX = x <= LeftColumnLastX ? GFigureX : BFigureX;
     const int compartment = CompartmentAt(x, y);
@@ -67,6 +56,17 @@ void PointAtShelf(ClosetState& state, ScreenServices& services, int x) {
 }
 
 } // namespace
+
+int CompartmentAt(int x, int y) {
+    for (int compartment = 1; compartment <= CompartmentCount; ++compartment) {
+        const PixelRect& area =
+            CompartmentLayouts[static_cast<std::size_t>(compartment)].PointerArea;
+        if (Within(x, area.TopLeft.X, area.BottomRight.X) &&
+            Within(y, area.TopLeft.Y, area.BottomRight.Y))
+            return compartment;
+    }
+    return 0;
+}
 
 void RunPointingStep(ClosetState& state, ScreenServices& services) {
     state.PointedCompartment = 0;

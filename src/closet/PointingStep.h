@@ -11,6 +11,9 @@ inline constexpr const char* PointToDoorOrShelfMessage = "< You must point to do
 // The pointer x of the shelf column, with its figure pictures.
 inline constexpr int ShelfFirstX = 125, ShelfLastX = 510;
 
+// The compartment whose door, drawer or open inside is at (x, y); 0 for none.
+int CompartmentAt(int x, int y);
+
 // Sets PointedCompartment (0 for none) from PointerX/PointerY, and FigureX for the side the
 // compartment serves. On a shelf picture "G" takes its figure down when its side is free and
 // "P" puts it back when it is the one on the stage; nothing else happens there. Inside one of

@@ -90,6 +90,10 @@ void MouseButtons(InputState& state, ScreenServices& services, int& left, int& m
     if (ReadButtons(state, services) == 0) memory.ButtonsArmed = true;
 }
 
+int MouseButtonsHeld(InputState& state, ScreenServices& services) {
+    return ReadButtons(state, services);
+}
+
 void MouseSetPosition(InputState& state, ScreenServices& services, int x, int y) {
     CallService(state, services, SetPositionService, x, y);
 }

@@ -19,6 +19,9 @@ void MouseGetPosition(InputState& state, ScreenServices& services, int& x, int& 
 // 4 middle); nothing more until all buttons were released. The first call only arms.
 void MouseButtons(InputState& state, ScreenServices& services, int& left, int& middle, int& right,
                   int& mask);
+// The buttons held now (mask as above), without reporting a press: MouseButtons still
+// reports it.
+int MouseButtonsHeld(InputState& state, ScreenServices& services);
 void MouseSetPosition(InputState& state, ScreenServices& services, int x, int y);
 void MouseBorder(InputState& state, ScreenServices& services, int top, int left, int bottom,
                  int right);

@@ -21,6 +21,27 @@ int MouseX(LibraryState& state, ScreenServices& services) {
     return x;
 }
 
+bool InputWaiting(LibraryState& state, ScreenServices& services) {
+    if (!services.Keys.Empty()) return true;
+    return state.MousePresent != 0 && MouseButtonsHeld(state, services) != 0;
+}
+
+// As Delay, but for little hands: true, at once, when a key or a button comes meanwhile.
+bool WaitGivingWay(LibraryState& state, ScreenServices& services, FixedSeconds duration) {
+    if (!services.LittleHands) {
+        Delay(services, duration);
+        return false;
+    }
+    const double end = services.Elapsed() + static_cast<double>(duration.TenThousandths) /
+                                                static_cast<double>(FixedSeconds::PerSecond);
+    while (services.Elapsed() < end) {
+        services.PollInput();
+        if (InputWaiting(state, services)) return true;
+        services.Yield();
+    }
+    return false;
+}
+
 } // namespace
 
 void FlashMessage(LibraryState& state, ScreenServices& services, int width, const std::string& text,
@@ -35,12 +56,13 @@ void FlashMessage(LibraryState& state, ScreenServices& services, int width, cons
         services.Screen.SetColour(colour, -1);
         PlaceCursor(state, services, row, column, false);
         services.Screen.Print(" " + text + " ", false);
-        Delay(services, 1.5_sec);
+        const bool gaveWay = WaitGivingWay(state, services, 1.5_sec);
         PlaceCursor(state, services, row, column, false);
         services.Screen.Print(blankLine, false);
+        if (gaveWay) return;
         PollKey(state, services, keyText, keyCode, upperCode, digit);
         if (std::abs(MouseX(state, services) - startX) > MouseMoveLimit || keyCode != 0) return;
-        if (showing < Showings) Delay(services, 0.1_sec);
+        if (showing < Showings && WaitGivingWay(state, services, 0.1_sec)) return;
     }
 }
 

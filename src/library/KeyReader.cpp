@@ -13,8 +13,10 @@ constexpr int LastControlCode = 26;
 struct MouseKey {
     int Mask, KeyCode, UpperCode;
 };
-constexpr MouseKey MouseKeys[] = {
-    {1, EnterCode, 'Y'}, {2, ' ', 'N'}, {3, EscKey, EscKey}, {4, EnterCode, 'X'}};
+constexpr MouseKey MouseKeys[] = {{1, LeftButtonCode, LeftButtonLetter},
+                                  {2, RightButtonCode, RightButtonLetter},
+                                  {3, EscKey, EscKey},
+                                  {4, LeftButtonCode, MiddleButtonLetter}};
 
 // A mouse press as a key; a button set outside the table leaves the idle report.
 void ReadMouseAsKey(LibraryState& state, ScreenServices& services, int& keyCode, int& upperCode) {

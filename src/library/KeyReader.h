@@ -13,6 +13,18 @@ namespace garmentia {
 
 inline constexpr int IdleUpperCode = 95; // "_": what an idle poll leaves in the upper-case code
 
+// What the key reader makes of the mouse buttons: a key code and an upper-case code.
+inline constexpr int LeftButtonCode = 13, LeftButtonLetter = 'Y';
+inline constexpr int MiddleButtonLetter = 'X';
+inline constexpr int RightButtonCode = ' ', RightButtonLetter = 'N';
+
+inline bool IsLeftClick(int keyCode, int upperCode) {
+    return keyCode == LeftButtonCode && upperCode == LeftButtonLetter;
+}
+inline bool IsRightClick(int keyCode, int upperCode) {
+    return keyCode == RightButtonCode && upperCode == RightButtonLetter;
+}
+
 // One key report without waiting. The upper-case code and the digit keep the caller's
 // values where a key does not set them (control characters, two-byte keys).
 void PollKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,

@@ -78,6 +78,13 @@ class ScreenServices {
     // --- where the picture key saves; empty: the user's pictures folder ---
     std::filesystem::path PictureFolder;
 
+    // --- the player's choice of the little-hands way of playing (off: the game as it is) ---
+    // The left button does what the right one does on figures and garments, a second
+    // door takes the open one's place, messages give way to the next click or key, and
+    // leaving asks first. Set from the command line; the window's key and the page's box
+    // switch it while the game runs, so the game reads it where it decides.
+    bool LittleHands = false;
+
   private:
     void RunMusicEventIfDue();
     void WaitUntilElapsed(double until);

@@ -26,6 +26,7 @@ std::string RecordingHeading(const Options& options) {
     std::string heading = options.Headless ? "headless" : "in the window";
     if (options.Seed) heading += ", --seed " + std::to_string(*options.Seed);
     if (options.NoMouse) heading += ", --no-mouse";
+    if (options.LittleHands) heading += ", --little-hands";
     if (!options.Words.empty()) heading += ", words: " + options.CommandLine();
     return heading;
 }
@@ -71,6 +72,7 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
     const std::string note = backend.Connect(services);
     if (!note.empty()) errors << "garmentia: " << note << '\n';
     if (options.Seed) services.SetSeedSalt(*options.Seed);
+    services.LittleHands = options.LittleHands;
 
     InputRecorder recorder;
     if (!options.RecordPath.empty()) {

@@ -15,12 +15,12 @@
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
 #include "shell/ExitGame.h"
+#include "shell/LeaveQuestion.h"
 
 namespace garmentia {
 namespace {
 
 constexpr int MessageColour = 14;
-constexpr int RightButtonCode = 32, RightButtonLetter = 78;
 constexpr int FirstRightColumnCompartment = 8;
 
 MainLoopWatcher& Watcher() {
@@ -115,9 +115,40 @@ void RunArtistCommand(GameState& state, ScreenServices& services) {
 
 } // namespace
 
+namespace {
+
+bool OnShelfPictures(int x, int y) {
+    return x > ShelfFirstX && x < ShelfLastX && y > 5 && y < 40;
+}
+
+// Little hands: where the right button has a meaning (the figures on the shelf, the inside
+// of the open compartment) a left click is taken for it; elsewhere it works the doors.
+void TakeLeftClickAsRight(GameState& state, const ScreenServices& services) {
+    if (!services.LittleHands || !IsLeftClick(state.KeyCode, state.KeyLetter)) return;
+    const int x = state.PointerX, y = state.PointerY;
+    const bool inOpen = state.OpenCompartment != 0 && CompartmentAt(x, y) == state.OpenCompartment;
+    if (!OnShelfPictures(x, y) && !inOpen) return;
+    state.KeyCode = RightButtonCode;
+    state.KeyLetter = RightButtonLetter;
+    state.CommandLetter = std::string(1, static_cast<char>(RightButtonLetter));
+}
+
+// Esc or both buttons: the game ends, at once or, with little hands, once the player says
+// yes. False when the player chose to play on.
+bool LeaveOnEsc(GameState& state, ScreenServices& services) {
+    if (services.LittleHands && !AskToLeave(state, services)) {
+        ShowCommandBar(state, services);
+        return false;
+    }
+    state.ErrorCode = 0;
+    ExitGame(state, services);
+}
+
+} // namespace
+
 void ChooseRightClickCommand(GameState& state) {
     const int x = state.PointerX, y = state.PointerY;
-    if (x > ShelfFirstX && x < ShelfLastX && y > 5 && y < 40) {
+    if (OnShelfPictures(x, y)) {
         // Unlike the shelf itself, the right button takes x BShelfFirstX for the G half.
         const int figure = x > BShelfFirstX ? state.BFigure : state.GFigure;
         state.CommandLetter = figure != 0 ? "P" : "G";
@@ -131,12 +162,9 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     Notify(MainLoopMoment::Head, state, services);
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
-    if (state.KeyCode == EscKey) {
-        state.ErrorCode = 0;
-        ExitGame(state, services);
-    }
-    if (state.KeyCode == RightButtonCode && state.KeyLetter == RightButtonLetter)
-        ChooseRightClickCommand(state);
+    if (state.KeyCode == EscKey && !LeaveOnEsc(state, services)) return;
+    TakeLeftClickAsRight(state, services);
+    if (IsRightClick(state.KeyCode, state.KeyLetter)) ChooseRightClickCommand(state);
     if (state.CommandLetter == "A")
         RunArtistCommand(state, services);
     else if (state.CommandLetter == "W")

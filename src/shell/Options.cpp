@@ -49,6 +49,8 @@ const std::vector<OptionRow>& OptionTable() {
          [](Options& o, const std::string& v) { o.Seed = ParseSeed(v); }},
         {"--no-mouse", "", "run as if no mouse driver were installed",
          [](Options& o, const std::string&) { o.NoMouse = true; }},
+        {"--little-hands", "", "play the easier way for small children (the left button is enough)",
+         [](Options& o, const std::string&) { o.LittleHands = true; }},
         {"--fullscreen", "", "start the window full screen (Alt+Enter or F11 switch)",
          [](Options& o, const std::string&) { o.Fullscreen = true; }},
         {"--scale", "N", "start the window at N times 640x480 (default: the largest that fits)",
@@ -77,6 +79,7 @@ constexpr std::string_view KeysAndFilesHelp =
     "Keys of the window:\n"
     "  Alt+Enter, F11    full screen on or off\n"
     "  F12, PrtSc        save the picture as a PNG in Pictures/Garmentia\n"
+    "  F9                little hands on or off (see --little-hands; remembered)\n"
     "Keys of the game:\n"
     "  arrows, Home, End, PgUp, PgDn   move the pointer; with Ctrl in steps of 20 or 15\n"
     "  left button       open or close the door under the pointer\n"

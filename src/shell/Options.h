@@ -17,6 +17,7 @@ struct Options {
     std::string WavPath;
     std::optional<std::uint32_t> Seed;
     bool NoMouse = false;
+    bool LittleHands = false;
     // Window runs only.
     bool Fullscreen = false;
     int Scale = 0; // 0: the largest whole multiple of 640x480 that fits the desktop

@@ -79,6 +79,7 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     files_ = std::make_unique<DirectoryFileLayer>(Folder.string());
     services_ = std::make_unique<ScreenServices>(*watched_, *files_, options.CommandLine());
     watched_->Connect(*services_);
+    services_->LittleHands = LittleHands;
     state_ = std::make_unique<GameState>();
     InputRecorder recorder;
     if (!RecordPath.empty()) {

@@ -40,6 +40,8 @@ class GameRun {
     // Names and sizes of every file in Folder, to see that a run wrote nothing.
     std::vector<std::pair<std::string, std::uintmax_t>> Listing() const;
 
+    // The --little-hands option.
+    bool LittleHands = false;
     // How long the clock has run when the game starts, as a window takes time to open.
     double OpeningSeconds = 0.0;
     // When set, the run's input is recorded there as --record records it.

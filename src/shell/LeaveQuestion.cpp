@@ -1,0 +1,46 @@
+#include "shell/LeaveQuestion.h"
+
+#include <string>
+
+#include "common/ErrorTrap.h"
+#include "library/KeyReader.h"
+#include "library/Messages.h"
+
+namespace garmentia {
+namespace {
+
+constexpr int QuestionColour = 14;
+constexpr int AnswerWidth = 7; // " (y/N)?" after the question
+
+// The graphics screen's text cells are 8 pixels high.
+constexpr int RowHeight = 8;
+constexpr Point MessageRowTopLeft{0, (CommandBarRow - 1) * RowHeight};
+constexpr Point MessageRowBottomRight{Display::Width - 1, CommandBarRow* RowHeight - 1};
+
+// The question stands where the command bar does, on the bar's own dark band.
+void BlankCommandBar(GameState& state, ScreenServices& services) {
+    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
+    services.Screen.Print(std::string(state.CommandBar.size(), ' '), false);
+}
+
+} // namespace
+
+bool AskToLeave(GameState& state, ScreenServices& services) {
+    // The row's pixels, to put back as they were once the question is answered.
+    ImageBlock saved(ImageBlock::BytesFor(Display::Width, RowHeight));
+    Guard(state, services.Screen.GetImage(MessageRowTopLeft, MessageRowBottomRight, saved));
+    BlankCommandBar(state, services);
+    const std::string question = LeaveQuestionText;
+    services.Screen.SetColour(QuestionColour, -1);
+    const int width = static_cast<int>(question.size()) + AnswerWidth;
+    Guard(state, services.Screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, width)));
+    services.Screen.Print(question, false);
+    std::string answer = "N";
+    int upperCode = 'N', keyCode = 0;
+    AskYesNo(state, services, answer, upperCode, keyCode);
+    services.Screen.SetCursorVisible(false);
+    Guard(state, services.Screen.PutImage(MessageRowTopLeft, saved, RasterOp::Pset));
+    return answer == "Y";
+}
+
+} // namespace garmentia

@@ -1,0 +1,108 @@
+// Little hands: each run with the option on, played with the left button, ends as the
+// same run of the default game played with the right button (or with its way round the
+// message) does; the prompt before leaving keeps the game unless the answer is yes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/LeaveQuestion.h"
+#include "support/GameRun.h"
+#include "support/ScreenText.h"
+
+namespace garmentia {
+namespace {
+
+// To the closet with the sound off, the pointer resting on the command bar's row.
+const std::string ToTheCloset = "wait 9.5\nkey n\nwait 1.5\n";
+
+std::string Click(int x, int y, const std::string& button, double after = 3.0) {
+    return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.2\npress " + button +
+           "\nwait " + std::to_string(after) + "\n";
+}
+
+const std::string TakeFigure = Click(140, 20, "left");
+const std::string OpenJackets = Click(60, 75, "left");
+const std::string OpenSkirts = Click(60, 185, "left");
+
+struct Case {
+    const char* Name;
+    std::string LittleHands; // played with the option on
+    std::string Default;     // the same session in the default game
+};
+
+std::vector<std::uint32_t> VisibleRgb(ScreenServices& services) {
+    std::vector<std::uint32_t> rgb;
+    services.Screen.RenderVisibleRgb(rgb);
+    return rgb;
+}
+
+TEST(LittleHandsTest, TheLeftButtonAloneDoesWhatTheDefaultGameNeedsMoreFor) {
+    const Case cases[] = {
+        {"shelf figure", Click(140, 20, "left"), Click(140, 20, "right")},
+        {"put on", TakeFigure + OpenJackets + Click(37, 71, "left"),
+         Click(140, 20, "right") + OpenJackets + Click(37, 71, "right")},
+        {"take off", TakeFigure + OpenJackets + Click(37, 71, "left") + Click(37, 71, "left"),
+         Click(140, 20, "right") + OpenJackets + Click(37, 71, "right") + Click(37, 71, "right")},
+        {"put away", TakeFigure + Click(140, 20, "left"),
+         Click(140, 20, "right") + Click(140, 20, "right")},
+        // Off every door: the message flashes, and a click 0.5 s into it opens the door.
+        {"click during a message", Click(60, 47, "left", 0.5) + OpenJackets,
+         Click(60, 47, "left", 6) + OpenJackets},
+        {"second door", OpenJackets + OpenSkirts, OpenJackets + "key c\nwait 3\n" + OpenSkirts},
+        {"esc, then no", TakeFigure + "key Esc\nwait 1\nkey n\nwait 1\n", Click(140, 20, "right")},
+        {"both buttons, then the right one",
+         TakeFigure + Click(300, 200, "both", 1) + Click(300, 200, "right"),
+         Click(140, 20, "right") + "mouse 300 200\nwait 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string name = std::string("LittleHands-") + std::to_string(&c - cases);
+        GameRun little(name + "-On");
+        little.LittleHands = true;
+        little.Play(ToTheCloset + c.LittleHands + "wait 6\nend\n", {"quiet"});
+        GameRun plain(name + "-Off");
+        plain.Play(ToTheCloset + c.Default + "wait 6\nend\n", {"quiet"});
+        EXPECT_EQ(little.ExitStatus, 0);
+        EXPECT_EQ(little.State().GFigure, plain.State().GFigure);
+        EXPECT_EQ(little.State().GWorn.Count, plain.State().GWorn.Count);
+        EXPECT_EQ(little.State().OpenCompartment, plain.State().OpenCompartment);
+        EXPECT_TRUE(VisibleRgb(little.Services()) == VisibleRgb(plain.Services()))
+            << "the pictures differ";
+    }
+}
+
+// Esc or both buttons ask on the message row; only yes leaves, as Esc leaves the default
+// game, through the closing screen.
+TEST(LittleHandsTest, LeavingAsksFirstAndOnlyYesLeaves) {
+    struct Leave {
+        std::string Ask, Answer;
+        bool Leaves;
+    };
+    const Leave leaves[] = {
+        {"key Esc\n", "key y\n", true},          {"key Esc\n", "key n\n", false},
+        {"key Esc\n", "key Enter\n", false},     {"key Esc\n", "key Esc\n", false},
+        {"press both\n", "press left\n", true},  {"press both\n", "press right\n", false},
+        {"press both\n", "press both\n", false},
+    };
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE(leave.Ask + leave.Answer);
+        GameRun run("LittleHandsLeave-" + std::to_string(&leave - leaves));
+        run.LittleHands = true;
+        std::string asked;
+        run.OnStep = [&asked](ScreenServices& services, double now) {
+            if (asked.empty() && now >= 12.2)
+                asked = ReadTextRow(services.Screen, CommandBarRow, 30, 50);
+        };
+        run.Play(ToTheCloset + "mouse 300 200\nwait 0.5\n" + leave.Ask + "wait 1\n" + leave.Answer +
+                     "wait 8\nend\n",
+                 {"quiet"});
+        EXPECT_EQ(asked, std::string(LeaveQuestionText) + " (y/N)?");
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_EQ(run.Services().Screen.Mode() == ScreenMode::Graphics, !leave.Leaves)
+            << "the game should " << (leave.Leaves ? "have ended" : "play on");
+    }
+}
+
+} // namespace
+} // namespace garmentia
