@@ -76,6 +76,11 @@ void InputRecorder::NoteSeed(double seconds, double seed) {
     WriteLine(seconds, std::string("seed ") + text);
 }
 
+void InputRecorder::NoteLittleHands(double seconds, bool on) {
+    if (!Recording()) return;
+    WriteLine(seconds, on ? "little-hands on" : "little-hands off");
+}
+
 void InputRecorder::NoteMusicEvent(double seconds, std::uint64_t draws) {
     if (!Recording()) return;
     WriteLine(seconds, "music " + std::to_string(draws));

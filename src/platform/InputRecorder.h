@@ -26,6 +26,8 @@ class InputRecorder {
     void NoteButtons(double seconds, int buttonMask);
     // The game seeded its random numbers with `seed`.
     void NoteSeed(double seconds, double seed);
+    // The player switched the little-hands way of playing on or off.
+    void NoteLittleHands(double seconds, bool on);
     // The music event ran after the game had drawn `draws` random numbers.
     void NoteMusicEvent(double seconds, std::uint64_t draws);
     // Ends the script at `seconds`, so that a replay runs as long as the session did. False

@@ -26,7 +26,6 @@ std::string RecordingHeading(const Options& options) {
     std::string heading = options.Headless ? "headless" : "in the window";
     if (options.Seed) heading += ", --seed " + std::to_string(*options.Seed);
     if (options.NoMouse) heading += ", --no-mouse";
-    if (options.LittleHands) heading += ", --little-hands";
     if (!options.Words.empty()) heading += ", words: " + options.CommandLine();
     return heading;
 }
@@ -66,6 +65,12 @@ int RunProgram(const Options& options, std::ostream& errors) {
     return RunOnBackend(backend, options, errors);
 }
 
+void RecordSession(Backend& backend, InputRecorder& recorder, const ScreenServices& services) {
+    backend.RecordInto(&recorder);
+    // A replay started without the option still plays the way this session did.
+    if (services.LittleHands) recorder.NoteLittleHands(backend.ElapsedSeconds(), true);
+}
+
 int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
@@ -82,7 +87,7 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
             backend.Disconnect();
             return 1;
         }
-        backend.RecordInto(&recorder);
+        RecordSession(backend, recorder, services);
     }
 
     // The sound file is written as the run goes, so a run of any length fits in memory.

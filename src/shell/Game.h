@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/InputRecorder.h"
 #include "platform/ScreenServices.h"
 #include "shell/GameState.h"
 #include "shell/Options.h"
@@ -25,5 +26,9 @@ int RunProgram(const Options& options, std::ostream& errors);
 // itself links), connected for the game's length; its note on a missing device goes to
 // `errors` too.
 int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors);
+
+// Has `backend` note the session's input into `recorder`, with what the session starts
+// with that a replay's command line may not give (the little-hands choice).
+void RecordSession(Backend& backend, InputRecorder& recorder, const ScreenServices& services);
 
 } // namespace garmentia

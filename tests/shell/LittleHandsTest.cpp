@@ -9,6 +9,7 @@
 #include "shell/LeaveQuestion.h"
 #include "support/GameRun.h"
 #include "support/ScreenText.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -102,6 +103,30 @@ TEST(LittleHandsTest, LeavingAsksFirstAndOnlyYesLeaves) {
         EXPECT_EQ(run.Services().Screen.Mode() == ScreenMode::Graphics, !leave.Leaves)
             << "the game should " << (leave.Leaves ? "have ended" : "play on");
     }
+}
+
+// The recording notes the choice, so a replay started without the option plays the same;
+// a switch in the middle of a session (the window's key) takes effect from there on.
+TEST(LittleHandsTest, RecordingsCarryTheChoiceAndItsSwitches) {
+    const std::string session = ToTheCloset + TakeFigure + OpenJackets + "wait 2\nend\n";
+    GameRun recorded("LittleHandsRecorded");
+    recorded.LittleHands = true;
+    recorded.RecordPath = recorded.Folder.parent_path() / "LittleHandsRecorded.script";
+    recorded.Play(session, {"quiet"});
+    // The test rig sets the option as the program does before the game begins: the
+    // recording starts on it.
+    std::string text = ReadWholeFile(recorded.RecordPath);
+    ASSERT_NE(text.find("\nlittle-hands on\n"), std::string::npos) << text;
+    GameRun replay("LittleHandsReplay");
+    replay.Play(text, {"quiet"});
+    EXPECT_EQ(replay.State().GFigure, recorded.State().GFigure);
+    EXPECT_NE(replay.State().GFigure, 0) << "the left click took the figure";
+    EXPECT_TRUE(VisibleRgb(replay.Services()) == VisibleRgb(recorded.Services()));
+
+    GameRun switched("LittleHandsSwitched");
+    switched.Play(ToTheCloset + TakeFigure + "little-hands on\n" + TakeFigure + "wait 2\nend\n",
+                  {"quiet"});
+    EXPECT_NE(switched.State().GFigure, 0) << "only the click after the switch took it";
 }
 
 } // namespace

@@ -88,7 +88,7 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
             throw std::runtime_error(failure);
         // The headless backend notes the input it delivers, the watcher what the game asks.
         backend_->RecordInto(&recorder);
-        watched_->RecordInto(&recorder);
+        RecordSession(*watched_, recorder, *services_);
     }
     std::ostringstream errors;
     ExitStatus = PlayToTheEnd(*state_, *services_, errors);

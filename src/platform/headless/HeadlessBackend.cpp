@@ -73,6 +73,10 @@ void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
     case ScriptEventKind::Shot:
         TakeShot(services, event.ShotName);
         break;
+    case ScriptEventKind::LittleHands:
+        services.LittleHands = event.On;
+        if (recorder != nullptr) recorder->NoteLittleHands(now, event.On);
+        break;
     }
 }
 

@@ -102,6 +102,7 @@ class ScriptParser {
     void ParseShot(std::string_view argument);
     void ParseSeed(std::string_view argument);
     void ParseMusic(std::string_view argument);
+    void ParseLittleHands(std::string_view argument);
 
     Script script_;
     std::int64_t nowMicroseconds_ = 0;
@@ -133,6 +134,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "shot") return ParseShot(argument);
     if (word == "seed") return ParseSeed(argument);
     if (word == "music") return ParseMusic(argument);
+    if (word == "little-hands") return ParseLittleHands(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
         return;
@@ -219,6 +221,12 @@ void ScriptParser::ParseMusic(std::string_view argument) {
     script_.MusicDraws.push_back(*draws);
 }
 
+// The player switched the little-hands way of playing on or off (the window's key).
+void ScriptParser::ParseLittleHands(std::string_view argument) {
+    if (argument != "on" && argument != "off") Fail("little-hands needs on or off");
+    script_.Events.AddLittleHands(nowMicroseconds_, argument == "on");
+}
+
 } // namespace
 
 ScriptEvent ScriptEvents::operator[](std::size_t index) const {
@@ -246,6 +254,9 @@ ScriptEvent ScriptEvents::operator[](std::size_t index) const {
         break;
     case LineKind::Shot:
         event = ScriptEvent::Shot(std::string(text()));
+        break;
+    case LineKind::LittleHands:
+        event = ScriptEvent::LittleHands(line.First != 0);
         break;
     }
     event.AtMicroseconds = line.AtMicroseconds;
@@ -283,6 +294,10 @@ void ScriptEvents::AddMouseMove(std::int64_t atMicroseconds, int x, int y) {
 
 void ScriptEvents::AddButtons(std::int64_t atMicroseconds, int buttonMask) {
     AddLine(atMicroseconds, LineKind::Buttons, static_cast<std::uint32_t>(buttonMask), 0, 1);
+}
+
+void ScriptEvents::AddLittleHands(std::int64_t atMicroseconds, bool on) {
+    AddLine(atMicroseconds, LineKind::LittleHands, on ? 1 : 0, 0, 1);
 }
 
 void ScriptEvents::AddShot(std::int64_t atMicroseconds, std::string_view name) {

@@ -12,7 +12,7 @@
 
 namespace garmentia {
 
-enum class ScriptEventKind { Key, MouseMove, Buttons, Shot };
+enum class ScriptEventKind { Key, MouseMove, Buttons, Shot, LittleHands };
 
 struct ScriptEvent {
     std::int64_t AtMicroseconds = 0;
@@ -21,6 +21,7 @@ struct ScriptEvent {
     int X = 0, Y = 0;     // MouseMove
     int ButtonMask = 0;   // Buttons: 1 left, 2 right, 4 middle
     std::string ShotName; // Shot: a plain NAME.png
+    bool On = false;      // LittleHands: the player's choice from here on
     friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 
     static ScriptEvent KeyPress(std::string key) {
@@ -39,6 +40,12 @@ struct ScriptEvent {
         ScriptEvent event;
         event.Kind = ScriptEventKind::Buttons;
         event.ButtonMask = buttonMask;
+        return event;
+    }
+    static ScriptEvent LittleHands(bool on) {
+        ScriptEvent event;
+        event.Kind = ScriptEventKind::LittleHands;
+        event.On = on;
         return event;
     }
     static ScriptEvent Shot(std::string name) {
@@ -66,13 +73,15 @@ class ScriptEvents {
     void AddMouseMove(std::int64_t atMicroseconds, int x, int y);
     void AddButtons(std::int64_t atMicroseconds, int buttonMask);
     void AddShot(std::int64_t atMicroseconds, std::string_view name);
+    void AddLittleHands(std::int64_t atMicroseconds, bool on);
 
   private:
-    enum class LineKind : std::uint8_t { Key, Typed, MouseMove, Buttons, Shot };
+    enum class LineKind : std::uint8_t { Key, Typed, MouseMove, Buttons, Shot, LittleHands };
     struct Line {
         std::int64_t AtMicroseconds;
         std::uint64_t FirstEvent; // index of the line's first event among all events
-        std::uint32_t First;      // Key, Typed, Shot: offset in text_; MouseMove: X; Buttons
+        std::uint32_t First;      // Key, Typed, Shot: offset in text_; MouseMove: X; Buttons;
+                                  // LittleHands: 1 on, 0 off
         std::uint32_t Count;      // Key, Typed, Shot: characters; MouseMove: Y
         LineKind Kind;
     };

@@ -90,6 +90,9 @@ TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
                                       "mouse 639 349\r\n"
                                       "press both\n"
                                       "  shot closet.png  \n"
+                                      "little-hands on\n"
+                                      "music recorded\n"
+                                      "music 17\n"
                                       "wait 2\n"
                                       "end\n"
                                       "# comments may follow\n");
@@ -98,6 +101,7 @@ TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
         {1'500'000, ScriptEvent::KeyPress(" ")},       {1'500'000, ScriptEvent::KeyPress("b")},
         {1'500'000, ScriptEvent::MouseMove(639, 349)}, {1'500'000, ScriptEvent::Buttons(3)},
         {1'550'000, ScriptEvent::Buttons(0)},          {1'550'000, ScriptEvent::Shot("closet.png")},
+        {1'550'000, ScriptEvent::LittleHands(true)},
     };
     ASSERT_EQ(script.Events.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -107,6 +111,8 @@ TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
         EXPECT_EQ(script.Events[i], want);
     }
     EXPECT_EQ(script.EndMicroseconds, 3'550'000);
+    EXPECT_TRUE(script.MusicRecorded);
+    EXPECT_EQ(script.MusicDraws, std::vector<std::uint64_t>{17});
 }
 
 // A drag holds the button across moves; a press meanwhile goes down and up over it.
@@ -164,6 +170,10 @@ TEST(ScriptTest, ReportsTheFirstBadLineWithItsNumber) {
         {"shot ../x.png", "script line 1: shot needs a plain file name ending in .png"},
         {"shot x.bmp", "script line 1: shot needs a plain file name ending in .png"},
         {"end\nkey a", "script line 2: nothing may follow 'end'"},
+        {"little-hands", "script line 1: little-hands needs on or off"},
+        {"little-hands yes", "script line 1: little-hands needs on or off"},
+        {"music", "script line 1: music needs 'recorded' or a count of random numbers"},
+        {"music -3", "script line 1: music needs 'recorded' or a count of random numbers"},
         {"end now", "script line 1: unknown event 'end now'"},
         {"Key a", "script line 1: unknown event 'Key a'"},
         {"key a\x01\x1b[2J\tb\xff", "script line 1: unknown key 'a\\x01\\x1B[2J\\x09b\\xFF'"},
