@@ -38,6 +38,12 @@ class SdlWindow {
     void MarkDamaged() { frames_.MarkDamaged(); }
     void ToggleFullscreen();
 
+    // The title tells `notice` for NoticeSeconds from `nowSeconds`, then the game's name
+    // again (at the first EndNoticeIfDue after that); a later notice takes its place.
+    static constexpr double NoticeSeconds = 3.0;
+    void ShowNotice(const std::string& notice, double nowSeconds);
+    void EndNoticeIfDue(double nowSeconds);
+
     // Where the picture sits in window coordinates (mouse events come in those).
     PictureRect Picture() const;
     // Where the window is and how large, unless it is full screen or minimised.
@@ -52,6 +58,7 @@ class SdlWindow {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     FramePacing frames_;
+    double noticeEndsSeconds_ = -1.0; // when the title's notice ends; negative: none shown
 };
 
 } // namespace garmentia
