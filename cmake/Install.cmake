@@ -44,9 +44,21 @@ add_custom_command(OUTPUT ${GARMENTIA_COMPRESSED}
     COMMENT "Compressing the manual page and the changelog")
 add_custom_target(garmentia_compressed ALL DEPENDS ${GARMENTIA_COMPRESSED})
 install(FILES ${GARMENTIA_DIST_FOLDER}/garmentia.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-# The licence and the changes, where Debian looks for them (/usr/share/doc/garmentia).
+# The software centre's screenshot, which the metainfo names at the homepage: the dressed
+# closet as the picture key saves it, from a headless run of the game just built.
+set(GARMENTIA_SCREENSHOT ${GARMENTIA_DIST_FOLDER}/screenshot.png)
+add_custom_command(OUTPUT ${GARMENTIA_SCREENSHOT}
+    COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:garmentia> -DDATA=${CMAKE_SOURCE_DIR}/data
+            -DSCRIPT=${CMAKE_SOURCE_DIR}/dist/screenshot.script
+            -DWORK=${CMAKE_BINARY_DIR}/screenshot-run -DOUTPUT=${GARMENTIA_SCREENSHOT}
+            -P ${CMAKE_SOURCE_DIR}/cmake/Screenshot.cmake
+    DEPENDS garmentia ${GARMENTIA_DATA_FILES} dist/screenshot.script cmake/Screenshot.cmake
+    COMMENT "Playing the screenshot")
+add_custom_target(garmentia_screenshot ALL DEPENDS ${GARMENTIA_SCREENSHOT})
+# The licence, the changes and the screenshot, where Debian looks for a package's documents
+# (/usr/share/doc/garmentia).
 set(GARMENTIA_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/garmentia)
-install(FILES ${GARMENTIA_DIST_FOLDER}/changelog.gz dist/copyright
+install(FILES ${GARMENTIA_DIST_FOLDER}/changelog.gz dist/copyright ${GARMENTIA_SCREENSHOT}
         DESTINATION ${GARMENTIA_INSTALL_DOCDIR})
 
 # The icons are drawn from the data by the icons tool at build time, never by hand.
@@ -71,7 +83,11 @@ add_custom_command(OUTPUT ${GARMENTIA_WINDOW_ICON_SOURCE}
     DEPENDS icons ${GARMENTIA_DATA_FILES}
     COMMENT "Drawing the window's icon")
 target_sources(garmentia_sdl PRIVATE ${GARMENTIA_WINDOW_ICON_SOURCE})
-install(DIRECTORY ${GARMENTIA_ICON_FOLDER}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+# Each by name: whatever else the folder may hold (an icon of an earlier name) stays out.
+foreach(size ${GARMENTIA_ICON_SIZES})
+    install(FILES ${GARMENTIA_ICON_FOLDER}/${size}x${size}/apps/${GARMENTIA_APP_ID}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 
 # The Debian package: `make package`.
 set(CPACK_GENERATOR DEB)

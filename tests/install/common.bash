@@ -8,7 +8,7 @@ TEST_NAME=$(basename "$0" .sh)
 WORK="$BUILD_DIR/install-tests/$TEST_NAME"
 rm -rf "$WORK"
 mkdir -p "$WORK"
-APP_ID=org.garmentia.Garmentia
+APP_ID=org.garmentia.garmentia
 VERSION=$(sed -n 's/^project(Garmentia VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")
 
 # 77: a tool the test needs is missing here - reported as skipped, not passed.
@@ -54,6 +54,7 @@ expected_files() {
         echo "$prefix/share/man/man6/garmentia.6.gz"
         echo "$prefix/share/doc/garmentia/changelog.gz"
         echo "$prefix/share/doc/garmentia/copyright"
+        echo "$prefix/share/doc/garmentia/screenshot.png"
         for size in 32 64 128 256; do
             echo "$prefix/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
         done

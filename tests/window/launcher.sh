@@ -8,7 +8,7 @@
 source "$(dirname "$0")/session.bash" "$@"
 
 SOURCE_DIR=$(realpath "$TESTS_DIR/../..")
-APP_ID=org.garmentia.Garmentia
+APP_ID=org.garmentia.garmentia
 command -v xprop >/dev/null || skip "xprop is not installed"
 
 # The window's title within SECONDS equals TITLE (a regular expression), or the test fails;
