@@ -39,12 +39,13 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display number itself and writes it once it accepts clients.
+# Xvfb picks a free display number itself and writes it once it accepts clients. The screen
+# is 1280x1024 unless given as WIDTHxHEIGHT.
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
         skip "Xvfb or xdotool is not installed"
     fi
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break

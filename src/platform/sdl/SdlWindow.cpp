@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/sdl/WindowIcon.h"
+#include "platform/sdl/WindowManager.h"
 
 namespace garmentia {
 
@@ -100,6 +101,7 @@ PictureRect SdlWindow::Picture() const {
 }
 
 std::optional<WindowPlace> SdlWindow::Place() const {
+    if (coveredFrom_) return std::nullopt;
     const Uint32 notPlaced = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
                              SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
     if ((SDL_GetWindowFlags(window_) & notPlaced) != 0) return std::nullopt;
@@ -111,8 +113,29 @@ std::optional<WindowPlace> SdlWindow::Place() const {
 
 void SdlWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (coveredFrom_)
+        Uncover();
+    else if (!fullscreen && !WindowManagerRuns(window_))
+        CoverDisplay();
+    else
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     frames_.MarkDamaged();
+}
+
+void SdlWindow::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    coveredFrom_ = Place();
+    if (!coveredFrom_) return;
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+}
+
+void SdlWindow::Uncover() {
+    const WindowPlace place = *coveredFrom_;
+    coveredFrom_.reset();
+    SDL_SetWindowSize(window_, place.Width, place.Height);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
 }
 
 void SdlWindow::ShowNotice(const std::string& notice, double nowSeconds) {
