@@ -24,11 +24,7 @@ window_place() {
 
 # The window is at PLACE ("X Y WIDTH HEIGHT") within a few seconds.
 expect_place() {
-    for _ in $(seq 50); do
-        [ "$(window_place)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is at $(window_place), not $1"
+    expect_output "$1" "the window's place" window_place
 }
 
 # KEY puts the window on the whole screen with the picture as headless, and KEY again gives
