@@ -20,9 +20,9 @@ game-deps:
 # alone (`make game`, which `make install`, `make package` and `make play` build); each
 # configures it anew when it holds the other. The game's own files are compiled alike in
 # both, so a switch rebuilds nothing of the game. The other trees hold the whole project.
-#   $(call configure,TREE,GAME_ONLY,MORE CMAKE ARGUMENTS)
+#   $(call configure,TREE,GAME_ONLY,MORE CMAKE ARGUMENTS[,ENVIRONMENT])
 configure = grep -qsx 'GARMENTIA_GAME_ONLY:BOOL=$(2)' $(1)/CMakeCache.txt || \
-	cmake -S . -B $(1) $(CMAKE_GEN) -DGARMENTIA_GAME_ONLY=$(2) $(3)
+	$(4) cmake -S . -B $(1) $(CMAKE_GEN) -DGARMENTIA_GAME_ONLY=$(2) $(3)
 
 build: deps
 	$(call configure,$(BUILD),OFF,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -68,8 +68,7 @@ play: game-deps game
 
 # libFuzzer comes with clang: the fuzzing tree is the one built by clang.
 fuzz: deps
-	$(call configure,$(FUZZ_BUILD),OFF,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGARMENTIA_FUZZ=ON \
-		-DCMAKE_CXX_COMPILER=clang++)
+	$(call configure,$(FUZZ_BUILD),OFF,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGARMENTIA_FUZZ=ON,CXX=clang++)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./scripts/fuzz.sh $(FUZZ_BUILD)
 
