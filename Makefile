@@ -7,30 +7,34 @@ WEB_BUILD  ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
-.PHONY: deps build build-asan test test-fast bench play fuzz data sheets format-check clean soak
-.PHONY: install uninstall package web web-deps web-test
+.PHONY: deps game-deps build game build-asan test test-fast bench play fuzz data sheets
+.PHONY: format-check clean soak install uninstall package web web-deps web-test
 
 deps:
 	@./scripts/install-deps.sh
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+game-deps:
+	@./scripts/install-deps.sh --game
 
-$(ASAN_BUILD)/build.ninja:
-	cmake -S . -B $(ASAN_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DGARMENTIA_SANITIZE=ON
+# $(BUILD) holds either the whole project (`make build`, the developer targets) or the game
+# alone (`make game`, which `make install`, `make package` and `make play` build); each
+# configures it anew when it holds the other. The game's own files are compiled alike in
+# both, so a switch rebuilds nothing of the game. The other trees hold the whole project.
+#   $(call configure,TREE,GAME_ONLY,MORE CMAKE ARGUMENTS[,ENVIRONMENT])
+configure = grep -qsx 'GARMENTIA_GAME_ONLY:BOOL=$(2)' $(1)/CMakeCache.txt || \
+	$(4) cmake -S . -B $(1) $(CMAKE_GEN) -DGARMENTIA_GAME_ONLY=$(2) $(3)
 
-$(BENCH_BUILD)/build.ninja:
-	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
-
-# libFuzzer comes with clang: the fuzzing tree is the one built by clang.
-$(FUZZ_BUILD)/build.ninja:
-	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DGARMENTIA_FUZZ=ON
-
-build: deps $(BUILD)/build.ninja
+build: deps
+	$(call configure,$(BUILD),OFF,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 	cmake --build $(BUILD) -j $(JOBS)
 
-build-asan: deps $(ASAN_BUILD)/build.ninja
+# The game, its data and icons: needs only the packages README.md names, and installs none.
+game:
+	$(call configure,$(BUILD),ON,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	$(call configure,$(ASAN_BUILD),OFF,-DCMAKE_BUILD_TYPE=Debug -DGARMENTIA_SANITIZE=ON)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # ctest runs up to TEST_SLOTS tests at once, but only one a core of those that keep a core
@@ -49,7 +53,8 @@ test-fast: build
 	$(call run_tests,$(BUILD))
 
 # Fails when a goal line says MISSED.
-bench: deps $(BENCH_BUILD)/build.ninja
+bench: deps
+	$(call configure,$(BENCH_BUILD),OFF,-DCMAKE_BUILD_TYPE=Release)
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target garmentia_bench
 	$(BENCH_BUILD)/garmentia_bench
 
@@ -58,10 +63,12 @@ bench: deps $(BENCH_BUILD)/build.ninja
 soak: build
 	$(BUILD)/monkey_soak --events 1000000
 
-play: build
+play: game-deps game
 	cd data && ../$(BUILD)/garmentia
 
-fuzz: deps $(FUZZ_BUILD)/build.ninja
+# libFuzzer comes with clang: the fuzzing tree is the one built by clang.
+fuzz: deps
+	$(call configure,$(FUZZ_BUILD),OFF,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DGARMENTIA_FUZZ=ON,CXX=clang++)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	./scripts/fuzz.sh $(FUZZ_BUILD)
 
@@ -88,8 +95,8 @@ clean:
 # then the game's own data folder once it is empty.
 PREFIX ?= /usr/local
 
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+install: game
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
@@ -100,7 +107,7 @@ uninstall:
 	@rm -f $(BUILD)/install_manifest.txt
 
 # A Debian package of the game, installed under /usr: $(BUILD)/garmentia_VERSION_ARCH.deb.
-package: build
+package: game
 	cd $(BUILD) && cpack -G DEB
 
 # The game as a web page: $(WEB_BUILD)/page holds everything a static file server needs.

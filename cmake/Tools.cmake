@@ -4,13 +4,9 @@
 # unit tests check the icons' cropping.
 #
 # The font compiler runs at build time and is built with the game's folders (CMakeLists.txt).
-file(GLOB TOOL_MAINS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/main.cpp)
-foreach(tool_main ${TOOL_MAINS})
-    get_filename_component(tool_dir ${tool_main} DIRECTORY)
-    get_filename_component(tool_name ${tool_dir} NAME)
-    if(tool_name STREQUAL "fontgen")
-        continue()
-    endif()
+function(garmentia_add_tool tool_name)
+    set(tool_dir ${CMAKE_SOURCE_DIR}/tools/${tool_name})
+    set(tool_main ${tool_dir}/main.cpp)
     add_executable(${tool_name} ${tool_main})
     # Headers shared between tools and with the tests are named by folder ("sheets/...").
     target_include_directories(${tool_name} PRIVATE ${CMAKE_SOURCE_DIR}/tools)
@@ -23,6 +19,21 @@ foreach(tool_main ${TOOL_MAINS})
         target_link_libraries(${tool_name} PRIVATE tool_${tool_name})
     else()
         target_link_libraries(${tool_name} PRIVATE garmentia_shell)
+    endif()
+endfunction()
+
+# The game-only build needs just the one that draws the icons.
+if(GARMENTIA_GAME_ONLY)
+    garmentia_add_tool(icons)
+    return()
+endif()
+
+file(GLOB TOOL_MAINS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*/main.cpp)
+foreach(tool_main ${TOOL_MAINS})
+    get_filename_component(tool_dir ${tool_main} DIRECTORY)
+    get_filename_component(tool_name ${tool_dir} NAME)
+    if(NOT tool_name STREQUAL "fontgen")
+        garmentia_add_tool(${tool_name})
     endif()
 endforeach()
 

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing,
 # so a fresh machine and a warm one take the same path.
+#   install-deps.sh [--game] [MORE PACKAGES...]
+# --game: only what building the game alone needs (README.md, "Installing").
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev
-          libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool sox clang
-          libclang-rt-14-dev imagemagick ccache
-          desktop-file-utils appstream dpkg-dev strace python3)
+game=(build-essential cmake ninja-build pkg-config libsdl2-dev libpng-dev)
+developer=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils openbox sox clang
+           libclang-rt-14-dev imagemagick ccache desktop-file-utils appstream dpkg-dev
+           lintian strace python3)
+packages=("${game[@]}")
+if [ "${1:-}" = "--game" ]; then
+    shift
+else
+    packages+=("${developer[@]}")
+fi
 # Callers may name more packages (the web build adds its own).
 packages+=("$@")
 missing=()

@@ -64,6 +64,7 @@ bool TakePictureIfAsked(LibraryState& state, ScreenServices& services, const Ima
     const int error =
         SavePictureFile(screen, PictureFolderOf(services),
                         PictureStem(services.DateText(), services.TimeText()), written);
+    services.ShowNotice(PictureNotice(error, written));
     if (error == 0)
         ClickTimes(state, services, state.SoundLevel, 1.0f);
     else

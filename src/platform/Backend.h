@@ -36,6 +36,9 @@ class Backend {
     virtual void PollInput(ScreenServices& services) = 0;
     // Whether a palette can be set (an adapter without one makes set-palette fail).
     virtual bool SupportsPalette() const { return true; }
+    // A short line for the player that is no part of the game's picture (the window shows
+    // it in its title for a while); a backend with no such place drops it.
+    virtual void ShowNotice(const std::string&) {}
 
     // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
     // a replayed recording hands back the seed it noted instead (the clock's by default).

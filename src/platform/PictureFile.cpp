@@ -87,4 +87,9 @@ int SavePictureFile(const Display& display, const std::filesystem::path& folder,
     return PathFileAccessError;
 }
 
+std::string PictureNotice(int error, const std::filesystem::path& written) {
+    if (error != NoError) return "Picture not saved: " + ErrorReport(error);
+    return "Picture saved: " + written.filename().string();
+}
+
 } // namespace garmentia

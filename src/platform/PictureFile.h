@@ -20,4 +20,8 @@ std::vector<std::uint32_t> RenderSavedPicture(const Display& display);
 int SavePictureFile(const Display& display, const std::filesystem::path& folder,
                     const std::string& stem, std::filesystem::path& written);
 
+// What the player is told beside the picture after SavePictureFile returned `error`:
+// "Picture saved: NAME.png" with the file's name, or "Picture not saved: " and the reason.
+std::string PictureNotice(int error, const std::filesystem::path& written);
+
 } // namespace garmentia

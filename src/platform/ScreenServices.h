@@ -74,6 +74,8 @@ class ScreenServices {
     int KeyboardControllerWrite(int byte);
 
     Backend& GetBackend() { return backend_; }
+    // Tells the player something beside the picture, where the backend has room for it.
+    void ShowNotice(const std::string& text) { backend_.ShowNotice(text); }
 
     // --- where the picture key saves; empty: the user's pictures folder ---
     std::filesystem::path PictureFolder;

@@ -8,7 +8,7 @@ TEST_NAME=$(basename "$0" .sh)
 WORK="$BUILD_DIR/install-tests/$TEST_NAME"
 rm -rf "$WORK"
 mkdir -p "$WORK"
-APP_ID=org.garmentia.Garmentia
+APP_ID=org.garmentia.garmentia
 VERSION=$(sed -n 's/^project(Garmentia VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")
 
 # 77: a tool the test needs is missing here - reported as skipped, not passed.
@@ -23,6 +23,20 @@ fail() {
     exit 1
 }
 
+# What `make package` runs, with the package and its working files kept in this test's
+# folder; PACKAGE names the package.
+PACKAGE=""
+build_package() {
+    for tool in cpack dpkg-deb dpkg-shlibdeps; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+    (cd "$BUILD_DIR" && cpack -G DEB -B "$WORK/cpack") >"$WORK/cpack.log" 2>&1 ||
+        fail "cpack failed: $(tail -5 "$WORK/cpack.log")"
+    local packages=("$WORK"/cpack/garmentia_"$VERSION"_*.deb)
+    [ -f "${packages[0]}" ] || fail "no garmentia_${VERSION}_ARCH.deb: $(ls "$WORK/cpack")"
+    PACKAGE=${packages[0]}
+}
+
 # "WIDTHxHEIGHT" from a PNG file's header.
 png_size() {
     od -An -tu1 -j16 -N8 "$1" |
@@ -33,11 +47,14 @@ png_size() {
 expected_files() {
     local prefix=$1
     {
-        echo "$prefix/bin/garmentia"
+        echo "$prefix/games/garmentia"
         for file in "$SOURCE_DIR"/data/*; do echo "$prefix/share/garmentia/$(basename "$file")"; done
         echo "$prefix/share/applications/$APP_ID.desktop"
         echo "$prefix/share/metainfo/$APP_ID.metainfo.xml"
-        echo "$prefix/share/man/man6/garmentia.6"
+        echo "$prefix/share/man/man6/garmentia.6.gz"
+        echo "$prefix/share/doc/garmentia/changelog.gz"
+        echo "$prefix/share/doc/garmentia/copyright"
+        echo "$prefix/share/doc/garmentia/screenshot.png"
         for size in 32 64 128 256; do
             echo "$prefix/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
         done
@@ -45,11 +62,16 @@ expected_files() {
 }
 
 # Checks the installed tree under ROOT/PREFIX: exactly the expected files, icons of their
-# sizes drawn from a figure (more than a few colours), and the installed data unchanged.
+# sizes, the installed data unchanged, and the program stripped as Debian's packaging tools
+# strip it: no symbols, no debug information, no compilers' notes.
 check_installed_tree() {
     local root=$1 prefix=$2
     diff <(expected_files "$prefix") <(cd "$root" && find . -type f | sed 's|^\.||' | sort) ||
         fail "the installed files differ from the expected ones (< expected, > installed)"
+    local sections
+    sections=$(readelf -SW "$root$prefix/games/garmentia" | grep -oE ' \.(symtab|debug_[a-z]*|comment|note) ' |
+        tr -d ' ' | tr '\n' ' ' || true)
+    [ -z "$sections" ] || fail "the installed program is not stripped: it has $sections"
     for size in 32 64 128 256; do
         local icon="$root$prefix/share/icons/hicolor/${size}x$size/apps/$APP_ID.png"
         [ "$(png_size "$icon")" = "${size}x$size" ] || fail "$icon is $(png_size "$icon")"

@@ -4,16 +4,9 @@
 # data folder.
 source "$(dirname "$0")/common.bash" "$@"
 
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-
-# What `make package` runs, with the package and its working files kept in this test's folder.
-(cd "$BUILD_DIR" && cpack -G DEB -B "$WORK/cpack") >"$WORK/cpack.log" 2>&1 ||
-    fail "cpack failed: $(tail -5 "$WORK/cpack.log")"
-packages=("$WORK"/cpack/garmentia_"$VERSION"_*.deb)
-[ -f "${packages[0]}" ] || fail "no garmentia_${VERSION}_ARCH.deb: $(ls "$WORK/cpack")"
-deb=${packages[0]}
+command -v dpkg-parsechangelog >/dev/null || skip "dpkg-parsechangelog is not installed"
+build_package
+deb=$PACKAGE
 
 dpkg-deb -I "$deb" >"$WORK/info"
 grep -q "^ Package: garmentia$" "$WORK/info" || fail "the package is not named garmentia"
@@ -30,6 +23,9 @@ diff <(expected_files /usr) "$WORK/contents" ||
 
 dpkg-deb -x "$deb" "$WORK/root"
 check_installed_tree "$WORK/root" /usr
-run_headless_from "$WORK/root/usr/bin/garmentia" "$WORK/elsewhere" "$WORK/home"
+zcat "$WORK/root/usr/share/doc/garmentia/changelog.gz" >"$WORK/changelog"
+[ "$(dpkg-parsechangelog -l "$WORK/changelog" -S Version)" = "$VERSION" ] ||
+    fail "the changelog's latest entry is not version $VERSION"
+run_headless_from "$WORK/root/usr/games/garmentia" "$WORK/elsewhere" "$WORK/home"
 check_headless_run "$WORK/elsewhere" "$WORK/home" "$WORK/root/usr/share/garmentia"
 echo "ok"

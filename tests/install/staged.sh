@@ -17,31 +17,37 @@ restore_manifest() {
 }
 trap restore_manifest EXIT
 
-# The command `make install` runs, without the build and dependency steps before it.
-DESTDIR="$STAGE" cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log"
+# The command `make install` runs, without the build step before it.
+DESTDIR="$STAGE" cmake --install "$BUILD_DIR" --prefix "$PREFIX" --strip >"$WORK/install.log"
 check_installed_tree "$STAGE" "$PREFIX"
 
+DESKTOP_ENTRY="$INSTALLED/share/applications/$APP_ID.desktop"
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$INSTALLED/share/applications/$APP_ID.desktop" ||
-        fail "desktop-file-validate rejects the desktop entry"
+    desktop-file-validate "$DESKTOP_ENTRY" || fail "desktop-file-validate rejects the desktop entry"
 fi
+# The menu starts the program by its name, which the games folder on the PATH holds.
+[ "$(sed -n 's/^Exec=//p' "$DESKTOP_ENTRY")" = garmentia ] ||
+    fail "the desktop entry starts '$(sed -n 's/^Exec=//p' "$DESKTOP_ENTRY")'"
+[ "$(PATH="$INSTALLED/games:/usr/bin:/bin" command -v garmentia)" = "$INSTALLED/games/garmentia" ] ||
+    fail "garmentia is not found on a PATH with the games folder"
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$INSTALLED/share/metainfo/$APP_ID.metainfo.xml" >"$WORK/appstream.log" ||
-        fail "appstreamcli rejects the metainfo: $(cat "$WORK/appstream.log")"
+    appstreamcli validate --no-net --pedantic "$INSTALLED/share/metainfo/$APP_ID.metainfo.xml" \
+        >"$WORK/appstream.log" || fail "appstreamcli rejects the metainfo: $(cat "$WORK/appstream.log")"
 fi
 # The manual renders without a warning and names every option --help lists.
-MANWIDTH=100 man --warnings -l "$INSTALLED/share/man/man6/garmentia.6" >/dev/null 2>"$WORK/man.err"
+MANUAL="$INSTALLED/share/man/man6/garmentia.6.gz"
+MANWIDTH=100 man --warnings -l "$MANUAL" >/dev/null 2>"$WORK/man.err"
 [ -s "$WORK/man.err" ] && fail "man warns: $(cat "$WORK/man.err")"
-manual=$(MANWIDTH=100 man -E ascii -l "$INSTALLED/share/man/man6/garmentia.6" 2>/dev/null)
-for option in $("$INSTALLED/bin/garmentia" --help | grep -o -- '^  --[a-z-]*'); do
+manual=$(MANWIDTH=100 man -E ascii -l "$MANUAL" 2>/dev/null)
+for option in $("$INSTALLED/games/garmentia" --help | grep -o -- '^  --[a-z-]*'); do
     grep -q -- "$option" <<<"$manual" || fail "the manual does not describe $option"
 done
-[ "$("$INSTALLED/bin/garmentia" --version)" = "garmentia $VERSION" ] ||
-    fail "--version says '$("$INSTALLED/bin/garmentia" --version)', not 'garmentia $VERSION'"
+[ "$("$INSTALLED/games/garmentia" --version)" = "garmentia $VERSION" ] ||
+    fail "--version says '$("$INSTALLED/games/garmentia" --version)', not 'garmentia $VERSION'"
 
 # Started from another folder, with the installed files read-only as for a player.
 chmod -R a-w "$STAGE"
-run_headless_from "$INSTALLED/bin/garmentia" "$WORK/elsewhere" "$WORK/home"
+run_headless_from "$INSTALLED/games/garmentia" "$WORK/elsewhere" "$WORK/home"
 chmod -R u+w "$STAGE"
 check_headless_run "$WORK/elsewhere" "$WORK/home" "$INSTALLED/share/garmentia"
 check_installed_tree "$STAGE" "$PREFIX"
@@ -50,7 +56,7 @@ check_installed_tree "$STAGE" "$PREFIX"
 
 # Without a data folder and without a home for one, a one-line reason and status 1.
 status=0
-(cd "$WORK/elsewhere" && env -u HOME -u XDG_DATA_HOME "$INSTALLED/bin/garmentia" --headless \
+(cd "$WORK/elsewhere" && env -u HOME -u XDG_DATA_HOME "$INSTALLED/games/garmentia" --headless \
     >/dev/null 2>"$WORK/nohome.err") || status=$?
 [ "$status" = 1 ] && [ "$(wc -l <"$WORK/nohome.err")" = 1 ] && grep -q "HOME" "$WORK/nohome.err" ||
     fail "without a home folder: status $status, '$(cat "$WORK/nohome.err")'"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "library/PictureKey.h"
+#include "platform/Errors.h"
 #include "platform/KeyNames.h"
 #include "platform/PictureFile.h"
 #include "platform/PicturesFolder.h"
@@ -108,6 +109,9 @@ TEST_F(PictureKey, SavesThePictureAtFourToThreeSharpAndWithoutThePointer) {
     EXPECT_EQ(services.ReadKey(), "c") << "the game's keys are untouched";
     EXPECT_EQ(state.ErrorCode, 0);
     EXPECT_TRUE(state.MessageText.empty());
+    EXPECT_EQ(backend.Notices,
+              std::vector<std::string>{"Picture saved: Garmentia-2027-06-15-10-00-05.png"})
+        << "the window names the file beside the picture";
 }
 
 TEST_F(PictureKey, NeverOverwritesAPicture) {
@@ -152,6 +156,8 @@ TEST_F(PictureKey, AFolderThatCannotTakeItGetsAOneLineMessage) {
     EXPECT_EQ(services.Screen.Foreground(), 7);
     EXPECT_EQ(state.ErrorCode, 0);
     EXPECT_TRUE(fs::is_regular_file(folder / "Garmentia"));
+    EXPECT_EQ(backend.Notices,
+              std::vector<std::string>{"Picture not saved: " + ErrorReport(PathNotFound)});
 }
 
 TEST(PictureNames, StemIsDateAndTime) {

@@ -11,6 +11,7 @@
 //   };
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -35,6 +36,9 @@ class FakeBackend final : public Backend {
     std::string DateText() override { return Date; }
     std::string TimeText() override { return Time; }
     bool SupportsPalette() const override { return PaletteSupported; }
+    // The notices shown so far, in order.
+    std::vector<std::string> Notices;
+    void ShowNotice(const std::string& text) override { Notices.push_back(text); }
 
     // Moves the virtual time on by `seconds`, wrapping the wall clock at midnight.
     void Advance(double seconds) {

@@ -63,6 +63,27 @@ TEST(IconImage, CentresTheFigureWithTallPixelsAndShowsNothingBeyondTheStage) {
     EXPECT_EQ(std::count(edgeIcon.begin(), edgeIcon.end(), Elsewhere), 0);
 }
 
+TEST(IconImage, APortraitIsTheFiguresTopCentredOnTheHeadNotOnWhatItHolds) {
+    // A head 20 wide on a body 40 wide, 100 rows in all, and a purse held out low at the
+    // left, which widens the figure but must not pull the portrait aside.
+    std::vector<std::uint32_t> rgb(Display::Width * Display::Height, Wall);
+    const auto paint = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x)
+                rgb[static_cast<std::size_t>(y * Display::Width + x)] = Figure;
+    };
+    paint(200, 100, 219, 119);
+    paint(190, 120, 229, 199);
+    paint(160, 170, 169, 180);
+    const Region figure = FindFigure(rgb, Stage, Wall);
+    ASSERT_EQ(figure.Left, 160);
+    const Region portrait = FindPortrait(rgb, figure, Wall, 30);
+    EXPECT_EQ(portrait.Top, 99) << "a row of room above the head";
+    EXPECT_EQ(portrait.Bottom - portrait.Top + 1, 30);
+    EXPECT_EQ(portrait.Right - portrait.Left + 1, 41) << "30 rows are 41 pixels on a 4:3 screen";
+    EXPECT_NEAR((portrait.Left + portrait.Right) / 2.0, 209.5, 1.0);
+}
+
 TEST(IconImage, ShrinkingAveragesThePixelsEachIconPixelCovers) {
     // Stripes one pixel wide, alternately black and white, shrunk eightfold: grey, not a
     // colour picked by chance.

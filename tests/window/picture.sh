@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The window shows the same picture as the headless screenshot of the credits: at the size
 # it starts with, and after being squeezed to 1x1 and pulled to an odd size (letterboxed).
-# Esc typed into the window ends the game normally. (Full screen needs a window manager,
-# which the test's bare X server does not have.)
+# Esc typed into the window ends the game normally. (Full screen: fullscreen.sh.)
 source "$(dirname "$0")/session.bash" "$@"
 
 start_xvfb

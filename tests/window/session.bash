@@ -39,12 +39,13 @@ fail() {
     exit 1
 }
 
-# Xvfb picks a free display number itself and writes it once it accepts clients.
+# Xvfb picks a free display number itself and writes it once it accepts clients. The screen
+# is 1280x1024 unless given as WIDTHxHEIGHT.
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
         skip "Xvfb or xdotool is not installed"
     fi
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
+    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break
@@ -89,13 +90,21 @@ window_size() {
     xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
 }
 
-# Waits until the window has the size given, for window managers (and Xvfb) take a moment.
-expect_window_size() {
+# Waits until COMMAND prints EXPECTED, for window managers (and Xvfb) take a moment; fails
+# naming WHAT otherwise.
+expect_output() {
+    local expected=$1 what=$2
+    shift 2
     for _ in $(seq 50); do
-        [ "$(window_size)" = "$1 $2" ] && return 0
+        [ "$("$@")" = "$expected" ] && return 0
         sleep 0.1
     done
-    fail "the window is $(window_size), not $1 $2"
+    fail "$what is $("$@"), not $expected"
+}
+
+# Waits until the window has the size given.
+expect_window_size() {
+    expect_output "$1 $2" "the window's size" window_size
 }
 
 # Screenshot of the window as $WORK/NAME-window.png; the picture inside it, where the

@@ -47,6 +47,24 @@ Region FindFigure(const std::vector<std::uint32_t>& rgb, const Region& within,
     return found.Left > found.Right ? within : found;
 }
 
+Region FindPortrait(const std::vector<std::uint32_t>& rgb, const Region& figure,
+                    std::uint32_t background, int heightPercent) {
+    const int rows = std::max(1, (figure.Bottom - figure.Top + 1) * heightPercent / 100);
+    const int across = static_cast<int>(std::lround(rows * PixelAspect));
+    long sum = 0, count = 0;
+    for (int y = figure.Top; y < figure.Top + rows / 2; ++y)
+        for (int x = figure.Left; x <= figure.Right; ++x)
+            if (rgb[static_cast<std::size_t>(y * Display::Width + x)] != background) {
+                sum += x;
+                ++count;
+            }
+    const int middle = count > 0 ? static_cast<int>(sum / count) : (figure.Left + figure.Right) / 2;
+    // A little room above the top, as much as a twentieth of the portrait.
+    const int top = figure.Top - rows / 20;
+    const int left = middle - across / 2;
+    return {left, top, left + across - 1, top + rows - 1};
+}
+
 std::vector<std::uint32_t> ScaleToSquare(const std::vector<std::uint32_t>& rgb,
                                          const Region& within, const Region& figure,
                                          std::uint32_t background, int size, int marginPercent) {

@@ -18,6 +18,13 @@ struct Region {
 Region FindFigure(const std::vector<std::uint32_t>& rgb, const Region& within,
                   std::uint32_t background);
 
+// The head and shoulders of `figure` (a region FindFigure found): a region as wide as it is
+// tall on a 4:3 screen, `heightPercent` of the figure's height, starting just above its top
+// and centred across on the middle of what differs from `background` in its upper half (the head
+// and its hat, not a purse held out at the side).
+Region FindPortrait(const std::vector<std::uint32_t>& rgb, const Region& figure,
+                    std::uint32_t background, int heightPercent);
+
 // A `size` x `size` picture of `figure`, centred, with its longer side filling all but
 // `marginPercent` of the square; each icon pixel is the average of the screen pixels it
 // covers, and what lies outside `within` is `background`.

@@ -89,8 +89,11 @@ class ScriptParser {
     Script Parse(std::string_view text);
 
   private:
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw ScriptError("script line " + std::to_string(lineNumber_) + ": " + problem);
+    // A view, so that a literal problem stays whole in the program: built into a string at
+    // the call, it would be stored in pieces, which the package checker reads as misspelt.
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw ScriptError("script line " + std::to_string(lineNumber_) + ": " +
+                          std::string(problem));
     }
     void ParseLine(std::string_view line);
     void ParseWait(std::string_view argument);

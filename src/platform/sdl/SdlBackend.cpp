@@ -91,6 +91,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlSettings& settings, std::s
     // SDL's own handlers would turn the signals into a quit event that waits its turn
     // behind the queue; the game's handler below ends the game at its next poll.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The desktop ties a window to its launcher by the window's class (X11) or app id
+    // (Wayland): both are the desktop entry's name, which its StartupWMClass repeats. The
+    // SDL of Debian 12 (2.26) reads them from the environment only.
+    setenv("SDL_VIDEO_X11_WMCLASS", GARMENTIA_APP_ID, 1);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", GARMENTIA_APP_ID, 1);
     CatchStopSignals();
     bool started = false;
     {
@@ -167,7 +172,12 @@ void SdlBackend::PollInput(ScreenServices& services) {
     // An unplugged sound device plays nothing more; the game goes on silently.
     if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
     devices.Pacing.NoteReading(input, services.Screen, now);
+    devices.Window.EndNoticeIfDue(now);
     if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
+}
+
+void SdlBackend::ShowNotice(const std::string& text) {
+    devices_->Window.ShowNotice(text, devices_->Seconds());
 }
 
 } // namespace garmentia

@@ -33,6 +33,8 @@ class SdlBackend final : public Backend {
     // Both throw GameEnded (status 0) when the player closes the window.
     void Yield(ScreenServices& services) override;
     void PollInput(ScreenServices& services) override;
+    // In the window's title, for a few seconds.
+    void ShowNotice(const std::string& text) override;
 
   private:
     struct Devices;

@@ -1,8 +1,13 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include "platform/sdl/WindowIcon.h"
+#include "platform/sdl/WindowManager.h"
+
 namespace garmentia {
 
 namespace {
+
+constexpr const char* Title = "Garmentia";
 
 int StartingScale(const WindowSettings& settings) {
     if (settings.Scale > 0) return settings.Scale;
@@ -37,6 +42,16 @@ SDL_Rect StartingRect(const WindowSettings& settings) {
     return rect;
 }
 
+// The desktop shows it in the window's frame and task list; a window without it still works.
+void SetWindowIcon(SDL_Window* window) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(WindowIconRgb), WindowIconSize, WindowIconSize, 32,
+        WindowIconSize * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+    if (icon == nullptr) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 } // namespace
 
 SdlWindow::~SdlWindow() {
@@ -53,8 +68,11 @@ bool SdlWindow::Open(const WindowSettings& settings, std::string& failure) {
     // window's size says at a display scale of 2: the whole-multiple fit then uses them all.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Garmentia", rect.x, rect.y, rect.w, rect.h, flags);
-    if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    window_ = SDL_CreateWindow(Title, rect.x, rect.y, rect.w, rect.h, flags);
+    if (window_ != nullptr) {
+        SetWindowIcon(window_);
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      Display::Width, Display::Height);
@@ -83,6 +101,7 @@ PictureRect SdlWindow::Picture() const {
 }
 
 std::optional<WindowPlace> SdlWindow::Place() const {
+    if (coveredFrom_) return std::nullopt;
     const Uint32 notPlaced = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP |
                              SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED;
     if ((SDL_GetWindowFlags(window_) & notPlaced) != 0) return std::nullopt;
@@ -94,8 +113,40 @@ std::optional<WindowPlace> SdlWindow::Place() const {
 
 void SdlWindow::ToggleFullscreen() {
     const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (coveredFrom_)
+        Uncover();
+    else if (!fullscreen && !WindowManagerRuns(window_))
+        CoverDisplay();
+    else
+        SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     frames_.MarkDamaged();
+}
+
+void SdlWindow::CoverDisplay() {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) return;
+    coveredFrom_ = Place();
+    if (!coveredFrom_) return;
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+}
+
+void SdlWindow::Uncover() {
+    const WindowPlace place = *coveredFrom_;
+    coveredFrom_.reset();
+    SDL_SetWindowSize(window_, place.Width, place.Height);
+    SDL_SetWindowPosition(window_, place.X, place.Y);
+}
+
+void SdlWindow::ShowNotice(const std::string& notice, double nowSeconds) {
+    SDL_SetWindowTitle(window_, notice.c_str());
+    noticeEndsSeconds_ = nowSeconds + NoticeSeconds;
+}
+
+void SdlWindow::EndNoticeIfDue(double nowSeconds) {
+    if (noticeEndsSeconds_ < 0.0 || nowSeconds < noticeEndsSeconds_) return;
+    SDL_SetWindowTitle(window_, Title);
+    noticeEndsSeconds_ = -1.0;
 }
 
 void SdlWindow::PresentIfDue(const Display& screen, double nowSeconds) {

@@ -36,7 +36,15 @@ class SdlWindow {
     // cursor blinked, unless the last frame is less than a frame time old.
     void PresentIfDue(const Display& screen, double nowSeconds);
     void MarkDamaged() { frames_.MarkDamaged(); }
+    // Full screen on or off. Without a window manager to ask (a bare X11 display), the
+    // window covers its display itself, and leaving gives it back its place and size.
     void ToggleFullscreen();
+
+    // The title tells `notice` for NoticeSeconds from `nowSeconds`, then the game's name
+    // again (at the first EndNoticeIfDue after that); a later notice takes its place.
+    static constexpr double NoticeSeconds = 3.0;
+    void ShowNotice(const std::string& notice, double nowSeconds);
+    void EndNoticeIfDue(double nowSeconds);
 
     // Where the picture sits in window coordinates (mouse events come in those).
     PictureRect Picture() const;
@@ -47,11 +55,15 @@ class SdlWindow {
 
   private:
     void Present(const std::vector<std::uint32_t>& rgb);
+    void CoverDisplay();
+    void Uncover();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     FramePacing frames_;
+    double noticeEndsSeconds_ = -1.0;        // when the title's notice ends; negative: none shown
+    std::optional<WindowPlace> coveredFrom_; // the place left while covering the display
 };
 
 } // namespace garmentia
