@@ -10,6 +10,7 @@ namespace garmentia {
 namespace {
 
 constexpr std::string_view FileName = "window";
+constexpr std::string_view LittleHandsFileName = "little-hands";
 // Beyond any desktop; a file with more is not one we wrote.
 constexpr int LargestCoordinate = 1 << 15;
 constexpr int SmallestWidth = 64, SmallestHeight = 48;
@@ -69,13 +70,36 @@ std::optional<WindowPlace> ReadWindowPlace(const std::filesystem::path& folder) 
     return ParseWindowPlace(text);
 }
 
-bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& place) {
+namespace {
+
+bool WriteInFolder(const std::filesystem::path& folder, std::string_view name,
+                   const std::string& text) {
     if (folder.empty()) return false;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return false;
     DirectoryFileLayer files(folder.string());
-    return files.WriteWholeAtomically(FileName, WindowPlaceText(place)) == NoError;
+    return files.WriteWholeAtomically(name, text) == NoError;
+}
+
+} // namespace
+
+bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& place) {
+    return WriteInFolder(folder, FileName, WindowPlaceText(place));
+}
+
+std::optional<bool> ReadLittleHandsChoice(const std::filesystem::path& folder) {
+    if (folder.empty()) return std::nullopt;
+    DirectoryFileLayer files(folder.string());
+    std::string text;
+    if (files.ReadWhole(LittleHandsFileName, text) != NoError) return std::nullopt;
+    if (text == "on\n") return true;
+    if (text == "off\n") return false;
+    return std::nullopt;
+}
+
+bool WriteLittleHandsChoice(const std::filesystem::path& folder, bool on) {
+    return WriteInFolder(folder, LittleHandsFileName, on ? "on\n" : "off\n");
 }
 
 } // namespace garmentia

@@ -27,4 +27,10 @@ std::optional<WindowPlace> ReadWindowPlace(const std::filesystem::path& folder);
 // Creates the folder if needed; false when the place could not be kept.
 bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& place);
 
+// The window's other memory: whether the player last chose the little-hands way of
+// playing, in the file "little-hands" beside the place ("on" or "off"); nothing when none
+// was kept or it cannot be read.
+std::optional<bool> ReadLittleHandsChoice(const std::filesystem::path& folder);
+bool WriteLittleHandsChoice(const std::filesystem::path& folder, bool on);
+
 } // namespace garmentia

@@ -74,10 +74,10 @@ void RecordSession(Backend& backend, InputRecorder& recorder, const ScreenServic
 int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
+    services.LittleHands = options.LittleHands;
     const std::string note = backend.Connect(services);
     if (!note.empty()) errors << "garmentia: " << note << '\n';
     if (options.Seed) services.SetSeedSalt(*options.Seed);
-    services.LittleHands = options.LittleHands;
 
     InputRecorder recorder;
     if (!options.RecordPath.empty()) {

@@ -11,19 +11,6 @@ SOURCE_DIR=$(realpath "$TESTS_DIR/../..")
 APP_ID=org.garmentia.garmentia
 command -v xprop >/dev/null || skip "xprop is not installed"
 
-# The window's title within SECONDS equals TITLE (a regular expression), or the test fails;
-# TITLE_SEEN holds it.
-TITLE_SEEN=""
-expect_title() {
-    local title=$1 seconds=$2
-    for _ in $(seq 0 $((seconds * 10))); do
-        TITLE_SEEN=$(xdotool getwindowname "$WINDOW")
-        [[ "$TITLE_SEEN" =~ ^$title$ ]] && return 0
-        sleep 0.1
-    done
-    fail "the title is '$TITLE_SEEN', not '$title'"
-}
-
 # The title reads TITLE at once, still does 2.3 s later, and is "Garmentia" again soon
 # after the three seconds.
 expect_notice() {

@@ -213,3 +213,16 @@ expect_exit() {
     GAME_PID=""
     [ "$actual" = "$status" ] || fail "the game ended with status $actual, not $status"
 }
+
+# The window's title within SECONDS equals TITLE (a regular expression), or the test fails;
+# TITLE_SEEN holds it.
+TITLE_SEEN=""
+expect_title() {
+    local title=$1 seconds=$2
+    for _ in $(seq 0 $((seconds * 10))); do
+        TITLE_SEEN=$(xdotool getwindowname "$WINDOW")
+        [[ "$TITLE_SEEN" =~ ^$title$ ]] && return 0
+        sleep 0.1
+    done
+    fail "the title is '$TITLE_SEEN', not '$title'"
+}

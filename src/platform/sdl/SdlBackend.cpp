@@ -120,6 +120,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const SdlSettings& settings, std::s
 
 std::string SdlBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = settings_.MouseInstalled;
+    // The window remembers the player's last F9; --little-hands turns it on regardless.
+    if (ReadLittleHandsChoice(WindowPlaceFolder()).value_or(false)) services.LittleHands = true;
     if (!settings_.Audio) return "";
     Devices& devices = *devices_;
     devices.Audio =

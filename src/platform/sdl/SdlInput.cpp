@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
 #include "platform/GameEnded.h"
+#include "platform/WindowPlace.h"
 #include "platform/sdl/SdlKeys.h"
 
 namespace garmentia {
@@ -19,6 +20,11 @@ int ButtonBit(Uint8 button) {
         return 0;
     }
 }
+
+constexpr SDL_Scancode LittleHandsScancode = SDL_SCANCODE_F9;
+constexpr const char* LittleHandsOnNotice = "Little hands on";
+constexpr const char* LittleHandsOffNotice = "Little hands off";
+constexpr double LittleHandsNoticeSeconds = 2.0;
 
 bool IsFullscreenToggle(const SDL_Keysym& key) {
     return key.scancode == SDL_SCANCODE_F11 ||
@@ -56,7 +62,7 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
         HandleWindowEvent(event.window, services.Mouse);
         break;
     case SDL_KEYDOWN:
-        HandleKeyDown(event.key, services.Keys);
+        HandleKeyDown(event.key, services);
         break;
     case SDL_TEXTINPUT:
         NoteKeys(PushTypedText(event.text.text, services.Keys));
@@ -79,13 +85,27 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
     }
 }
 
-void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, Keyboard& keys) {
+void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services) {
     if (IsFullscreenToggle(key.keysym)) {
         if (key.repeat == 0) window_.ToggleFullscreen();
         return;
     }
+    if (key.keysym.scancode == LittleHandsScancode) {
+        if (key.repeat == 0) SwitchLittleHands(services);
+        return;
+    }
     if (key.keysym.scancode == SDL_SCANCODE_INSERT && key.repeat == 0) insertOn_ = !insertOn_;
-    NoteKeys(PushKeyDown(key.keysym, key.repeat != 0, keys));
+    NoteKeys(PushKeyDown(key.keysym, key.repeat != 0, services.Keys));
+}
+
+// The window's key for the little-hands way of playing: the title says which way it now
+// is, the window remembers it for the next start, and a recording notes the switch.
+void SdlInput::SwitchLittleHands(ScreenServices& services) {
+    services.LittleHands = !services.LittleHands;
+    window_.ShowNotice(services.LittleHands ? LittleHandsOnNotice : LittleHandsOffNotice,
+                       pumpSeconds_, LittleHandsNoticeSeconds);
+    WriteLittleHandsChoice(WindowPlaceFolder(), services.LittleHands);
+    if (recorder_ != nullptr) recorder_->NoteLittleHands(pumpSeconds_, services.LittleHands);
 }
 
 // Typed text arrives as several keys at once; each is one line of the recording.

@@ -138,9 +138,9 @@ void SdlWindow::Uncover() {
     SDL_SetWindowPosition(window_, place.X, place.Y);
 }
 
-void SdlWindow::ShowNotice(const std::string& notice, double nowSeconds) {
+void SdlWindow::ShowNotice(const std::string& notice, double nowSeconds, double forSeconds) {
     SDL_SetWindowTitle(window_, notice.c_str());
-    noticeEndsSeconds_ = nowSeconds + NoticeSeconds;
+    noticeEndsSeconds_ = nowSeconds + forSeconds;
 }
 
 void SdlWindow::EndNoticeIfDue(double nowSeconds) {

@@ -43,7 +43,8 @@ class SdlWindow {
     // The title tells `notice` for NoticeSeconds from `nowSeconds`, then the game's name
     // again (at the first EndNoticeIfDue after that); a later notice takes its place.
     static constexpr double NoticeSeconds = 3.0;
-    void ShowNotice(const std::string& notice, double nowSeconds);
+    void ShowNotice(const std::string& notice, double nowSeconds,
+                    double forSeconds = NoticeSeconds);
     void EndNoticeIfDue(double nowSeconds);
 
     // Where the picture sits in window coordinates (mouse events come in those).

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Little hands in the window. F9 switches the way of playing on; the title says so for two
+# seconds; a left click on a shelf figure then takes it down, as the headless run with
+# --little-hands shows it. The window remembers the choice: the next start plays that way
+# at once, and F9 switches it off again (and says so).
+source "$(dirname "$0")/session.bash" "$@"
+
+CHOICE="$XDG_CONFIG_HOME/garmentia/little-hands"
+
+# The headless picture of a left click on the first G figure with --little-hands.
+printf 'wait 10\nkey n\nwait 3\nmouse 140 20\nwait 0.3\npress left\nwait 3\nshot taken.png\nkey Esc\n' \
+    >"$WORK/taken.script"
+(cd "$DATA_DIR" && "$GARMENTIA" --headless --little-hands --script "$WORK/taken.script" \
+    --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
+
+left_click_on_the_shelf() {
+    local x y
+    read -r x y < <(window_point 140 20)
+    xdotool mousemove --window "$WINDOW" "$x" "$y"
+    sleep 0.3
+    xdotool click 1
+}
+
+start_xvfb
+start_game
+play_to_the_closet
+xdotool key F9
+expect_title "Little hands on" 1
+sleep 2.3
+expect_title Garmentia 1
+[ "$(cat "$CHOICE")" = on ] || fail "the window did not keep the choice"
+left_click_on_the_shelf
+expect_same_picture taken-after-f9 taken.png 10
+kill -TERM "$GAME_PID"
+expect_exit 0 10
+
+start_game
+play_to_the_closet
+left_click_on_the_shelf
+expect_same_picture taken-remembered taken.png 10
+xdotool key F9
+expect_title "Little hands off" 1
+[ "$(cat "$CHOICE")" = off ] || fail "the window did not keep the choice"
+kill -TERM "$GAME_PID"
+expect_exit 0 10
+echo "ok"
