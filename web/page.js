@@ -244,6 +244,7 @@ Module.garmentia = (function () {
     FS.mkdir(root);
     FS.mount(FS.filesystems.IDBFS, {}, root);
     storageWorks = await syncStorage(true);
+    if (!storageWorks) sign.textContent = "This browser keeps no files for the page: they last while it is open.";
     if (sessionStorage.getItem(AfreshMark)) {
       sessionStorage.removeItem(AfreshMark);
       emptyFolder(root);
