@@ -1,16 +1,50 @@
-// The page's side of the web backend: it queues the page's key and mouse events for the
-// game to take at its polls, shows the pictures the game hands over, and plays the game's
-// sound through Web Audio once the player's first click or key allows the page to.
+// The page's side of the web backend. It queues the page's key, mouse and touch events for
+// the game to take at its polls, shows the pictures the game hands over, and plays the
+// game's sound through an audio worklet once the player's first click or key allows the page
+// to. It keeps the game's folder in the browser's storage, hands every picture the game saves
+// to the browser's downloads, and runs the page's controls: import a drawing, start afresh,
+// save picture, full screen, and play again once a game has ended.
 Module.garmentia = (function () {
+  "use strict";
   const canvas = document.getElementById("screen");
   const context = canvas.getContext("2d", { alpha: false });
+  const control = (id) => document.getElementById(id);
+
+  const page = {
+    firstPictureMs: null,
+    loudestSample: 0, // of everything played so far (the test asks whether tones sounded)
+    exitStatus: null,
+    gamesStarted: 0,
+    gameFolder: null, // where the game plays (and imports go)
+  };
+
+  // --- The game's input: events wait here until the game's next poll takes them. ---
   const events = [];
   let wakeWaitingGame = null;
+  let playing = false;
   function queue(event) {
+    if (!playing) return;
     events.push(event);
     if (wakeWaitingGame) wakeWaitingGame();
   }
-  // Modifier bits as the game reads them (see WebInput.h).
+  page.takeEvent = () => events.shift();
+  // Resolves after `milliseconds` (never, for null), or sooner when an event comes.
+  page.nextEventWithin = (milliseconds) => new Promise(function (resolve) {
+    if (events.length > 0) {
+      resolve();
+      return;
+    }
+    let timer = null;
+    const done = function () {
+      if (timer !== null) clearTimeout(timer);
+      wakeWaitingGame = null;
+      resolve();
+    };
+    if (milliseconds !== null) timer = setTimeout(done, milliseconds);
+    wakeWaitingGame = done;
+  });
+
+  // Modifier bits as the game reads them (see WebKeys.h).
   function modifiersOf(event) {
     const held = (name) => (event.getModifierState ? event.getModifierState(name) : false);
     return (event.shiftKey && event.code !== "ShiftRight" ? 1 : 0) |
@@ -18,43 +52,78 @@ Module.garmentia = (function () {
       (event.ctrlKey ? 4 : 0) | (event.altKey ? 8 : 0) |
       (held("ScrollLock") ? 16 : 0) | (held("NumLock") ? 32 : 0) | (held("CapsLock") ? 64 : 0);
   }
-  function queuePointer(kind, event) {
+  // Pointer events, in the fields WebInput reads: the place on the canvas as shown, the
+  // size it is shown at, and the button (0 left, 1 middle, 2 right). Places and sizes are
+  // in sixteenths of a CSS pixel: on a narrow screen a screen pixel is smaller than a CSS
+  // pixel, and a finger's place is finer than one.
+  const PointerMove = 2, ButtonDown = 3, ButtonUp = 4;
+  const Fine = 16;
+  function queuePointerAt(kind, clientX, clientY, button, modifiers) {
     const box = canvas.getBoundingClientRect();
-    queue({ kind: kind, key: "", numbers: [modifiersOf(event),
-      Math.floor(event.clientX - box.left), Math.floor(event.clientY - box.top),
-      Math.round(box.width), Math.round(box.height), event.button || 0] });
+    queue({ kind: kind, key: "", numbers: [modifiers, Math.floor((clientX - box.left) * Fine),
+      Math.floor((clientY - box.top) * Fine), Math.round(box.width * Fine),
+      Math.round(box.height * Fine), button] });
+  }
+  function queuePointer(kind, event) {
+    queuePointerAt(kind, event.clientX, event.clientY, event.button || 0, modifiersOf(event));
   }
 
+  // --- Sound: blocks of samples rendered from the game's tone timeline, played by the
+  // worklet. Once the timeline has run out for a while the sound rests (no audio thread, no
+  // messages) until the game schedules more. ---
+  const AudioBlockFrames = 1024;
+  const RestAfterSeconds = 0.5;
   let audio = null;
+  let soundNode = null;
   let audioBuffer = 0;
-  const AudioFrames = 2048;
+  let quietFrames = 0;
+  let resting = false;
   // Browsers let a page make sound only after the player did something on it.
   function startAudio() {
     if (audio) {
-      if (audio.state === "suspended") audio.resume();
+      if (audio.state === "suspended" && !resting) audio.resume();
       return;
     }
-    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContextClass) return;
-    audio = new AudioContextClass();
-    const source = audio.createScriptProcessor(AudioFrames, 0, 1);
-    source.onaudioprocess = function (event) {
-      const out = event.outputBuffer.getChannelData(0);
-      if (!audioBuffer) audioBuffer = Module._malloc(AudioFrames * 4);
-      const ahead = Math.max(0, event.playbackTime - audio.currentTime);
-      Module._GarmentiaFillAudio(audioBuffer, out.length, ahead, audio.sampleRate);
-      out.set(HEAPF32.subarray(audioBuffer >> 2, (audioBuffer >> 2) + out.length));
-      for (let i = 0; i < out.length; ++i) page.loudestSample = Math.max(page.loudestSample, Math.abs(out[i]));
-    };
-    source.connect(audio.destination);
+    if (!window.AudioContext || !window.AudioWorkletNode) return;
+    audio = new AudioContext();
+    audio.audioWorklet.addModule("sound-worklet.js").then(function () {
+      soundNode = new AudioWorkletNode(audio, "garmentia-sound",
+        { numberOfInputs: 0, outputChannelCount: [1] });
+      soundNode.port.onmessage = (message) => fillSound(message.data);
+      soundNode.connect(audio.destination);
+    });
     audio.resume();
   }
+  // The worklet holds `queuedFrames` still to play: the next block is heard after them.
+  function fillSound(queuedFrames) {
+    if (!audioBuffer) audioBuffer = Module._malloc(AudioBlockFrames * 4);
+    const ahead = queuedFrames / audio.sampleRate + (audio.baseLatency || 0);
+    const soundsOn = Module._GarmentiaFillAudio(audioBuffer, AudioBlockFrames, ahead, audio.sampleRate);
+    const block = HEAPF32.slice(audioBuffer >> 2, (audioBuffer >> 2) + AudioBlockFrames);
+    for (const sample of block) page.loudestSample = Math.max(page.loudestSample, Math.abs(sample));
+    soundNode.port.postMessage(block, [block.buffer]);
+    quietFrames = soundsOn ? 0 : quietFrames + AudioBlockFrames;
+    if (quietFrames >= RestAfterSeconds * audio.sampleRate && audio.state === "running") {
+      resting = true;
+      audio.suspend();
+    }
+  }
+  page.soundComing = function () {
+    if (!audio || !resting) return;
+    resting = false;
+    quietFrames = 0;
+    audio.resume();
+  };
+  page.audioState = () => (audio ? audio.state : "none");
 
+  // --- Keys and the mouse. ---
   // Keys the browser keeps for itself (function keys but the game's F12, reload, tools).
   function browserKeeps(event) {
     return /^F([1-9]|1[01])$/.test(event.key) || (event.ctrlKey && event.shiftKey);
   }
   window.addEventListener("keydown", function (event) {
+    // Between games the keys are the page's (Enter on "Play again").
+    if (!playing) return;
     startAudio();
     if (browserKeeps(event)) return;
     event.preventDefault();
@@ -63,49 +132,304 @@ Module.garmentia = (function () {
   window.addEventListener("keyup", function (event) {
     queue({ kind: 5, key: "", numbers: [modifiersOf(event), 0, 0, 0, 0, 0] });
   });
-  canvas.addEventListener("mousemove", (event) => queuePointer(2, event));
+  canvas.addEventListener("mousemove", (event) => queuePointer(PointerMove, event));
   canvas.addEventListener("mousedown", function (event) {
     startAudio();
     event.preventDefault();
-    queuePointer(3, event);
+    queuePointer(ButtonDown, event);
   });
-  window.addEventListener("mouseup", (event) => queuePointer(4, event));
+  window.addEventListener("mouseup", (event) => queuePointer(ButtonUp, event));
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
-  const fullscreen = document.getElementById("fullscreen");
-  if (fullscreen) {
-    fullscreen.addEventListener("click", function () {
-      startAudio();
-      const page = document.documentElement;
-      if (document.fullscreenElement) document.exitFullscreen();
-      else if (page.requestFullscreen) page.requestFullscreen();
-    });
+  // --- Touch, for players without a mouse: the game's pointer follows the finger; where
+  // the finger lifts it clicks: the right button after a press held still for HoldMs, the
+  // left one after a tap. Two fingers are both buttons, which the game takes as its way out:
+  // only while one finger has already been held for LeaveHoldMs, so that a chance touch of
+  // two fingers never ends the game; they stay down until the fingers lift. ---
+  const HoldMs = 500, LeaveHoldMs = 1000, StillPixels = 10, ClickMs = 100;
+  const fingers = new Map(); // by touch identifier: { downAt, startX, startY, x, y, moved, done }
+  let bothDown = false;
+  // A button going up where the pointer is, wherever the game has put it meanwhile.
+  function releaseButton(button) {
+    queue({ kind: ButtonUp, key: "", numbers: [0, 0, 0, 0, 0, button] });
+  }
+  // Down for as long as a mouse click would be, so a game busy for a moment still sees it.
+  function click(button, x, y) {
+    queuePointerAt(PointerMove, x, y, 0, 0);
+    queuePointerAt(ButtonDown, x, y, button, 0);
+    setTimeout(() => releaseButton(button), ClickMs);
+  }
+  function fingerDown(touch, now) {
+    if (fingers.size > 0) {
+      const held = [...fingers.values()].find((finger) => now - finger.downAt >= LeaveHoldMs);
+      if (held && !bothDown) {
+        bothDown = true;
+        queuePointerAt(ButtonDown, held.x, held.y, 0, 0);
+        queuePointerAt(ButtonDown, held.x, held.y, 2, 0);
+      }
+      for (const finger of fingers.values()) finger.done = true;
+      fingers.set(touch.identifier, { downAt: now, x: touch.clientX, y: touch.clientY, done: true });
+      return;
+    }
+    const finger = { downAt: now, startX: touch.clientX, startY: touch.clientY,
+      x: touch.clientX, y: touch.clientY, moved: false, done: false };
+    fingers.set(touch.identifier, finger);
+    queuePointerAt(PointerMove, finger.x, finger.y, 0, 0);
+  }
+  canvas.addEventListener("touchstart", function (event) {
+    event.preventDefault();
+    startAudio();
+    for (const touch of event.changedTouches) fingerDown(touch, performance.now());
+  }, { passive: false });
+  canvas.addEventListener("touchmove", function (event) {
+    event.preventDefault();
+    for (const touch of event.changedTouches) {
+      const finger = fingers.get(touch.identifier);
+      if (!finger) continue;
+      finger.x = touch.clientX;
+      finger.y = touch.clientY;
+      if (Math.hypot(finger.x - finger.startX, finger.y - finger.startY) > StillPixels) finger.moved = true;
+      if (fingers.size === 1 && !finger.done) queuePointerAt(PointerMove, finger.x, finger.y, 0, 0);
+    }
+  }, { passive: false });
+  function fingersUp(event, lifted) {
+    event.preventDefault();
+    const now = performance.now();
+    for (const touch of event.changedTouches) {
+      const finger = fingers.get(touch.identifier);
+      if (!finger) continue;
+      fingers.delete(touch.identifier);
+      if (!lifted || finger.done) continue;
+      const held = !finger.moved && now - finger.downAt >= HoldMs;
+      click(held ? 2 : 0, touch.clientX, touch.clientY);
+    }
+    if (fingers.size === 0 && bothDown) {
+      releaseButton(0);
+      releaseButton(2);
+      bothDown = false;
+    }
+  }
+  canvas.addEventListener("touchend", (event) => fingersUp(event, true), { passive: false });
+  canvas.addEventListener("touchcancel", (event) => fingersUp(event, false), { passive: false });
+
+  // --- A short, quiet line under the picture. ---
+  const sign = control("sign");
+  let signTimer = null;
+  function say(text, afterwards) {
+    clearTimeout(signTimer);
+    sign.textContent = text;
+    signTimer = setTimeout(function () {
+      sign.textContent = "";
+      if (afterwards) afterwards();
+    }, 2000);
   }
 
-  const page = {
-    firstPictureMs: null,
-    loudestSample: 0, // of everything played so far (the test asks whether tones sounded)
-    exitStatus: null,
-    takeEvent: () => events.shift(),
-    // Resolves after `milliseconds`, or sooner when an event comes.
-    nextEventWithin: (milliseconds) => new Promise(function (resolve) {
-      if (events.length > 0) { resolve(); return; }
-      const done = function () {
-        clearTimeout(timer);
-        wakeWaitingGame = null;
-        resolve();
-      };
-      const timer = setTimeout(done, milliseconds);
-      wakeWaitingGame = done;
-    }),
-    showPicture: function (rgba, width, height) {
-      context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-      if (page.firstPictureMs === null) page.firstPictureMs = performance.now();
-    },
-    audioState: () => (audio ? audio.state : "none"),
+  // --- The game's folder in the browser's storage (IndexedDB). It is loaded before the game
+  // starts; the game's rewrites write it back as they finish (their folder sync), and the
+  // page writes it back after a deletion, an import, and at the end of a game. ---
+  let storedRoot = null;
+  let storageWorks = false;
+  let keeping = null;
+  let keepAgain = false;
+  let gameFolder = null;
+  let picturesFolder = null;
+  function syncStorage(populate) {
+    return new Promise(function (resolve) {
+      const mount = FS.lookupPath(storedRoot).node.mount;
+      mount.type.syncfs(mount, populate, (error) => resolve(!error));
+    });
+  }
+  page.openStorage = async function (root) {
+    storedRoot = root;
+    FS.mkdir(root);
+    FS.mount(FS.filesystems.IDBFS, {}, root);
+    storageWorks = await syncStorage(true);
+    if (!storageWorks) sign.textContent = "This browser keeps no files for the page: they last while it is open.";
+    if (sessionStorage.getItem(AfreshMark)) {
+      sessionStorage.removeItem(AfreshMark);
+      emptyFolder(root);
+      await page.keepStorage();
+    }
+    watchFiles();
+  };
+  // One write-back at a time; asked for meanwhile, one more follows.
+  page.keepStorage = function () {
+    if (!storageWorks) return Promise.resolve();
+    if (keeping) {
+      keepAgain = true;
+      return keeping;
+    }
+    keeping = (async function () {
+      do {
+        keepAgain = false;
+        await syncStorage(false);
+      } while (keepAgain);
+      keeping = null;
+    })();
+    return keeping;
+  };
+  function watchFiles() {
+    const close = FS.close, unlink = FS.unlink;
+    FS.close = function (stream) {
+      const path = stream.path, written = (stream.flags & 3) !== 0;
+      const result = close.apply(this, arguments);
+      // Offered once the game is done with it: a picture that failed is removed by then.
+      if (written && picturesFolder && path && path.startsWith(picturesFolder + "/"))
+        Promise.resolve().then(() => offerPicture(path));
+      return result;
+    };
+    FS.unlink = function (path) {
+      const where = String(path).startsWith("/") ? String(path) : `${FS.cwd()}/${path}`;
+      const result = unlink.apply(this, arguments);
+      if (storedRoot && where.startsWith(storedRoot + "/")) page.keepStorage();
+      return result;
+    };
+  }
+
+  // --- Pictures leave the page through the browser's normal download. ---
+  function offerPicture(path) {
+    if (!FS.analyzePath(path).exists) return;
+    const name = path.slice(path.lastIndexOf("/") + 1);
+    const url = URL.createObjectURL(new Blob([FS.readFile(path)], { type: "image/png" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    say(`Picture saved: ${name}`, () => URL.revokeObjectURL(url));
+  }
+  // The picture key, for players without a keyboard.
+  control("save-picture").addEventListener("click", function () {
+    queue({ kind: 1, key: "F12", numbers: [0, 0, 0, 0, 0, 0, 0] });
+    queue({ kind: 5, key: "", numbers: [0, 0, 0, 0, 0, 0] });
+    canvas.focus();
+  });
+
+  // --- Imports: drawing files from the device into the game's folder, which the game
+  // merges as it does (at the first load of their kind in a game). ---
+  function importNameOf(file) {
+    const bytes = lengthBytesUTF8(file.name) + 1;
+    const name = Module._malloc(bytes);
+    stringToUTF8(file.name, name, bytes);
+    const found = UTF8ToString(Module._GarmentiaImportFileName(name));
+    Module._free(name);
+    return found;
+  }
+  async function importFiles(files) {
+    if (!gameFolder) return;
+    const taken = [], refused = [];
+    for (const file of files) {
+      const name = importNameOf(file);
+      if (!name) {
+        refused.push(file.name);
+        continue;
+      }
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      // One entry a name: the game takes names without regard to letter case.
+      for (const entry of FS.readdir(gameFolder)) {
+        if (entry.toUpperCase() === name) FS.unlink(`${gameFolder}/${entry}`);
+      }
+      FS.writeFile(`${gameFolder}/${name}`, bytes);
+      taken.push(name);
+    }
+    await page.keepStorage();
+    const said = [];
+    if (taken.length) said.push(`Imported ${taken.join(", ")}`);
+    if (refused.length) said.push(`Not a drawing to import: ${refused.join(", ")}`);
+    say(said.join(". "));
+  }
+  const importFile = control("import-file");
+  control("import").addEventListener("click", () => importFile.click());
+  importFile.addEventListener("change", function () {
+    importFiles([...importFile.files]);
+    importFile.value = "";
+  });
+  const carriesFiles = (event) => event.dataTransfer && [...event.dataTransfer.types].includes("Files");
+  document.addEventListener("dragover", function (event) {
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = "copy";
+    document.body.classList.add("dropping");
+  });
+  document.addEventListener("dragleave", () => document.body.classList.remove("dropping"));
+  document.addEventListener("drop", function (event) {
+    document.body.classList.remove("dropping");
+    if (!carriesFiles(event)) return;
+    event.preventDefault();
+    importFiles([...event.dataTransfer.files]);
+  });
+
+  // --- Start afresh: the page starts again, and before its game starts the stored folder
+  // is emptied, to be filled from the shipped data as on a first visit. (The running game's
+  // files are left alone until then.) ---
+  const AfreshMark = "garmentia-start-afresh";
+  control("afresh").addEventListener("click", function () {
+    if (!window.confirm("Start afresh? Every drawing the game rewrote and every imported " +
+        "drawing is forgotten, and the game starts again as it came.")) return;
+    sessionStorage.setItem(AfreshMark, "1");
+    location.reload();
+  });
+  function emptyFolder(folder) {
+    for (const name of FS.readdir(folder)) {
+      if (name === "." || name === "..") continue;
+      const path = `${folder}/${name}`;
+      if (FS.isDir(FS.stat(path).mode)) {
+        emptyFolder(path);
+        FS.rmdir(path);
+      } else {
+        FS.unlink(path);
+      }
+    }
+  }
+
+  const fullscreen = control("fullscreen");
+  fullscreen.addEventListener("click", function () {
+    startAudio();
+    const root = document.documentElement;
+    if (document.fullscreenElement) document.exitFullscreen();
+    else if (root.requestFullscreen) root.requestFullscreen();
+  });
+
+  // --- One game after another. ---
+  const playAgain = control("play-again");
+  const savePicture = control("save-picture");
+  page.gameStarting = function (folder, pictures) {
+    gameFolder = folder;
+    picturesFolder = pictures;
+    page.gameFolder = folder;
+    playing = true;
+    page.exitStatus = null;
+    page.gamesStarted += 1;
+    playAgain.hidden = true;
+    savePicture.disabled = false;
+    canvas.focus();
+  };
+  page.gameOver = (status) => new Promise(function (resolve) {
+    playing = false;
+    events.length = 0;
+    page.exitStatus = status;
+    savePicture.disabled = true;
+    playAgain.hidden = false;
+    playAgain.focus();
+    playAgain.onclick = function () {
+      playAgain.onclick = null;
+      startAudio();
+      resolve();
+    };
+  });
+
+  // After one visit the page starts without the network (service-worker.js).
+  function offerOffline() {
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("service-worker.js");
+  }
+
+  page.showPicture = function (rgba, width, height) {
+    context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+    if (page.firstPictureMs === null) {
+      page.firstPictureMs = performance.now();
+      offerOffline();
+    }
   };
   return page;
 })();
-Module.onExit = function (status) {
-  Module.garmentia.exitStatus = status;
-};

@@ -1,10 +1,22 @@
-// Plays the web page in headless chromium through the title, the credits, the sound
-// question, the closet, taking a figure, opening the jackets and dressing the figure, and
-// compares the canvas pixel for pixel with the headless backend's screenshots of the same
-// script. The browser runs in real time and the headless run in virtual time, so each
-// comparison waits (up to a limit) for the page to show the step's settled picture.
-// Also checks that sound starts with the first click, and measures the first picture
-// time, the page's size and the idle page's CPU.
+// Plays the web page in headless chromium as a family would, and compares it with the
+// headless backend's run of the same input: every settled canvas pixel for pixel, every
+// saved picture and rewritten file byte for byte. The browser runs in real time and the
+// headless run in virtual time, so each comparison waits (up to a limit) for the page to
+// show the step's settled picture.
+//
+// With the mouse and keys: an import placed through the file picker (and a file that is no
+// import refused when dropped on the page), the title, the credits, the sound question, the
+// closet, a figure taken, the jackets opened and the imported jacket put on; the picture key
+// and the "Save picture" button download the headless run's file; the idle page asks for no
+// timer and no frame; after a reload the rewritten jackets come back from the browser's
+// storage; Esc's closing screen leads to "Play again", which reaches the credits again; with
+// the network gone the page starts and plays to the closet; "Start afresh" brings the
+// shipped files back.
+// On a narrow touch screen: the picture takes the full width; taps and held presses take a
+// figure, open a door and put a jacket on; two fingers leave the game only while one finger
+// has been held for a second.
+// No console warning or error may appear. Ends with the goal lines of `make bench`'s kind:
+// first picture, page size, idle CPU and the reload's first picture.
 //
 // Usage: node web-test.mjs GARMENTIA_BINARY PAGE_DIR SHOTS_DIR
 import { execFileSync } from "node:child_process";
@@ -26,10 +38,20 @@ const Width = 640;
 const Height = 350;
 const SettleLimitMs = 15000;
 const IdleSeconds = 20;
+// The import of the golden runs: the jacket on the third hanger, merged into JACKET.DWG.
+const ImportFile = path.join(sourceDir, "tests", "golden", "files", "JACKET2A.DWG");
+const RewrittenFile = "JACKET.DWG";
+const SavedPictureName = /^Garmentia-\d{4}(-\d\d){5}(-\d+)?\.png$/;
+const Goals = [
+  { name: "web_first_picture_s", limit: 1.0 },
+  { name: "web_page_files_mb", limit: 1.5 },
+  { name: "web_idle_page_core_percent", limit: 3.0 },
+  { name: "web_reload_first_picture_s", limit: 1.5 },
+];
 
 // One step a line pair: what the player does, then the picture that must settle. The
-// headless script is made from the same steps, so both runs get the same input.
-const steps = [
+// headless scripts are made from the same steps, so both runs get the same input.
+const mouseSteps = [
   { shot: "title", input: [["wait", 1]] },
   // The first click starts the page's sound; the credits then hold still at the question.
   { shot: "sound-question", input: [["mouse", 320, 300], ["press", "left"], ["wait", 9]] },
@@ -41,44 +63,71 @@ const steps = [
 ];
 // Then the picture key: both runs save the dressed closet as a PNG file of their own.
 const pictureKeyInput = [["key", "F12"], ["wait", 1]];
-const SavedPicturesFolder = "/home/web_user/Pictures/Garmentia";
+// The same play by touch: a tap is the left button where the finger lifts, a held press
+// the right one ("tap" and "hold" are "mouse" and "press" in the headless script).
+const touchSteps = [
+  { shot: "title", input: [["wait", 1]] },
+  { shot: "sound-question", input: [["tap", 320, 300], ["wait", 9]] },
+  // A tap at the question is the left button: yes.
+  { shot: "closet", input: [["tap", 320, 300], ["wait", 7]] },
+  { shot: "figure-taken", input: [["hold", 140, 20], ["wait", 2]] },
+  { shot: "jackets-open", input: [["tap", 60, 75], ["wait", 3]] },
+  { shot: "dressed", input: [["hold", 37, 71], ["wait", 3]] },
+];
+// The credits after "Play again", and the closet a page started offline reaches.
+const replaySteps = mouseSteps.slice(1, 3);
 
-function headlessScript() {
+function headlessLines(input) {
   const lines = [];
-  for (const step of steps) {
-    for (const [verb, ...args] of step.input) lines.push([verb, ...args].join(" "));
-    lines.push(`shot ${step.shot}.png`);
+  for (const [verb, ...args] of input) {
+    if (verb === "tap" || verb === "hold") {
+      lines.push(`mouse ${args[0]} ${args[1]}`, `press ${verb === "tap" ? "left" : "right"}`);
+    } else {
+      lines.push([verb, ...args].join(" "));
+    }
   }
-  for (const [verb, ...args] of pictureKeyInput) lines.push([verb, ...args].join(" "));
-  lines.push("end");
-  return lines.join("\n") + "\n";
+  return lines;
 }
 
-// The headless backend's pictures of the same play, decoded to RGB.
-function headlessPictures() {
+// The headless backend's run of `steps` (then `after`) in a fresh copy of the data with
+// `imports`: its pictures decoded to RGB, the picture key's file and the files it rewrote.
+function headlessRun(name, steps, after, imports) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "garmentia-web-test-"));
   fs.cpSync(path.join(sourceDir, "data"), folder, { recursive: true });
-  fs.writeFileSync(path.join(folder, "play.script"), headlessScript());
+  for (const file of imports) fs.copyFileSync(file, path.join(folder, path.basename(file)));
+  const lines = [];
+  for (const step of steps) lines.push(...headlessLines(step.input), `shot ${step.shot}.png`);
+  lines.push(...headlessLines(after), "end");
+  fs.writeFileSync(path.join(folder, "play.script"), lines.join("\n") + "\n");
   execFileSync(path.resolve(binary), ["--headless", "--script", "play.script", "--shots", "shots"],
     { cwd: folder, stdio: ["ignore", "inherit", "inherit"], timeout: 60000 });
-  const pictures = {};
+  const run = { pictures: {}, savedPicture: null, files: {} };
   for (const step of steps) {
     const file = path.join(folder, "shots", `${step.shot}.png`);
-    fs.copyFileSync(file, path.join(shotsDir, `headless-${step.shot}.png`));
-    pictures[step.shot] = decodePng(fs.readFileSync(file));
+    fs.copyFileSync(file, path.join(shotsDir, `headless-${name}-${step.shot}.png`));
+    run.pictures[step.shot] = decodePng(fs.readFileSync(file));
   }
-  const saved = fs.readdirSync(path.join(folder, "shots")).filter((name) => name.startsWith("Garmentia-"));
-  if (saved.length !== 1) throw new Error(`the headless run saved ${saved.length} pictures, not one`);
-  pictures.saved = decodePng(fs.readFileSync(path.join(folder, "shots", saved[0])));
+  const saved = fs.readdirSync(path.join(folder, "shots")).filter((file) => SavedPictureName.test(file));
+  if (saved.length > 1) throw new Error(`the headless run saved ${saved.length} pictures, not one`);
+  if (saved.length === 1) run.savedPicture = fs.readFileSync(path.join(folder, "shots", saved[0]));
+  run.files[RewrittenFile] = fs.readFileSync(path.join(folder, RewrittenFile));
+  run.files.importLeft = fs.existsSync(path.join(folder, path.basename(ImportFile)));
   fs.rmSync(folder, { recursive: true, force: true });
-  return pictures;
+  return run;
 }
 
+// The page's files; while `offline` is set it answers nothing and counts what was asked.
 function serve(pageFolder) {
   const folder = path.resolve(pageFolder);
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-    ".data": "application/octet-stream" };
+    ".data": "application/octet-stream", ".png": "image/png",
+    ".webmanifest": "application/manifest+json" };
   const server = http.createServer((request, response) => {
+    if (server.offline) {
+      server.askedOffline.push(request.url);
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(folder, name === "/" ? "index.html" : name);
     if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
@@ -88,13 +137,21 @@ function serve(pageFolder) {
     response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
     fs.createReadStream(file).pipe(response);
   });
+  server.offline = false;
+  server.askedOffline = [];
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
+// Read through a copy: the page's own canvas is drawn, never read.
 async function canvasRgb(page) {
   const base64 = await page.evaluate(() => {
     const canvas = document.getElementById("screen");
-    const rgba = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const copy = document.createElement("canvas");
+    copy.width = canvas.width;
+    copy.height = canvas.height;
+    const context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(canvas, 0, 0);
+    const rgba = context.getImageData(0, 0, canvas.width, canvas.height).data;
     let text = "";
     for (let i = 0; i < rgba.length; i += 4) text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
     return btoa(text);
@@ -117,17 +174,16 @@ async function saveCanvas(page, name) {
   fs.writeFileSync(path.join(shotsDir, `browser-${name}.png`), Buffer.from(url.split(",")[1], "base64"));
 }
 
-// The one PNG file the picture key saved in the page's memory, or null.
-async function savedPicture(page) {
-  const base64 = await page.evaluate((folder) => {
-    const names = Module.FS.analyzePath(folder).exists ? Module.FS.readdir(folder).filter((n) => n.endsWith(".png")) : [];
-    if (names.length !== 1) return null;
-    const bytes = Module.FS.readFile(`${folder}/${names[0]}`);
+// A file of the game's folder in the page, or null.
+async function pageFile(page, name) {
+  const base64 = await page.evaluate((name) => {
+    const file = `${Module.garmentia.gameFolder}/${name}`;
+    if (!Module.FS.analyzePath(file).exists) return null;
     let text = "";
-    for (const byte of bytes) text += String.fromCharCode(byte);
+    for (const byte of Module.FS.readFile(file)) text += String.fromCharCode(byte);
     return btoa(text);
-  }, SavedPicturesFolder);
-  return base64 ? Buffer.from(base64, "base64") : null;
+  }, name);
+  return base64 === null ? null : Buffer.from(base64, "base64");
 }
 
 // Where on the page the centre of screen pixel (x, y) is.
@@ -136,7 +192,12 @@ async function pagePoint(page, x, y) {
   return [box.x + ((x + 0.5) * box.width) / Width, box.y + ((y + 0.5) * box.height) / Height];
 }
 
-async function play(page, input) {
+// Touch through the browser's own input pipeline: fingers down, held, lifted.
+async function touch(page, cdp, type, points) {
+  await cdp.send("Input.dispatchTouchEvent", { type: type, touchPoints: points });
+}
+
+async function play(page, input, cdp) {
   for (const [verb, ...args] of input) {
     if (verb === "wait") await page.waitForTimeout(args[0] * 1000);
     if (verb === "mouse") await page.mouse.move(...(await pagePoint(page, args[0], args[1])));
@@ -145,6 +206,13 @@ async function play(page, input) {
       await page.mouse.down({ button: args[0] });
       await page.waitForTimeout(50);
       await page.mouse.up({ button: args[0] });
+    }
+    if (verb === "tap") await page.touchscreen.tap(...(await pagePoint(page, args[0], args[1])));
+    if (verb === "hold") {
+      const [x, y] = await pagePoint(page, args[0], args[1]);
+      await touch(page, cdp, "touchStart", [{ x, y, id: 0 }]);
+      await page.waitForTimeout(800);
+      await touch(page, cdp, "touchEnd", []);
     }
   }
 }
@@ -159,6 +227,24 @@ async function settleOn(page, expected) {
     await page.waitForTimeout(200);
   }
   return differing;
+}
+
+// Plays the steps, comparing each settled picture; `checks` run after a step of their name.
+async function playSteps(test, page, steps, expected, label, checks = {}, cdp = null) {
+  for (const step of steps) {
+    await play(page, step.input, cdp);
+    const differing = await settleOn(page, expected.pictures[step.shot]);
+    await saveCanvas(page, `${label}-${step.shot}`);
+    console.log(`${label} ${step.shot}: ${differing === 0 ? "same picture" : `${differing} pixels differ`}`);
+    if (differing !== 0) test.fail(`${label} ${step.shot}: ${differing} pixels differ from the headless picture`);
+    if (checks[step.shot]) await checks[step.shot]();
+  }
+}
+
+async function waitForFirstPicture(page) {
+  await page.waitForFunction(() => window.Module && Module.garmentia && Module.garmentia.firstPictureMs !== null,
+    null, { timeout: 20000 });
+  return page.evaluate(() => Module.garmentia.firstPictureMs);
 }
 
 // CPU seconds used by the browser's whole process tree (browser, renderer, GPU, audio).
@@ -189,70 +275,247 @@ function pageBytes(folder) {
   return fs.readdirSync(folder).reduce((sum, name) => sum + fs.statSync(path.join(folder, name)).size, 0);
 }
 
-async function main() {
-  const started = Date.now();
-  fs.mkdirSync(shotsDir, { recursive: true });
-  const expected = headlessPictures();
-  const server = await serve(pageDir);
+// A browser of its own (its own storage) on the served page; every console warning or
+// error and every page error fails the test.
+async function openBrowser(test, name, options) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "garmentia-chromium-"));
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: "/usr/bin/chromium",
     headless: true,
-    viewport: { width: 1280, height: 1000 },
+    acceptDownloads: true,
     args: ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    ...options,
   });
-  const failures = [];
   const page = context.pages()[0] || (await context.newPage());
-  page.on("pageerror", (error) => failures.push(`page error: ${error.message}`));
+  page.on("pageerror", (error) => test.fail(`${name}: page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "warning" || message.type() === "error")
+      test.fail(`${name}: console ${message.type()}: ${message.text()}`);
+  });
+  return { context, page, userDataDir,
+    close: async () => {
+      await context.close();
+      fs.rmSync(userDataDir, { recursive: true, force: true });
+    } };
+}
+
+// The next download the page offers after `action`: its name and bytes.
+async function downloadAfter(page, action) {
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 10000 }), action()]);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
+}
+
+function checkPicture(test, what, download, expected) {
+  fs.writeFileSync(path.join(shotsDir, `browser-${what.replace(/ /g, "-")}.png`), download.bytes);
+  const same = expected && download.bytes.equals(expected);
+  console.log(`${what}: downloaded ${download.name}, ${same ? "the headless file byte for byte" : "NOT the headless file"}`);
+  if (!SavedPictureName.test(download.name)) test.fail(`${what}: the download is named ${download.name}`);
+  if (!same) test.fail(`${what}: the downloaded picture differs from the headless run's file`);
+}
+
+async function checkRewrite(test, page, expected, when) {
+  const stored = await pageFile(page, RewrittenFile);
+  const importLeft = (await pageFile(page, path.basename(ImportFile))) !== null;
+  const same = stored !== null && stored.equals(expected.files[RewrittenFile]);
+  console.log(`${when}: ${RewrittenFile} ${same ? "is the headless rewrite" : "differs from the headless rewrite"}, ` +
+    `the import ${importLeft ? "is still there" : "is gone"}`);
+  if (!same) test.fail(`${when}: the stored ${RewrittenFile} is not the headless run's rewrite`);
+  if (importLeft !== expected.files.importLeft) test.fail(`${when}: the merged import is still in the folder`);
+}
+
+// The page's timers and frames from now on, counted (for the idle page).
+async function countTimers(page) {
+  await page.evaluate(() => {
+    window.timersAsked = 0;
+    for (const name of ["setTimeout", "setInterval", "requestAnimationFrame", "requestIdleCallback"]) {
+      const original = window[name];
+      if (!original) continue;
+      window[name] = function () {
+        window.timersAsked += 1;
+        return original.apply(this, arguments);
+      };
+    }
+  });
+}
+
+// With the mouse and keys, on the desktop.
+async function playWithMouse(test, server, url, headless, measured) {
+  const browser = await openBrowser(test, "desktop", { viewport: { width: 1280, height: 1000 } });
+  const { page } = browser;
   try {
-    await page.goto(`http://127.0.0.1:${server.address().port}/`);
-    await page.waitForFunction(() => Module.garmentia && Module.garmentia.firstPictureMs !== null,
-      null, { timeout: 20000 });
-    const firstPictureMs = await page.evaluate(() => Module.garmentia.firstPictureMs);
+    await page.goto(url);
+    measured.web_first_picture_s = (await waitForFirstPicture(page)) / 1000;
+    await page.setInputFiles("#import-file", ImportFile);
+    await page.waitForFunction(() => /Imported JACKET2A\.DWG/.test(document.getElementById("sign").textContent));
+    await dropOnPage(test, page);
     const audioBefore = await page.evaluate(() => Module.garmentia.audioState());
-    for (const step of steps) {
-      await play(page, step.input);
-      const differing = await settleOn(page, expected[step.shot]);
-      await saveCanvas(page, step.shot);
-      console.log(`${step.shot}: ${differing === 0 ? "same picture" : `${differing} pixels differ`}`);
-      if (differing !== 0) failures.push(`${step.shot}: ${differing} pixels differ from the headless picture`);
-      if (step.shot === "closet") {
-        // Yes played its tune through the page's sound.
-        const loudest = await page.evaluate(() => Module.garmentia.loudestSample);
-        console.log(`loudest sample played: ${loudest.toFixed(3)}`);
-        if (!(loudest > 0.05)) failures.push(`the tune after Yes was not heard (loudest sample ${loudest})`);
-      }
-      if (step.shot === "sound-question") {
+    await playSteps(test, page, mouseSteps, headless.mouse, "mouse", {
+      "sound-question": async () => {
         await page.waitForFunction(() => Module.garmentia.audioState() === "running", null, { timeout: 5000 })
           .catch(() => {});
         const audioAfter = await page.evaluate(() => Module.garmentia.audioState());
         console.log(`sound before the first click: ${audioBefore}, after: ${audioAfter}`);
-        if (audioBefore === "running" || audioAfter !== "running")
-          failures.push(`sound should start with the first click (before: ${audioBefore}, after: ${audioAfter})`);
-      }
-    }
-    await play(page, pictureKeyInput);
-    const saved = await savedPicture(page);
-    const savedDiffering = saved ? differingPixels(decodePng(saved), expected.saved) : -1;
-    if (saved) fs.writeFileSync(path.join(shotsDir, "browser-saved-picture.png"), saved);
-    console.log(`picture key: ${saved ? `${savedDiffering} pixels differ from the headless file` : "no file"}`);
-    if (savedDiffering !== 0) failures.push("the picture key's file differs from the headless run's");
-    const cpuBefore = browserCpuSeconds(userDataDir);
+        if (audioBefore !== "none" || audioAfter !== "running")
+          test.fail(`sound should start with the first click (before: ${audioBefore}, after: ${audioAfter})`);
+      },
+      closet: async () => {
+        // Yes played its tune through the page's sound.
+        const loudest = await page.evaluate(() => Module.garmentia.loudestSample);
+        console.log(`loudest sample played: ${loudest.toFixed(3)}`);
+        if (!(loudest > 0.05)) test.fail(`the tune after Yes was not heard (loudest sample ${loudest})`);
+      },
+    });
+    await checkRewrite(test, page, headless.mouse, "after dressing");
+    checkPicture(test, "picture key", await downloadAfter(page, () => play(page, pictureKeyInput)),
+      headless.mouse.savedPicture);
+    checkPicture(test, "save picture button",
+      await downloadAfter(page, () => page.click("#save-picture")), headless.mouse.savedPicture);
+    const sign = await page.textContent("#sign");
+    if (!/^Picture saved: Garmentia-/.test(sign)) test.fail(`no sign that the picture was saved ("${sign}")`);
+    await page.waitForFunction(() => document.getElementById("sign").textContent === "", null, { timeout: 4000 })
+      .catch(() => test.fail("the sign that the picture was saved did not go after two seconds"));
+
+    await page.waitForTimeout(1000);
+    await countTimers(page);
+    const cpuBefore = browserCpuSeconds(browser.userDataDir);
     await page.waitForTimeout(IdleSeconds * 1000);
-    const idleShare = (browserCpuSeconds(userDataDir) - cpuBefore) / IdleSeconds;
-    const bytes = pageBytes(pageDir);
-    console.log(`first picture: ${(firstPictureMs / 1000).toFixed(2)} s after the page load began (goal < 2 s)`);
-    console.log(`page files: ${(bytes / 1048576).toFixed(2)} MB (goal < 4 MB)`);
-    console.log(`idle page: ${(idleShare * 100).toFixed(1)}% of a core over ${IdleSeconds} s (goal < 10%)`);
+    measured.web_idle_page_core_percent = ((browserCpuSeconds(browser.userDataDir) - cpuBefore) / IdleSeconds) * 100;
+    const timers = await page.evaluate(() => window.timersAsked);
+    console.log(`idle page: ${timers} timers or frames asked for in ${IdleSeconds} s, sound ${await page.evaluate(() => Module.garmentia.audioState())}`);
+    if (timers !== 0) test.fail(`the idle page asked for ${timers} timers or frames`);
+
+    await page.reload();
+    measured.web_reload_first_picture_s = (await waitForFirstPicture(page)) / 1000;
+    await checkRewrite(test, page, headless.mouse, "after a reload");
+    await playAgain(test, page, headless.mouse);
+    await startOffline(test, server, browser, headless.mouse);
+    await startAfresh(test, page);
   } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
+    await browser.close();
   }
+}
+
+// A file that is no drawing to import, dropped on the page, is refused.
+async function dropOnPage(test, page) {
+  const transfer = await page.evaluateHandle(() => {
+    const data = new DataTransfer();
+    data.items.add(new File(["a note"], "notes.txt", { type: "text/plain" }));
+    return data;
+  });
+  await page.dispatchEvent("#stage", "dragover", { dataTransfer: transfer });
+  await page.dispatchEvent("#stage", "drop", { dataTransfer: transfer });
+  await page.waitForFunction(() => /Not a drawing to import: notes\.txt/.test(document.getElementById("sign").textContent))
+    .catch(() => test.fail("a dropped file that is no import was not refused"));
+  if ((await pageFile(page, "notes.txt")) !== null) test.fail("a dropped file that is no import was placed");
+}
+
+// Esc in the closet: the closing screen, then "Play again" starts a game in the same page.
+async function playAgain(test, page, expected) {
+  await play(page, [["mouse", 320, 300], ["press", "left"], ["wait", 9.5], ["key", "n"], ["wait", 1], ["key", "Escape"]]);
+  await page.waitForSelector("#play-again", { state: "visible", timeout: 15000 });
+  const status = await page.evaluate(() => Module.garmentia.exitStatus);
+  if (status !== 0) test.fail(`the game ended with ${status}, not 0`);
+  await page.click("#play-again");
+  await page.waitForFunction(() => Module.garmentia.gamesStarted === 2 && Module.garmentia.exitStatus === null);
+  await playSteps(test, page, [{ shot: "sound-question", input: [["wait", 9]] }], expected, "play-again");
+}
+
+// With the network gone the page comes from the service worker's cache and plays.
+async function startOffline(test, server, browser, expected) {
+  const { page, context } = browser;
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await context.setOffline(true);
+  server.offline = true;
+  try {
+    await page.reload();
+    await waitForFirstPicture(page);
+    await playSteps(test, page, [mouseSteps[0], ...replaySteps], expected, "offline");
+    // The browser's own look for a newer worker goes past the offline switch; it fails and
+    // changes nothing. Anything else asked of the server would be a file the page lacked.
+    const asked = server.askedOffline.filter((url) => url !== "/service-worker.js");
+    if (asked.length > 0) test.fail(`offline, the page asked the server for ${asked.join(", ")}`);
+  } finally {
+    server.offline = false;
+    await context.setOffline(false);
+  }
+}
+
+// "Start afresh" asks first; taken, it empties the stored folder and the page starts again
+// with the shipped files.
+async function startAfresh(test, page) {
+  const shipped = fs.readFileSync(path.join(sourceDir, "data", RewrittenFile));
+  page.once("dialog", (dialog) => dialog.dismiss());
+  await page.click("#afresh");
+  const kept = await pageFile(page, RewrittenFile);
+  if (kept === null || kept.equals(shipped)) test.fail("Start afresh emptied the folder although the player said no");
+  page.once("dialog", (dialog) => dialog.accept());
+  await Promise.all([page.waitForEvent("load"), page.click("#afresh")]);
+  await waitForFirstPicture(page);
+  const fresh = await pageFile(page, RewrittenFile);
+  const same = fresh !== null && fresh.equals(shipped);
+  console.log(`start afresh: ${RewrittenFile} is ${same ? "the shipped file again" : "NOT the shipped file"}`);
+  if (!same) test.fail(`after Start afresh the stored ${RewrittenFile} is not the shipped one`);
+}
+
+// On a narrow touch screen in portrait.
+async function playWithTouch(test, url, headless) {
+  const viewport = { width: 390, height: 844 };
+  const browser = await openBrowser(test, "touch", { viewport, hasTouch: true, isMobile: true });
+  const { page } = browser;
+  try {
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    const box = await page.locator("#screen").boundingBox();
+    console.log(`portrait ${viewport.width} px wide: the picture is ${box.width.toFixed(0)} px wide`);
+    if (Math.abs(box.width - viewport.width) > 1) test.fail(`the picture is ${box.width} px wide, not the full ${viewport.width}`);
+    const cdp = await browser.context.newCDPSession(page);
+    await playSteps(test, page, touchSteps, headless.touch, "touch", {}, cdp);
+    // Two fingers at once are no way out; after a finger held for a second, they are.
+    const [x, y] = await pagePoint(page, 320, 200);
+    await touch(page, cdp, "touchStart", [{ x, y, id: 0 }, { x: x + 60, y, id: 1 }]);
+    await touch(page, cdp, "touchEnd", []);
+    await page.waitForTimeout(1500);
+    if (await page.evaluate(() => Module.garmentia.exitStatus !== null)) test.fail("two fingers at once ended the game");
+    await touch(page, cdp, "touchStart", [{ x, y, id: 0 }]);
+    await page.waitForTimeout(1200);
+    await touch(page, cdp, "touchStart", [{ x, y, id: 0 }, { x: x + 60, y, id: 1 }]);
+    await touch(page, cdp, "touchEnd", []);
+    const ended = await page.waitForSelector("#play-again", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+    console.log(`two fingers after a held one: ${ended ? "the game ended, Play again is offered" : "the game goes on"}`);
+    if (!ended) test.fail("two fingers after a finger held for a second did not end the game");
+  } finally {
+    await browser.close();
+  }
+}
+
+async function main() {
+  const started = Date.now();
+  const test = { failures: [], fail(text) { this.failures.push(text); } };
+  fs.mkdirSync(shotsDir, { recursive: true });
+  const headless = {
+    mouse: headlessRun("mouse", mouseSteps, pictureKeyInput, [ImportFile]),
+    touch: headlessRun("touch", touchSteps, [], []),
+  };
+  const server = await serve(pageDir);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const measured = {};
+  try {
+    await playWithMouse(test, server, url, headless, measured);
+    await playWithTouch(test, url, headless);
+  } finally {
+    server.close();
+  }
+  measured.web_page_files_mb = pageBytes(pageDir) / 1048576;
   console.log(`web test took ${((Date.now() - started) / 1000).toFixed(0)} s`);
-  if (failures.length > 0) {
-    for (const failure of failures) console.error(`FAILED: ${failure}`);
+  for (const goal of Goals) {
+    const value = measured[goal.name];
+    const ok = value !== undefined && value < goal.limit;
+    console.log(`goal ${goal.name} ${value === undefined ? "none" : Number(value.toPrecision(4))} ${goal.limit} ${ok ? "ok" : "MISSED"}`);
+    if (!ok) test.fail(`goal ${goal.name} missed`);
+  }
+  if (test.failures.length > 0) {
+    for (const failure of test.failures) console.error(`FAILED: ${failure}`);
     process.exit(1);
   }
   console.log("web test: ok");

@@ -15,6 +15,7 @@
 #include "support/GameRun.h"
 #include "support/Paths.h"
 #include "support/PngPixels.h"
+#include "support/ScratchFolder.h"
 #include "support/ScreenText.h"
 #include "support/WholeFile.h"
 
@@ -28,28 +29,15 @@ namespace fs = std::filesystem;
 class DataFolder : public ::testing::Test {
   public:
     void SetUp() override {
-        fs::remove_all(root_);
         fs::create_directories(Installed);
         fs::create_directories(Current);
         fs::create_directories(Home);
-        Write(Installed / "GARMENT.DAT", "closet");
-        Write(Installed / "HATS.DWG", "installed hats");
-        Write(Installed / "GARMCSR.GRH", "pointers");
+        WriteTextFile(Installed / "GARMENT.DAT", "closet");
+        WriteTextFile(Installed / "HATS.DWG", "installed hats");
+        WriteTextFile(Installed / "GARMCSR.GRH", "pointers");
     }
+    // Cases of one test start afresh with TearDown() and SetUp().
     void TearDown() override { fs::remove_all(root_); }
-
-    static void Write(const fs::path& path, const std::string& contents) {
-        std::ofstream(path, std::ios::binary) << contents;
-    }
-    static std::string Entries(const fs::path& folder) {
-        std::map<std::string, std::string> sorted;
-        for (const auto& entry : fs::directory_iterator(folder))
-            sorted[entry.path().filename().string()] = ReadWholeFile(entry.path());
-        std::string names;
-        for (const auto& [name, contents] : sorted)
-            names += name + "=" + contents + ";";
-        return names;
-    }
 
     DataFolderChoice Choose() {
         return ChooseDataFolder(Current, Installed, [this](const char* name) -> const char* {
@@ -58,9 +46,8 @@ class DataFolder : public ::testing::Test {
         });
     }
 
-    const fs::path root_ = fs::temp_directory_path() /
-                           ("garmentia-datafolder-" + std::to_string(::getpid()) + "-" +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ScratchFolder scratch_{"garmentia-datafolder"};
+    const fs::path root_ = scratch_.Root;
     const fs::path Installed = root_ / "usr" / "share" / "garmentia";
     const fs::path Current = root_ / "elsewhere";
     const fs::path Home = root_ / "home";
@@ -69,36 +56,36 @@ class DataFolder : public ::testing::Test {
 };
 
 TEST_F(DataFolder, AFolderHoldingTheClosetDataInAnyCaseIsPlayedWhereItIs) {
-    Write(Current / "garment.dat", "my own closet");
+    WriteTextFile(Current / "garment.dat", "my own closet");
     EXPECT_EQ(Choose().Folder, Current);
     EXPECT_FALSE(fs::exists(Home / ".local")) << "the user's folder is left alone";
 }
 
 TEST_F(DataFolder, TheFirstStartElsewhereCopiesTheInstalledDataIntoTheUsersFolder) {
     EXPECT_EQ(Choose().Folder, UserFolder);
-    EXPECT_EQ(Entries(UserFolder),
+    EXPECT_EQ(FolderEntries(UserFolder),
               "GARMCSR.GRH=pointers;GARMENT.DAT=closet;HATS.DWG=installed hats;");
-    EXPECT_EQ(Entries(Current), "") << "nothing is written where the game was started";
+    EXPECT_EQ(FolderEntries(Current), "") << "nothing is written where the game was started";
 }
 
 TEST_F(DataFolder, LaterStartsKeepThePlayersFilesAndRestoreOnlyWhatIsMissing) {
     Choose();
     // The game rewrote the hats (here under another letter case) and an import waits.
     fs::remove(UserFolder / "HATS.DWG");
-    Write(UserFolder / "hats.dwg", "merged hats");
-    Write(UserFolder / "HATS4A.DWG", "import");
+    WriteTextFile(UserFolder / "hats.dwg", "merged hats");
+    WriteTextFile(UserFolder / "HATS4A.DWG", "import");
     fs::remove(UserFolder / "GARMCSR.GRH");
     EXPECT_EQ(Choose().Folder, UserFolder);
-    EXPECT_EQ(Entries(UserFolder),
+    EXPECT_EQ(FolderEntries(UserFolder),
               "GARMCSR.GRH=pointers;GARMENT.DAT=closet;HATS4A.DWG=import;hats.dwg=merged hats;");
 }
 
 TEST_F(DataFolder, AFirstFillCutShortIsFinishedByTheNextStart) {
     fs::create_directories(UserFolder);
-    Write(UserFolder / "HATS.DWG", "installed hats");
-    Write(UserFolder / ".GARMCSR.GRH.copy", "poin"); // a copy that died half-way
+    WriteTextFile(UserFolder / "HATS.DWG", "installed hats");
+    WriteTextFile(UserFolder / ".GARMCSR.GRH.copy", "poin"); // a copy that died half-way
     EXPECT_EQ(Choose().Folder, UserFolder);
-    EXPECT_EQ(Entries(UserFolder),
+    EXPECT_EQ(FolderEntries(UserFolder),
               "GARMCSR.GRH=pointers;GARMENT.DAT=closet;HATS.DWG=installed hats;");
 }
 
@@ -189,7 +176,7 @@ TEST_F(DataFolder, WithoutDataAnywhereTheGameStartsHereAndALineNamesTheFolders) 
         const DataFolderChoice choice = Choose();
         EXPECT_EQ(choice.Folder, Current) << c.Case;
         EXPECT_EQ(choice.NoData, c.Line(*this)) << c.Case;
-        EXPECT_EQ(Entries(Current), "") << c.Case;
+        EXPECT_EQ(FolderEntries(Current), "") << c.Case;
     }
 }
 
@@ -232,7 +219,7 @@ TEST_F(DataFolder, TheProgramEndsOnItsErrorScreenWhereverTheDataIsMissingOrUnusa
         TearDown();
         SetUp();
         c.Make(Current / "GARMENT.DAT");
-        Write(root_ / "play.script", script);
+        WriteTextFile(root_ / "play.script", script);
         const std::string command =
             "cd '" + Current.string() + "' && env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME='" +
             Home.string() + "' '" + binary.string() + "' --headless --script '" +
@@ -249,7 +236,7 @@ TEST_F(DataFolder, TheProgramEndsOnItsErrorScreenWhereverTheDataIsMissingOrUnusa
 
 TEST_F(DataFolder, SaysWhyTheUsersFolderCannotBeMade) {
     fs::create_directories(UserFolder.parent_path());
-    Write(UserFolder, "");
+    WriteTextFile(UserFolder, "");
     try {
         Choose();
         ADD_FAILURE() << "a folder was chosen";

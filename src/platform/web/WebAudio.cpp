@@ -26,7 +26,7 @@ WebAudio::~WebAudio() {
     if (PlayingAudio == this) PlayingAudio = nullptr;
 }
 
-void WebAudio::Fill(float* out, std::size_t count, double aheadSeconds, int sampleRate) {
+bool WebAudio::Fill(float* out, std::size_t count, double aheadSeconds, int sampleRate) {
     const double target = clockSeconds_() + aheadSeconds - LagSeconds;
     if (!started_ || std::abs(target - playingSeconds_) > ResyncSeconds) {
         playingSeconds_ = target;
@@ -34,18 +34,20 @@ void WebAudio::Fill(float* out, std::size_t count, double aheadSeconds, int samp
     }
     sound_.Render(playingSeconds_, sampleRate, out, count);
     playingSeconds_ += static_cast<double>(count) / sampleRate;
+    return playingSeconds_ < sound_.EndOfTimeline();
 }
 
 } // namespace garmentia
 
-// Called by the page's sound for each buffer; silence when no game is connected.
-extern "C" EMSCRIPTEN_KEEPALIVE void GarmentiaFillAudio(float* out, int count, double aheadSeconds,
-                                                        int sampleRate) {
-    if (count <= 0 || sampleRate <= 0) return;
+// Called by the page's sound for each buffer; silence when no game is connected. Returns 1
+// while the timeline sounds on beyond the buffer, 0 once it has run out.
+extern "C" EMSCRIPTEN_KEEPALIVE int GarmentiaFillAudio(float* out, int count, double aheadSeconds,
+                                                       int sampleRate) {
+    if (count <= 0 || sampleRate <= 0) return 0;
     const auto samples = static_cast<std::size_t>(count);
     if (garmentia::PlayingAudio == nullptr) {
         std::fill(out, out + samples, 0.0f);
-        return;
+        return 0;
     }
-    garmentia::PlayingAudio->Fill(out, samples, aheadSeconds, sampleRate);
+    return garmentia::PlayingAudio->Fill(out, samples, aheadSeconds, sampleRate) ? 1 : 0;
 }

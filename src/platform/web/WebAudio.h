@@ -2,7 +2,8 @@
 // The services' tone timeline played through the page's Web Audio. The page asks for
 // samples (GarmentiaFillAudio) whenever its sound needs more; they are rendered from the
 // same timeline the window's sound device and the WAV files use, a little behind the game's
-// clock so that a tone scheduled just now is heard from its start.
+// clock so that a tone scheduled just now is heard from its start. The page lets its sound
+// rest once the timeline has run out, until the backend says that more is coming.
 #include <cstddef>
 #include <functional>
 
@@ -22,8 +23,9 @@ class WebAudio {
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
 
-    // `count` samples that the page will play `aheadSeconds` from now.
-    void Fill(float* out, std::size_t count, double aheadSeconds, int sampleRate);
+    // `count` samples that the page will play `aheadSeconds` from now; false once they lie
+    // past the end of everything scheduled.
+    bool Fill(float* out, std::size_t count, double aheadSeconds, int sampleRate);
 
   private:
     const SoundServices& sound_;

@@ -20,8 +20,9 @@ class WebBackend final : public Backend {
     WebBackend();
     ~WebBackend() override;
 
-    // Fits the mouse into the services and hands their timeline to the page's sound, which
-    // plays it once the player's first click or key lets the page make sound.
+    // Fits the mouse into the services, points the picture key at the page's pictures
+    // folder and hands the services' timeline to the page's sound, which plays it once the
+    // player's first click or key lets the page make sound.
     std::string Connect(ScreenServices& services) override;
     void Disconnect() override;
 
@@ -33,7 +34,11 @@ class WebBackend final : public Backend {
     void PollInput(ScreenServices& services) override;
 
   private:
+    // The clock as the backend itself reads it: not a reading of the game's.
+    double Seconds() const;
     void HandToBrowser(int milliseconds);
+    // Tells the page's sound when the game scheduled sound beyond what it knew of.
+    void AnnounceSound(const ScreenServices& services, double nowSeconds);
 
     double startMilliseconds_;
     std::unique_ptr<WebCanvas> canvas_;
@@ -41,6 +46,10 @@ class WebBackend final : public Backend {
     std::unique_ptr<WebAudio> audio_;
     WaitPacing pacing_;
     double lastBrowserTurnSeconds_ = 0.0;
+    // Whether the game read the clock since its last wait: a wait without a reading can end
+    // only by an event of the page, so it needs no timer.
+    bool clockRead_ = true;
+    double announcedSoundEnd_ = 0.0;
 };
 
 } // namespace garmentia

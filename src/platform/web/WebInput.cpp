@@ -64,9 +64,9 @@ bool WebInput::Pump(ScreenServices& services) {
             const KeyStroke stroke = numbers[Repeat] != 0 ? KeyStroke::Repeat : KeyStroke::Press;
             PushPageKey(keyText, numbers[Modifiers], stroke, services.Keys);
         }
-        if (kind == PointerMove || kind == ButtonDown || kind == ButtonUp) {
-            const PictureRect box{0, 0, numbers[BoxWidth], numbers[BoxHeight]};
-            if (box.Empty()) continue;
+        // A button event without a box (a touch's release) changes the buttons alone.
+        const PictureRect box{0, 0, numbers[BoxWidth], numbers[BoxHeight]};
+        if ((kind == PointerMove || kind == ButtonDown || kind == ButtonUp) && !box.Empty()) {
             const Point at = ScreenPointAt(box, numbers[X], numbers[Y]);
             mouse.X = at.X;
             mouse.Y = at.Y;

@@ -1,0 +1,39 @@
+#pragma once
+// The page around the game: the folders of the page's file system, the game's folder in
+// the browser's storage, and what the page shows between two games.
+#include <string>
+
+namespace garmentia {
+
+namespace PageFolder {
+// The data the page ships, unpacked from garmentia.data.
+inline constexpr const char* Shipped = "/shipped";
+// Kept in the browser's storage (IndexedDB): the game's folder and the record of the
+// shipped versions it was filled from (StoredFolder.h).
+inline constexpr const char* Stored = "/stored";
+inline constexpr const char* Game = "/stored/game";
+inline constexpr const char* ShippedVersions = "/stored/shipped-versions";
+// Where the picture key saves; the page hands every picture saved there to the browser's
+// downloads.
+inline constexpr const char* Pictures = "/pictures";
+} // namespace PageFolder
+
+// Mounts the browser's storage at PageFolder::Stored and loads what it keeps, before the
+// game starts. When the browser keeps nothing for the page, the files last as long as the
+// page, and the page says so.
+void OpenStoredFolder();
+
+// Writes the stored folder back to the browser's storage. (The game's own rewrites are
+// written back as they finish: the file layer syncs the folder after each, and in the page a
+// sync is a write to the storage.)
+void KeepStoredFolder();
+
+// A game begins in `gameFolder`, where the page places imports; the page watches
+// PageFolder::Pictures for the picture key's files.
+void AnnounceGame(const std::string& gameFolder);
+
+// The game ended with `exitStatus`: the page offers "Play again", and this returns when the
+// player takes it.
+void AwaitPlayAgain(int exitStatus);
+
+} // namespace garmentia
