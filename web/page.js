@@ -391,6 +391,27 @@ Module.garmentia = (function () {
     else if (root.requestFullscreen) root.requestFullscreen();
   });
 
+  // --- Little hands: the page remembers the choice and tells the game at its start and
+  // whenever the box changes. ---
+  const LittleHandsMark = "garmentia-little-hands";
+  const LittleHandsSwitch = 6;
+  const littleHands = control("little-hands");
+  try {
+    littleHands.checked = localStorage.getItem(LittleHandsMark) === "on";
+  } catch (error) {
+    // A browser that keeps nothing for the page: the box starts off.
+  }
+  page.littleHands = () => littleHands.checked;
+  littleHands.addEventListener("change", function () {
+    try {
+      localStorage.setItem(LittleHandsMark, littleHands.checked ? "on" : "off");
+    } catch (error) {
+      // Not kept for the next visit; this game still plays that way.
+    }
+    queue({ kind: LittleHandsSwitch, key: "", numbers: [littleHands.checked ? 1 : 0, 0, 0, 0, 0, 0, 0] });
+    canvas.focus();
+  });
+
   // --- One game after another. ---
   const playAgain = control("play-again");
   const savePicture = control("save-picture");

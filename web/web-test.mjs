@@ -15,6 +15,8 @@
 // On a narrow touch screen: the picture takes the full width; taps and held presses take a
 // figure, open a door and put a jacket on; two fingers leave the game only while one finger
 // has been held for a second.
+// With the "Little hands" box checked (and remembered over a reload), the left button alone
+// takes a figure and puts a jacket on.
 // No console warning or error may appear. Ends with the goal lines of `make bench`'s kind:
 // first picture, page size, idle CPU and the reload's first picture.
 //
@@ -74,6 +76,15 @@ const touchSteps = [
   { shot: "jackets-open", input: [["tap", 60, 75], ["wait", 3]] },
   { shot: "dressed", input: [["hold", 37, 71], ["wait", 3]] },
 ];
+// Little hands, chosen in the page's box: the left button alone takes a figure and puts a
+// jacket on, as the headless run with --little-hands shows.
+const leftClick = (x, y, after) => [["mouse", x, y], ["wait", 0.2], ["press", "left"], ["wait", after]];
+const littleHandsSteps = [
+  ...mouseSteps.slice(0, 3),
+  { shot: "figure-taken", input: leftClick(140, 20, 2) },
+  { shot: "jackets-open", input: leftClick(60, 75, 3) },
+  { shot: "dressed", input: leftClick(37, 71, 3) },
+];
 // The credits after "Play again", and the closet a page started offline reaches.
 const replaySteps = mouseSteps.slice(1, 3);
 
@@ -91,7 +102,7 @@ function headlessLines(input) {
 
 // The headless backend's run of `steps` (then `after`) in a fresh copy of the data with
 // `imports`: its pictures decoded to RGB, the picture key's file and the files it rewrote.
-function headlessRun(name, steps, after, imports) {
+function headlessRun(name, steps, after, imports, options = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "garmentia-web-test-"));
   fs.cpSync(path.join(sourceDir, "data"), folder, { recursive: true });
   for (const file of imports) fs.copyFileSync(file, path.join(folder, path.basename(file)));
@@ -99,7 +110,7 @@ function headlessRun(name, steps, after, imports) {
   for (const step of steps) lines.push(...headlessLines(step.input), `shot ${step.shot}.png`);
   lines.push(...headlessLines(after), "end");
   fs.writeFileSync(path.join(folder, "play.script"), lines.join("\n") + "\n");
-  execFileSync(path.resolve(binary), ["--headless", "--script", "play.script", "--shots", "shots"],
+  execFileSync(path.resolve(binary), ["--headless", ...options, "--script", "play.script", "--shots", "shots"],
     { cwd: folder, stdio: ["ignore", "inherit", "inherit"], timeout: 60000 });
   const run = { pictures: {}, savedPicture: null, files: {} };
   for (const step of steps) {
@@ -458,6 +469,26 @@ async function startAfresh(test, page) {
   if (!same) test.fail(`after Start afresh the stored ${RewrittenFile} is not the shipped one`);
 }
 
+// The box is remembered by the page: checked, then the page loaded again, the game plays
+// the little-hands way from its start.
+async function playWithLittleHands(test, url, headless) {
+  const browser = await openBrowser(test, "little-hands", { viewport: { width: 1280, height: 1000 } });
+  const { page } = browser;
+  try {
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    await page.check("#little-hands");
+    await page.reload();
+    await waitForFirstPicture(page);
+    const kept = await page.isChecked("#little-hands");
+    console.log(`little hands after a reload: ${kept ? "still chosen" : "forgotten"}`);
+    if (!kept) test.fail("the page forgot the little-hands choice");
+    await playSteps(test, page, littleHandsSteps, headless.littleHands, "little-hands");
+  } finally {
+    await browser.close();
+  }
+}
+
 // On a narrow touch screen in portrait.
 async function playWithTouch(test, url, headless) {
   const viewport = { width: 390, height: 844 };
@@ -496,6 +527,7 @@ async function main() {
   const headless = {
     mouse: headlessRun("mouse", mouseSteps, pictureKeyInput, [ImportFile]),
     touch: headlessRun("touch", touchSteps, [], []),
+    littleHands: headlessRun("little-hands", littleHandsSteps, [], [], ["--little-hands"]),
   };
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -503,6 +535,7 @@ async function main() {
   try {
     await playWithMouse(test, server, url, headless, measured);
     await playWithTouch(test, url, headless);
+    await playWithLittleHands(test, url, headless);
   } finally {
     server.close();
   }

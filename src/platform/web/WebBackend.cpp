@@ -30,6 +30,9 @@ EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds),
 
 EM_JS(void, SoundComingOnPage, (), { Module.garmentia.soundComing(); });
 
+// The page's "Little hands" box, as the game starts (1 checked).
+EM_JS(int, PageLittleHands, (), { return Module.garmentia.littleHands() ? 1 : 0; });
+
 // The text screen's cursor blinks on its own, which a wait must show.
 bool CursorBlinks(const Display& screen, double nowSeconds) {
     return TextCursorLit(screen, nowSeconds) !=
@@ -46,6 +49,7 @@ WebBackend::~WebBackend() = default;
 
 std::string WebBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = true;
+    if (PageLittleHands() != 0) services.LittleHands = true;
     services.PictureFolder = PageFolder::Pictures;
     audio_ = std::make_unique<WebAudio>(services.Audio, [this] { return Seconds(); });
     return "";

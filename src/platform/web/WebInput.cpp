@@ -18,7 +18,8 @@ enum PageEvent {
     PointerMove = 2,
     ButtonDown = 3,
     ButtonUp = 4,
-    KeyUp = 5
+    KeyUp = 5,
+    LittleHandsSwitch = 6 // the page's box; its first number is 1 for on
 };
 
 // Fields of a queued event, in the order the page writes them.
@@ -73,6 +74,7 @@ bool WebInput::Pump(ScreenServices& services) {
         }
         if (kind == ButtonDown || kind == ButtonUp)
             buttons_.Change(ButtonBit(numbers[Button]), kind == ButtonDown, mouse);
+        if (kind == LittleHandsSwitch) services.LittleHands = numbers[0] != 0;
     }
     return any;
 }
