@@ -117,7 +117,7 @@ void DrawHangingItems(ClosetState& state, ScreenServices& services, int row, int
         services.Screen.Box({x, top}, {x + HangerWidth, top + HangerHeight}, ItemOutlineAttribute);
         FillItem(state, services, {x + 3, top + 3}, ItemOutlineAttribute);
         services.Screen.Ellipse({x + 3, top - 2}, HookRadius, HookAttribute, HookStartAngle,
-                                HookEndAngle, 0.0, false);
+                                HookEndAngle, Display::NoAspect, false);
     }
 }
 

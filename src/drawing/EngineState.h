@@ -44,6 +44,9 @@ struct EngineState {
     int FillColour = 0;
     int BorderColour = 0;
     int PauseTenths = 0;
+    // What is left of the pausing one drawing may do in all (each drawing starts afresh):
+    // an item replays without reading a key, so 1999 pauses would hold the game for hours.
+    int PauseLeftTenths = 50;
 };
 
 } // namespace garmentia

@@ -101,9 +101,13 @@ void CarryOutCode(DrawingState& state, ScreenServices& services, int code, Point
     case PenCode::TileFill:
         TileFillArea(state, screen, at);
         break;
-    case PenCode::Pause:
-        WaitSeconds(state, services, std::clamp(pen.PauseTenths, 0, LongestPauseTenths) / 10.0);
+    case PenCode::Pause: {
+        const int tenths =
+            std::min(std::clamp(pen.PauseTenths, 0, LongestPauseTenths), pen.PauseLeftTenths);
+        pen.PauseLeftTenths -= tenths;
+        WaitSeconds(state, services, tenths / 10.0);
         break;
+    }
     default:
         break;
     }

@@ -92,6 +92,7 @@ TEST_F(CompartmentItems, HangingGarmentsAreOutlinedBoxesOnHooks) {
         EXPECT_EQ(At(x, 68), 9) << i;     // top-left corner of the box
         EXPECT_EQ(At(x + 7, 95), 9) << i; // bottom-right corner
         EXPECT_EQ(At(x + 6, 66), 7) << i; // the hook's far side, level with its centre
+        EXPECT_EQ(At(x + 3, 64), 7) << i; // the arc's top, which a flat dash lacks
         EXPECT_EQ(At(x, 66), 0) << i;     // the hook is open on the left
     }
     EXPECT_EQ(At(535, 80), 0); // between the interior's edge and the first garment

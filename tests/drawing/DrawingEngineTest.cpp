@@ -9,6 +9,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
+#include "drawing/DrawingRecordReader.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
 #include "support/DrawingRig.h"
@@ -491,10 +492,27 @@ TEST_F(DrawingEngine, PauseWaitsTenthsOfASecondUpToFiveSeconds) {
         double Seconds;
     } cases[] = {{5, 0.5}, {50, 5.0}, {51, 5.0}, {32767, 5.0}, {0, 0.0}, {-32768, 0.0}};
     for (const auto& pause : cases) {
+        ResetDrawingState(state);
         const double before = backend.ClockSeconds;
         Replay({{-290, pause.Tenths}});
         EXPECT_GE(backend.ClockSeconds - before, pause.Seconds - 0.001) << pause.Tenths;
         EXPECT_LT(backend.ClockSeconds - before, pause.Seconds + 0.1) << pause.Tenths;
+    }
+}
+
+// However many pauses a drawing holds (an import may bring 1999), it pauses five seconds in
+// all; the next drawing may pause again.
+TEST_F(DrawingEngine, ADrawingPausesFiveSecondsInAll) {
+    DrawingSlot slot{};
+    for (int entry = 1; entry <= MaxRecordPairs; ++entry)
+        slot[static_cast<std::size_t>(entry)] = {-290, 50};
+    slot[0] = {static_cast<std::int16_t>(MaxRecordPairs), 0};
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        ResetDrawingState(state);
+        const double before = backend.ClockSeconds;
+        ReplayStoredDrawing(state, services, slot);
+        EXPECT_GE(backend.ClockSeconds - before, 4.999) << drawing;
+        EXPECT_LT(backend.ClockSeconds - before, 5.1) << drawing;
     }
 }
 
