@@ -13,8 +13,12 @@ source "$(dirname "$0")/session.bash" "$@"
 
 plus() { awk -v a="$1" -v b="$2" 'BEGIN { print a + b }'; }
 
+# A click once the game has come to rest (as a player waits for the figure to be drawn: a
+# click while the game is busy drawing is dropped by it, which a replay on the virtual
+# clock, where drawing takes no time, cannot know), then SECONDS more.
 click_at() {
     local x y
+    wait_until_idle 30
     read -r x y < <(window_point "$1" "$2")
     xdotool mousemove --window "$WINDOW" "$x" "$y"
     sleep 0.3
@@ -47,6 +51,7 @@ play_session() {
         click_at 60 185 1 "$(plus 3 "$gap")" # a left click opens the skirts
         click_at 60 177 3 3 # between the hangers: a skirt at random
     fi
+    wait_until_idle 30
     window_shot "$name"
     kill -TERM "$GAME_PID"
     expect_exit 0 10
