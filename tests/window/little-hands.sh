@@ -13,6 +13,15 @@ printf 'wait 10\nkey n\nwait 3\nmouse 140 20\nwait 0.3\npress left\nwait 3\nshot
 (cd "$DATA_DIR" && "$GARMENTIA" --headless --little-hands --script "$WORK/taken.script" \
     --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
 
+# The window keeps the choice CHOICE ("on" or "off") within a second.
+expect_kept() {
+    for _ in $(seq 10); do
+        [ "$(cat "$CHOICE" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the window did not keep the choice '$1'"
+}
+
 left_click_on_the_shelf() {
     local x y
     read -r x y < <(window_point 140 20)
@@ -28,7 +37,7 @@ xdotool key F9
 expect_title "Little hands on" 1
 sleep 2.3
 expect_title Garmentia 1
-[ "$(cat "$CHOICE")" = on ] || fail "the window did not keep the choice"
+expect_kept on
 left_click_on_the_shelf
 expect_same_picture taken-after-f9 taken.png 10
 kill -TERM "$GAME_PID"
@@ -40,7 +49,7 @@ left_click_on_the_shelf
 expect_same_picture taken-remembered taken.png 10
 xdotool key F9
 expect_title "Little hands off" 1
-[ "$(cat "$CHOICE")" = off ] || fail "the window did not keep the choice"
+expect_kept off
 kill -TERM "$GAME_PID"
 expect_exit 0 10
 echo "ok"

@@ -102,9 +102,9 @@ void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& servi
 // is, the window remembers it for the next start, and a recording notes the switch.
 void SdlInput::SwitchLittleHands(ScreenServices& services) {
     services.LittleHands = !services.LittleHands;
+    WriteLittleHandsChoice(WindowPlaceFolder(), services.LittleHands);
     window_.ShowNotice(services.LittleHands ? LittleHandsOnNotice : LittleHandsOffNotice,
                        pumpSeconds_, LittleHandsNoticeSeconds);
-    WriteLittleHandsChoice(WindowPlaceFolder(), services.LittleHands);
     if (recorder_ != nullptr) recorder_->NoteLittleHands(pumpSeconds_, services.LittleHands);
 }
 
