@@ -12,23 +12,26 @@ start_game
 expect_window_size 1280 960
 xdotool windowsize "$WINDOW" 900 700 windowmove "$WINDOW" 50 40
 expect_window_size 900 700
-sleep 0.5
+expect_output "50 40" "the window's corner" window_corner
+# The game reads where the window went from the X server's notices: on a busy machine
+# they reach it a moment later.
+wait_until_idle 30
 kill -TERM "$GAME_PID"
-expect_exit 0 10
+expect_exit 0 30
 place="$XDG_CONFIG_HOME/garmentia/window"
 [ "$(cat "$place")" = "50 40 900 700" ] || fail "the window's place was kept as '$(cat "$place")'"
 [ -z "$(find "$XDG_CONFIG_HOME/garmentia" -type f ! -name window)" ] || fail "a temporary file was left"
 
 start_game
 expect_window_size 900 700
-[ "$(window_corner)" = "50 40" ] || fail "the window opened at $(window_corner), not 50 40"
+expect_output "50 40" "the reopened window's corner" window_corner
 kill -TERM "$GAME_PID"
-expect_exit 0 10
+expect_exit 0 30
 
 # A place on no screen is not used: the window opens where it can be seen.
 echo "5000 5000 900 700" >"$place"
 start_game
 expect_window_size 1280 960
 kill -TERM "$GAME_PID"
-expect_exit 0 10
+expect_exit 0 30
 echo "ok"
