@@ -96,11 +96,11 @@ class LeanedWindow {
     ScratchVector<std::uint64_t> bits_, words_;
 };
 
-// Adds the runs of figure row r to the window, leaned, or takes them out again.
-void MoveRow(LeanedWindow& window, const PixelRows& pixels, const BrushBand& band, int r,
+// Adds the runs of the figure's k-th row to the window, leaned, or takes them out again.
+void MoveRow(LeanedWindow& window, const PixelRows& pixels, const BrushBand& band, std::size_t k,
              bool add) {
-    const Wide lean = Wide{band.Shear} * r;
-    for (const BrushRun* run = pixels.RowBegin(r); run != pixels.RowEnd(r); ++run) {
+    const Wide lean = Wide{band.Shear} * pixels.RowY(k);
+    for (const BrushRun* run = pixels.RowBegin(k); run != pixels.RowEnd(k); ++run) {
         if (add)
             window.Add(run->First - lean, run->Last - lean);
         else
@@ -158,25 +158,30 @@ void PaintNarrowRow(Display& screen, int colour, int y, const LeanedWindow& wind
     screen.SetRowPoints(y, columns, colour);
 }
 
-// Paints screen rows first, first + step ... up to bottom: the figure rows each takes lie
-// `step` apart too, so one window slides down them.
-void PaintBandPhase(Display& screen, int colour, const PixelRows& pixels, const BrushBand& band,
-                    int first, int bottom) {
-    const int step = band.RowStep;
+} // namespace
+
+void PaintBandSpread(Display& screen, int colour, const PixelRows& pixels, const BrushBand& band) {
+    if (pixels.Empty() || band.FirstRow > band.LastRow) return;
+    const int top = static_cast<int>(std::max<Wide>(0, Wide{pixels.Top()} + band.FirstRow));
+    const int bottom =
+        static_cast<int>(std::min<Wide>(LastScreenRow, Wide{pixels.Bottom()} + band.LastRow));
+    if (top > bottom) return;
     // Row y shows u from u + First + Shear * y to u + Last + Shear * y: only those u that
     // land on a column for some row can matter.
-    const Wide leanTop = Wide{band.Shear} * first, leanBottom = Wide{band.Shear} * bottom;
+    const Wide leanTop = Wide{band.Shear} * top, leanBottom = Wide{band.Shear} * bottom;
     LeanedWindow window(-band.Last - std::max(leanTop, leanBottom),
                         LastScreenColumn - band.First - std::min(leanTop, leanBottom));
     // Figure rows enter as the band's first row reaches them and leave once its last row
-    // has passed them.
-    int entering = first - band.LastRow;
-    if (entering < pixels.Top()) entering += (pixels.Top() - entering + step - 1) / step * step;
-    int leaving = entering;
-    for (int y = first; y <= bottom; y += step) {
-        for (; entering <= std::min(y - band.FirstRow, pixels.Bottom()); entering += step)
+    // has passed them (counted in the figure's rows that hold pixels).
+    std::size_t entering = 0;
+    while (entering < pixels.RowCount() && pixels.RowY(entering) < top - band.LastRow)
+        ++entering;
+    std::size_t leaving = entering;
+    for (int y = top; y <= bottom; ++y) {
+        for (; entering < pixels.RowCount() && pixels.RowY(entering) <= y - band.FirstRow;
+             ++entering)
             MoveRow(window, pixels, band, entering, true);
-        for (; leaving < std::min(y - band.LastRow, entering); leaving += step)
+        for (; leaving < entering && pixels.RowY(leaving) < y - band.LastRow; ++leaving)
             MoveRow(window, pixels, band, leaving, false);
         const Wide start = band.First + Wide{band.Shear} * y, width = Wide{band.Last} - band.First;
         if (width < NarrowWidth)
@@ -184,18 +189,6 @@ void PaintBandPhase(Display& screen, int colour, const PixelRows& pixels, const 
         else
             PaintWideRow(screen, colour, y, window, start, width);
     }
-}
-
-} // namespace
-
-void PaintBandSpread(Display& screen, int colour, const PixelRows& pixels, BrushBand band) {
-    if (pixels.Empty() || band.FirstRow > band.LastRow || band.RowStep < 1) return;
-    band.LastRow -= (band.LastRow - band.FirstRow) % band.RowStep; // the last row it takes
-    const int top = static_cast<int>(std::max<Wide>(0, Wide{pixels.Top()} + band.FirstRow));
-    const int bottom =
-        static_cast<int>(std::min<Wide>(LastScreenRow, Wide{pixels.Bottom()} + band.LastRow));
-    for (int first = top; first < top + band.RowStep && first <= bottom; ++first)
-        PaintBandPhase(screen, colour, pixels, band, first, bottom);
 }
 
 } // namespace garmentia

@@ -11,6 +11,6 @@
 namespace garmentia {
 
 // Paints pixels + band in the colour (a negative colour is the text foreground).
-void PaintBandSpread(Display& screen, int colour, const PixelRows& pixels, BrushBand band);
+void PaintBandSpread(Display& screen, int colour, const PixelRows& pixels, const BrushBand& band);
 
 } // namespace garmentia

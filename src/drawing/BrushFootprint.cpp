@@ -1,6 +1,7 @@
 #include "drawing/BrushFootprint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "drawing/EngineState.h"
@@ -41,18 +42,17 @@ void AddRound(int size, int half, BrushUse use, std::vector<BrushOffset>& offset
     });
 }
 
-// The widest i of the round brush's row j, by halving: RoundCovers(i, j) holds exactly for
-// the i no wider than it.
+// The widest i of the round brush's row j: guessed from the inequality in real numbers, then
+// settled by the test itself, which holds exactly for the i no wider than it.
 int RoundReach(int j, int widest, float threshold) {
-    int low = 0, high = widest; // RoundCovers(low, j) holds
-    while (low < high) {
-        const int middle = low + (high - low + 1) / 2;
-        if (RoundCovers(middle, j, threshold))
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
+    const double room = (static_cast<double>(threshold) - static_cast<double>(j) * j) /
+                        static_cast<double>(HorizontalWeight);
+    int reach = room <= 0.0 ? 0 : static_cast<int>(std::min<double>(widest, std::sqrt(room)));
+    while (reach < widest && RoundCovers(reach + 1, j, threshold))
+        ++reach;
+    while (reach > 0 && !RoundCovers(reach, j, threshold))
+        --reach;
+    return reach;
 }
 
 } // namespace
@@ -173,27 +173,18 @@ bool BrushRows::Run(int j, BrushRun& run) const {
     }
 }
 
-void BrushRows::Runs(int firstJ, int lastJ, std::vector<BrushRun>& runs) const {
-    runs.assign(static_cast<std::size_t>(std::max(lastJ - firstJ + 1, 0)), {1, 0});
-    const auto at = [&](int j) -> BrushRun& { return runs[static_cast<std::size_t>(j - firstJ)]; };
-    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) {
-        for (int j = firstJ; j <= lastJ; ++j)
-            if (!Run(j, at(j))) at(j) = {1, 0};
-        return;
-    }
-    // Outward from the row nearest 0, each way: the reach found for one row bounds the next.
-    const int middle = std::clamp(0, firstJ, lastJ);
-    const int widest = std::max(half_, size_ - half_);
-    for (const int way : {1, -1}) {
-        int reach = widest;
-        for (int j = way > 0 ? middle : middle - 1; j >= firstJ && j <= lastJ; j += way) {
-            if (j < firstRow_ || j > lastRow_) continue;
-            if (!RoundCovers(0, j, threshold_)) break;
-            while (!RoundCovers(reach, j, threshold_))
-                --reach;
-            at(j) = {std::max(-reach, -half_), std::min(reach, size_ - half_)};
-        }
-    }
+void BrushRows::CoveredRows(int& first, int& last) const {
+    first = firstRow_;
+    last = lastRow_;
+    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) return;
+    // Row j covers something when its middle offset is in: |j| below the threshold's root.
+    int reach = static_cast<int>(std::sqrt(std::max(0.0f, threshold_)));
+    while (RoundCovers(0, reach + 1, threshold_))
+        ++reach;
+    while (reach >= 0 && !RoundCovers(0, reach, threshold_))
+        --reach;
+    first = std::max(first, -reach);
+    last = std::min(last, reach);
 }
 
 bool BrushRows::Bands(std::vector<BrushBand>& bands) const {

@@ -4,6 +4,8 @@
 // every one of its offsets.
 #include <vector>
 
+#include "drawing/EngineState.h"
+
 namespace garmentia {
 
 struct BrushOffset {
@@ -25,14 +27,13 @@ struct BrushRun {
     friend bool operator==(const BrushRun&, const BrushRun&) = default;
 };
 
-// Rows FirstRow, FirstRow + RowStep ... LastRow of a brush whose row j covers
-// First + Shear * j .. Last + Shear * j: a rectangle when Shear is 0, a parallelogram leaning
-// one way or the other when it is 1 or -1. Staggered line brushes take every second row.
+// Rows FirstRow to LastRow of a brush whose row j covers First + Shear * j .. Last + Shear * j:
+// a rectangle when Shear is 0, a parallelogram leaning one way or the other when it is 1
+// or -1.
 struct BrushBand {
     int FirstRow = 0, LastRow = -1;
     int First = 0, Last = 0;
     int Shear = 0;
-    int RowStep = 1;
     friend bool operator==(const BrushBand&, const BrushBand&) = default;
 };
 
@@ -45,9 +46,11 @@ class BrushRows {
     int LastRow() const { return lastRow_; }
     // False when row j covers nothing.
     bool Run(int j, BrushRun& run) const;
-    // The runs of rows firstJ..lastJ, a row that covers nothing as {1, 0}: the round brush's
-    // reach only shrinks away from row 0, so it is walked down rather than searched for.
-    void Runs(int firstJ, int lastJ, std::vector<BrushRun>& runs) const;
+    // Whether the runs' ends move by exactly one column a row on each side of row 0, as the
+    // diamond's do.
+    bool EvenEnds() const { return shape_ == static_cast<int>(BrushShape::Diamond) && size_ >= 0; }
+    // The rows that cover something, FirstRow()..LastRow() narrowed (emptied when none).
+    void CoveredRows(int& first, int& last) const;
     // The same footprint as a few bands whose union it is, or false for the round brush
     // and the diamond.
     bool Bands(std::vector<BrushBand>& bands) const;

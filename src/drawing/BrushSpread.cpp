@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
-#include "drawing/BandSpread.h"
+#include "drawing/ChainBandSpread.h"
 #include "drawing/NestedSpread.h"
 
 namespace garmentia {
 
 void PixelRows::Finish() {
     runs_->clear();
-    rowStarts_->clear();
+    rows_->clear();
     if (points_->empty()) return;
     // A line comes row after row, one way or the other: then only each row's few points
-    // need sorting. Other figures are sorted into rows by counting first.
+    // need sorting. Other figures are sorted into rows first.
     const auto byRow = [](Point a, Point b) { return a.Y < b.Y; };
     if (std::is_sorted(points_->rbegin(), points_->rend(), byRow))
         std::reverse(points_->begin(), points_->end());
     else if (!std::is_sorted(points_->begin(), points_->end(), byRow))
         SortIntoRows();
-    top_ = points_->front().Y;
-    rowStarts_->assign(static_cast<std::size_t>(points_->back().Y - top_) + 2, 0);
     runs_->reserve(points_->size());
     for (auto row = points_->begin(); row != points_->end();) {
         const auto end = std::find_if(row, points_->end(), [&](Point p) { return p.Y != row->Y; });
@@ -36,18 +34,22 @@ void PixelRows::Finish() {
         }
         row = end;
     }
-    for (std::size_t row = 1; row < rowStarts_->size(); ++row)
-        (*rowStarts_)[row] = std::max((*rowStarts_)[row], (*rowStarts_)[row - 1]);
-    rowStarts_->back() = runs_->size();
     points_->clear();
 }
 
+// By counting where the rows lie close together (a figure's outline), else by comparing
+// (pixels from rows far apart).
 void PixelRows::SortIntoRows() {
-    const auto [lowest, highest] = std::minmax_element(points_->begin(), points_->end(),
-                                                       [](Point a, Point b) { return a.Y < b.Y; });
+    const auto byRow = [](Point a, Point b) { return a.Y < b.Y; };
+    const auto [lowest, highest] = std::minmax_element(points_->begin(), points_->end(), byRow);
     const int top = lowest->Y;
+    const auto span = static_cast<std::size_t>(highest->Y - top) + 2;
+    if (span > 4 * points_->size()) {
+        std::sort(points_->begin(), points_->end(), byRow);
+        return;
+    }
     ScratchVector<std::size_t> next;
-    next->assign(static_cast<std::size_t>(highest->Y - top) + 2, 0);
+    next->assign(span, 0);
     for (const Point at : *points_)
         ++(*next)[static_cast<std::size_t>(at.Y - top) + 1];
     for (std::size_t row = 1; row < next->size(); ++row)
@@ -59,16 +61,16 @@ void PixelRows::SortIntoRows() {
     points_->swap(*sorted);
 }
 
-void PaintBrushSpread(Display& screen, int colour, const PixelRows& pixels,
+void PaintBrushSpread(Display& screen, int colour, const std::vector<ChainPiece>& chains,
                       const BrushRows& brush) {
-    if (pixels.Empty() || brush.FirstRow() > brush.LastRow()) return;
+    if (chains.empty() || brush.FirstRow() > brush.LastRow()) return;
     std::vector<BrushBand> bands;
     if (brush.Bands(bands)) {
         for (const BrushBand& band : bands)
-            PaintBandSpread(screen, colour, pixels, band);
+            PaintChainsOverBand(screen, colour, chains, band);
         return;
     }
-    PaintNestedSpread(screen, colour, pixels, brush);
+    PaintChainsOverNestedBrush(screen, colour, chains, brush);
 }
 
 } // namespace garmentia

@@ -1,20 +1,24 @@
 #pragma once
-// A figure spread over the round brush or the diamond, in one colour. Their rows nest: each
-// row lies within the rows between it and row 0. The figure is split into chains, runs of
-// one per row each touching the one above (a line is one chain, an outline two); a chain
-// spread over such a brush leaves one run per screen row, from the least left end to the
-// greatest right end its pairs of a chain row and a brush row reach. Those are sought by
-// halving the brush rows and dropping halves that cannot beat what was found, so a huge
-// brush under a long stroke costs little more per screen row than a small one.
+// Chains spread over the round brush or the diamond, in one colour. Their rows nest: each
+// row lies within the rows between it and row 0, and all hold offset 0. A chain (its runs
+// touching row to row) spread over such a brush leaves one stretch per screen row, from the
+// least left end to the greatest right end that a chain row and the brush row pairing with
+// it reach. Those are sought by halving the chain's rows: a half's right ends are bounded by
+// its end row's run (the runs move one way) plus the brush row nearest row 0 it pairs with
+// (the widest), and halves that cannot beat what was found are dropped. A row that is found
+// to reach past the screen's edge needs no more search, so a huge brush over a chain
+// crossing the screen costs a few steps per screen row.
+#include <vector>
+
 #include "drawing/BrushFootprint.h"
-#include "drawing/BrushSpread.h"
+#include "drawing/ChainPieces.h"
 #include "platform/Display.h"
 
 namespace garmentia {
 
-// Paints pixels + brush in the colour (a negative colour is the text foreground); the brush
+// Paints chains + brush in the colour (a negative colour is the text foreground); the brush
 // must be one whose rows nest (BrushRows::Bands is false for it).
-void PaintNestedSpread(Display& screen, int colour, const PixelRows& pixels,
-                       const BrushRows& brush);
+void PaintChainsOverNestedBrush(Display& screen, int colour, const std::vector<ChainPiece>& chains,
+                                const BrushRows& brush);
 
 } // namespace garmentia

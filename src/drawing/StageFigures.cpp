@@ -45,7 +45,8 @@ bool EscTyped(ScreenServices& services) {
 // 0 when the figure was drawn to its end (or stopped by Esc).
 int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::string& name) {
     const ErrorTrap trap(state); // a missing or broken figure file is reported, not fatal
-    int error = Guard(state, services.Files.Open(FigureFileNumber, name, FileMode::Input));
+    int error = Guard(state, services.Files.Open(FigureFileNumber, name, FileMode::Input,
+                                                 LargestFigureFileBytes));
     if (error == 0)
         error = StreamFigureDrawing(state, services, FigureFileNumber,
                                     [&services] { return EscTyped(services); });

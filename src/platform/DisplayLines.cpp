@@ -1,7 +1,6 @@
 // The viewport and the straight-line primitives: points, styled lines, boxes.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +33,19 @@ const std::array<std::uint64_t, 256>& PixelMasks() {
         return table;
     }();
     return masks;
+}
+
+// The eight pixels from `eight` take `value`'s bytes where `mask` has them.
+void Blend(std::uint8_t* eight, std::uint64_t mask, std::uint64_t value) {
+    std::uint64_t current = 0;
+    std::memcpy(&current, eight, sizeof current);
+    current ^= (current ^ value) & mask;
+    std::memcpy(eight, &current, sizeof current);
+}
+
+void BlendEvenly(std::uint8_t* sixtyFour, std::uint64_t mask, std::uint64_t value) {
+    for (std::size_t byte = 0; byte < 64; byte += 8)
+        Blend(sixtyFour + byte, mask, value);
 }
 
 } // namespace
@@ -114,35 +126,40 @@ void Display::SetPoint(Point at, int attribute) {
 void Display::SetRowPoints(int y, const RowBits& columns, int attribute) {
     const int row = y + clipOriginY_;
     if (row < clipTop_ || row > clipBottom_) return;
-    // The bits moved to screen columns and cut to the clip rectangle first, so the row is
-    // then painted a word and a byte at a time.
-    RowBits screen{};
-    for (int word = clipLeft_ / 64; word <= clipRight_ / 64; ++word) {
-        const int from = std::max(clipLeft_ - word * 64, 0);
-        const int to = std::min(clipRight_ - word * 64, 63);
-        screen[static_cast<std::size_t>(word)] =
-            BitsFrom(columns.data(), columns.size(), word * 64 - clipOriginX_) &
-            (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
-    }
+    // The bits moved to screen columns and cut to the clip rectangle first (without a
+    // viewport they are the screen's already), so the row is then painted a word and a byte
+    // at a time.
+    RowBits screen = columns;
+    if (viewportSet_)
+        for (std::size_t word = 0; word < screen.size(); ++word) {
+            const int from = std::max(clipLeft_ - static_cast<int>(word) * 64, 0);
+            const int to = std::min(clipRight_ - static_cast<int>(word) * 64, 63);
+            screen[word] = from > to
+                               ? 0
+                               : BitsFrom(columns.data(), columns.size(),
+                                          static_cast<int>(word) * 64 - clipOriginX_) &
+                                     (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+        }
     const std::uint64_t value =
         0x0101010101010101u * static_cast<std::uint8_t>(DrawingAttribute(attribute));
     std::uint8_t* pixels = ActivePixels() + row * Width;
+    const std::array<std::uint64_t, 256>& masks = PixelMasks();
     for (std::size_t word = 0; word < screen.size(); ++word) {
-        if (screen[word] == ~std::uint64_t{0}) { // a solid stretch, as huge brushes leave
+        const std::uint64_t bits = screen[word];
+        if (bits == 0) continue;
+        if (bits == ~std::uint64_t{0}) { // a solid stretch, as huge brushes leave
             std::memset(pixels + word * 64, static_cast<int>(value & 0xFF), 64);
             continue;
         }
-        for (std::uint64_t bits = screen[word]; bits != 0;) {
-            // The eight pixels holding the lowest set bit left, all set at once.
-            const int byte = std::countr_zero(bits) / 8;
-            const std::uint64_t mask = PixelMasks()[bits >> (byte * 8) & 0xFF];
-            bits &= ~(std::uint64_t{0xFF} << (byte * 8));
-            std::uint8_t* eight = pixels + word * 64 + static_cast<std::size_t>(byte) * 8;
-            std::uint64_t current = 0;
-            std::memcpy(&current, eight, sizeof current);
-            current = (current & ~mask) | (value & mask);
-            std::memcpy(eight, &current, sizeof current);
+        // A pattern repeating every eight pixels (the halves of a staggered line brush leave
+        // every second one) masks all of them alike, which the compiler does many at a time.
+        if (bits == (bits & 0xFF) * 0x0101010101010101u) {
+            BlendEvenly(pixels + word * 64, masks[bits & 0xFF], value);
+            continue;
         }
+        // Eight pixels at a time, each byte of bits masking in its eight pixels.
+        for (std::size_t byte = 0; byte < 8; ++byte)
+            Blend(pixels + word * 64 + byte * 8, masks[bits >> (byte * 8) & 0xFF], value);
     }
     MarkChanged();
 }

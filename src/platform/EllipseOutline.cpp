@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace garmentia {
 namespace {
@@ -10,15 +9,13 @@ namespace {
 constexpr double DefaultAspect = 4.0 / 3.0 * 350.0 / 640.0;
 constexpr double MaxSemiAxis = 65535.0; // far beyond the screen; keeps the row table small
 
-// Half-widths of the outline per row above the centre, rows 0..radiusY.
-std::vector<int> HalfWidths(int radiusX, int radiusY) {
-    std::vector<int> widths(static_cast<std::size_t>(radiusY) + 1);
-    for (int row = 0; row <= radiusY; ++row) {
-        const double ratio = static_cast<double>(row) / radiusY;
-        widths[static_cast<std::size_t>(row)] =
-            static_cast<int>(std::lround(radiusX * std::sqrt(std::max(0.0, 1.0 - ratio * ratio))));
-    }
-    return widths;
+// Rounded half away from zero, as lround does, without its library call: huge brushes ask for
+// millions of rows a drawing. The width is never negative and the part after the point is
+// told exactly.
+int HalfWidth(EllipseAxes axes, int row) {
+    const double width = EllipseHalfWidth(axes, row);
+    const int whole = static_cast<int>(width);
+    return whole + (width - whole >= 0.5 ? 1 : 0);
 }
 
 int SemiAxis(double length) {
@@ -34,24 +31,26 @@ EllipseAxes EllipseSemiAxes(double radius, double aspect) {
     return {SemiAxis(radius), SemiAxis(radius * aspect)};
 }
 
+double EllipseHalfWidth(EllipseAxes axes, int row) {
+    const double ratio = static_cast<double>(row) / axes.Y;
+    return axes.X * std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
+}
+
+OutlineRun EllipseRowRun(EllipseAxes axes, int row) {
+    if (axes.Y == 0) return {0, axes.X};
+    const int width = row == 0 ? axes.X : HalfWidth(axes, row);
+    if (row == 0) return {width, width};
+    const int above = row == 1 ? axes.X : HalfWidth(axes, row - 1);
+    return {width, std::max(width, above - 1)};
+}
+
 void TraceEllipseOutline(EllipseAxes axes, const std::function<void(int, int)>& plot) {
-    const auto quadrants = [&](int offsetX, int offsetY) {
-        for (const int signX : {1, -1})
-            for (const int signY : {1, -1})
-                plot(signX * offsetX, signY * offsetY);
-    };
-    if (axes.Y == 0) {
-        for (int x = 0; x <= axes.X; ++x)
-            quadrants(x, 0);
-        return;
-    }
-    const std::vector<int> widths = HalfWidths(axes.X, axes.Y);
     for (int row = 0; row <= axes.Y; ++row) {
-        const int width = widths[static_cast<std::size_t>(row)];
-        const int reach =
-            row == 0 ? width : std::max(width, widths[static_cast<std::size_t>(row - 1)] - 1);
-        for (int x = width; x <= reach; ++x)
-            quadrants(x, row);
+        const OutlineRun run = EllipseRowRun(axes, row);
+        for (int x = run.First; x <= run.Last; ++x)
+            for (const int signX : {1, -1})
+                for (const int signY : {1, -1})
+                    plot(signX * x, signY * row);
     }
 }
 

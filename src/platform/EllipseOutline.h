@@ -15,6 +15,18 @@ struct EllipseAxes {
 // 0 squashes the ellipse to a horizontal line; a negative one counts by its size.
 EllipseAxes EllipseSemiAxes(double radius, double aspect);
 
+// The half-width of the ellipse `row` rows from its centre (0 <= row <= axes.Y, axes.Y > 0),
+// before it is rounded to the outline's pixels.
+double EllipseHalfWidth(EllipseAxes axes, int row);
+
+// The outline's pixels right of the centre in the row `row` rows below it (and, mirrored,
+// above it), columns First to Last, for row 0 to axes.Y. The runs narrow from the centre row
+// outwards, and each reaches over to the run of the row before it.
+struct OutlineRun {
+    int First = 0, Last = 0;
+};
+OutlineRun EllipseRowRun(EllipseAxes axes, int row);
+
 // Calls plot(offsetX, offsetY) for every outline point relative to the centre, each point
 // of the first quadrant mirrored into all four (points on an axis come twice). The ring is
 // built row by row from the centre outwards and every row reaches over to the next one, so

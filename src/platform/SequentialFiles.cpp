@@ -110,7 +110,8 @@ int SequentialFiles::Find(int number, FileMode mode, OpenFile*& file) const {
     return NoError;
 }
 
-int SequentialFiles::Open(int number, std::string_view name, FileMode mode) {
+int SequentialFiles::Open(int number, std::string_view name, FileMode mode,
+                          std::size_t largestBytes) {
     if (number < 1 || number > HighestFileNumber) return BadFileNumber;
     if (files_.count(number) != 0) return FileAlreadyOpen;
     if (name.empty()) return BadFileName;
@@ -119,6 +120,7 @@ int SequentialFiles::Open(int number, std::string_view name, FileMode mode) {
     file->Mode = mode;
     if (mode == FileMode::Input) {
         if (int error = layer_.ReadWhole(name, file->Text)) return error;
+        if (file->Text.size() > largestBytes) return DeviceIoError;
         if (!file->Text.empty() && file->Text.back() == EndOfFileMark) file->Text.pop_back();
     }
     files_[number] = std::move(file);

@@ -25,7 +25,10 @@ class SequentialFiles {
   public:
     explicit SequentialFiles(FileLayer& layer) : layer_(layer) {}
 
-    int Open(int number, std::string_view name, FileMode mode);
+    // An input file larger than `largestBytes` (at most the file layer's bound) is refused
+    // with the file layer's error for a file too large, DeviceIoError.
+    int Open(int number, std::string_view name, FileMode mode,
+             std::size_t largestBytes = LargestFileBytes);
     // Integer item, 16-bit signed range (outside it: Overflow, target unchanged).
     int ReadItem(int number, int& value);
     int ReadItem(int number, std::string& text);

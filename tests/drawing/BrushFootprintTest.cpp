@@ -75,7 +75,7 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
     std::vector<int> sizes;
     for (int size = -6; size <= 70; ++size)
         sizes.push_back(size);
-    for (const int size : {127, 128, 255, 256, -30000})
+    for (const int size : {127, 128, 255, 256, 1001, -30000})
         sizes.push_back(size);
     std::vector<BrushOffset> offsets;
     for (int shape = 0; shape <= 8; ++shape)
@@ -95,18 +95,13 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
                 };
                 std::sort(offsets.begin(), offsets.end(), byRow);
                 ASSERT_EQ(fromRows, offsets) << "shape " << shape << " size " << size;
-                // Runs over a range, whether it holds row 0 or lies to one side of it.
-                const int first = rows.FirstRow() - 1, last = rows.LastRow() + 1;
-                for (const auto& [from, to] : {std::pair{first, last}, std::pair{last / 2, last},
-                                               std::pair{first, first / 2}}) {
-                    std::vector<BrushRun> runs;
-                    rows.Runs(from, to, runs);
-                    for (int j = from; j <= to; ++j) {
-                        BrushRun run{1, 0};
-                        if (!rows.Run(j, run)) run = {1, 0};
-                        ASSERT_EQ(runs[static_cast<std::size_t>(j - from)], run)
-                            << "shape " << shape << " size " << size << " row " << j;
-                    }
+                // The rows that cover something are those CoveredRows names.
+                int coveredFirst = 0, coveredLast = -1;
+                rows.CoveredRows(coveredFirst, coveredLast);
+                for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
+                    BrushRun run;
+                    EXPECT_EQ(rows.Run(j, run), j >= coveredFirst && j <= coveredLast)
+                        << "shape " << shape << " size " << size << " row " << j;
                 }
             }
 }

@@ -44,19 +44,32 @@ void PaintPixelByPixel(Display& screen, const std::vector<Point>& points, const 
     }
 }
 
-// Spreads `points` both ways and tells whether the screens agree.
-bool SpreadsAgree(const std::vector<Point>& points, const BrushRows& brush) {
+// A figure as chains, and the pixels they stand for.
+struct Figure {
+    std::vector<ChainPiece> Chains;
+    std::vector<Point> Points;
+
+    void AddLine(Point from, Point to) {
+        AddLinePieces(from, to, Chains);
+        WalkLine(from, to, [&](Point at, unsigned) { Points.push_back(at); });
+    }
+    void AddOutline(Point centre, EllipseAxes axes) {
+        AddOutlinePieces(centre, axes, Chains);
+        TraceEllipseOutline(axes, [&](int x, int y) {
+            Points.push_back({centre.X + x, centre.Y + y});
+        });
+    }
+};
+
+// Spreads the figure both ways and tells whether the screens agree.
+bool SpreadsAgree(const Figure& figure, const BrushRows& brush) {
     Display spread, expected;
     for (Display* screen : {&spread, &expected}) {
         screen->SetGraphicsMode(0, 0);
         screen->FilledBox({0, 0}, {639, 349}, 0);
     }
-    PixelRows pixels;
-    for (const Point p : points)
-        pixels.Add(p);
-    pixels.Finish();
-    PaintBrushSpread(spread, 9, pixels, brush);
-    PaintPixelByPixel(expected, points, brush);
+    PaintBrushSpread(spread, 9, figure.Chains, brush);
+    PaintPixelByPixel(expected, figure.Points, brush);
     return std::equal(spread.PageData(0), spread.PageData(0) + Display::Width * Display::Height,
                       expected.PageData(0));
 }
@@ -72,21 +85,25 @@ TEST(BrushSpread, AnyBrushOverAnyFigureLeavesWhatEachPixelWidenedByEachRowLeaves
     };
     for (int round = 0; round < 400; ++round) {
         const int shape = next(1, 7), size = next(-3, 14);
-        std::vector<Point> points;
+        Figure figure;
         for (int line = next(1, 3); line > 0; --line) {
             const Point from{next(-40, 680), next(-40, 390)};
             const int length = next(0, 60), way = next(0, 3);
             const Point to = way == 0   ? Point{from.X + length, from.Y + length}
                              : way == 1 ? Point{from.X + length, from.Y - length}
                                         : Point{next(-40, 680), next(-40, 390)};
-            WalkLine(from, to, [&](Point at, unsigned) { points.push_back(at); });
+            figure.AddLine(from, to);
         }
         // A few pixels scattered close together: runs one or two pixels apart, in rows
         // that do not touch.
         const Point corner{next(-10, 640), next(-10, 350)};
-        for (int pixel = next(0, 12); pixel > 0; --pixel)
-            points.push_back({corner.X + next(0, 8), corner.Y + next(0, 8)});
-        EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stroke)))
+        for (int pixel = next(0, 12); pixel > 0; --pixel) {
+            const Point at{corner.X + next(0, 8), corner.Y + next(0, 8)};
+            figure.AddLine(at, at);
+        }
+        // An ellipse outline, upright or flat.
+        figure.AddOutline({next(-40, 680), next(-40, 390)}, {next(0, 40), next(0, 30)});
+        EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stroke)))
             << "round " << round << ": shape " << shape << " size " << size;
     }
 }
@@ -95,9 +112,9 @@ TEST(BrushSpread, HugeBrushesLeaveWhatEachPixelWidenedByEachRowLeaves) {
     for (const int shape : {1, 2, 3, 4, 5, 6, 7})
         for (const int size : {1001, 1300})
             for (const SpreadCase& stroke : Strokes) {
-                std::vector<Point> points;
-                WalkLine(stroke.From, stroke.To, [&](Point at, unsigned) { points.push_back(at); });
-                EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stroke)))
+                Figure figure;
+                figure.AddLine(stroke.From, stroke.To);
+                EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stroke)))
                     << "shape " << shape << " size " << size << ": " << stroke.What;
             }
 }
@@ -106,27 +123,68 @@ TEST(BrushSpread, HugeBrushesLeaveWhatEachPixelWidenedByEachRowLeaves) {
 // to the side that only the brush's edge reaches in.
 TEST(BrushSpread, HugeBrushesOverOutlinesLeaveWhatEachPixelLeaves) {
     const auto box = [](Point from, Point to) {
-        std::vector<Point> points;
-        for (const auto& [a, b] : {std::pair{from, Point{to.X, from.Y}},
-                                   {Point{from.X, to.Y}, to},
-                                   {from, Point{from.X, to.Y}},
-                                   {Point{to.X, from.Y}, to}})
-            WalkLine(a, b, [&](Point at, unsigned) { points.push_back(at); });
-        return points;
+        Figure figure;
+        for (const LineSegment& side : BoxSides(from, {to.X - from.X, to.Y - from.Y}))
+            figure.AddLine(side.From, side.To);
+        return figure;
     };
-    std::vector<Point> ellipse;
-    TraceEllipseOutline(EllipseSemiAxes(400, 0.5), [&](int x, int y) {
-        ellipse.push_back({1560 + x, 175 + y});
-    });
-    const std::pair<const char*, std::vector<Point>> figures[] = {
+    Figure ellipse;
+    ellipse.AddOutline({1560, 175}, EllipseSemiAxes(400, 0.5));
+    const std::pair<const char*, Figure> figures[] = {
         {"box round the screen", box({-800, -600}, {1500, 900})},
         {"box beside", box({1150, 100}, {1450, 250})},
         {"ellipse beside", ellipse}};
-    for (const int shape : {1, 6, 7})
+    for (const int shape : {1, 2, 3, 4, 5, 6, 7})
         for (const int size : {1001, 1300})
-            for (const auto& [what, points] : figures)
-                EXPECT_TRUE(SpreadsAgree(points, BrushRows(shape, size, BrushUse::Stamp)))
+            for (const auto& [what, figure] : figures)
+                EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stamp)))
                     << "shape " << shape << " size " << size << ": " << what;
+}
+
+// The largest brushes placed so that only their edge crosses the screen, where a row's end is
+// decided by a chain row far from it: lines upright, slanting each way and long enough that
+// every screen row pairs with the whole brush; outlines so far off that their spread's edge
+// runs across the screen, also under the leaning brushes.
+TEST(BrushSpread, TheLargestBrushesAlongTheirEdgeLeaveWhatEachPixelLeaves) {
+    struct EdgeCase {
+        const char* What;
+        int Size;
+        Figure Shape;
+    };
+    const auto line = [](Point from, Point to) {
+        Figure figure;
+        figure.AddLine(from, to);
+        return figure;
+    };
+    const auto outline = [](Point centre, EllipseAxes axes) {
+        Figure figure;
+        figure.AddOutline(centre, axes);
+        return figure;
+    };
+    const EdgeCase cases[] = {
+        {"upright, right of the screen", 32767, line({16683, -3000}, {16683, 3000})},
+        {"slanting right", 32767, line({16383, -3000}, {17683, 3000})},
+        {"slanting left", 32767, line({17683, -3000}, {16383, 3000})},
+        {"flat, below", 32767, line({-3000, 15500}, {3000, 15300})},
+        {"end above left", 32767, line({-15000, -9000}, {-14800, -7000})},
+        {"long, touching the round edge", 32767, line({-31354, -20000}, {-7354, 20000})},
+        {"long, touching it above", 32767, line({-31354, 20350}, {-7354, -19650})},
+        {"long, along the diamond's edge", 32767, line({-36283, -20000}, {3717, 20000})},
+        {"outline above left", 32767, outline({-15100, -8000}, {900, 700})},
+        {"outline right of the screen", 5001, outline({4820, 175}, {2000, 1500})},
+        {"outline below", 5001, outline({320, 3950}, {2400, 1700})},
+        {"outline corner", 5001, outline({3900, 3100}, {1500, 1500})},
+        {"outline swept up across", 5001, outline({-2000, 2600}, {1200, 900})},
+        {"outline swept down across", 5001, outline({-2000, -2300}, {1200, 900})},
+    };
+    for (const EdgeCase& edge : cases) {
+        // Only the round brush differs between strokes and stamps.
+        EXPECT_TRUE(SpreadsAgree(edge.Shape, BrushRows(1, edge.Size, BrushUse::Stroke)))
+            << "round stroke: " << edge.What;
+        for (const int shape : {1, 2, 3, 4, 5, 6, 7})
+            EXPECT_TRUE(SpreadsAgree(edge.Shape, BrushRows(shape, edge.Size, BrushUse::Stamp)))
+                << "shape " << shape << ": " << edge.What;
+    }
 }
 
 } // namespace

@@ -439,6 +439,80 @@ TEST_F(DrawingEngine, ManyLinedBrushesDrawExactlyWhatOneLinePerOffsetDraws) {
             }
 }
 
+// Figures far larger than the screen (strokes from one end of the coordinates to the other,
+// box sides 32767 long, ellipses of radius 32767) are cut to what can reach the screen before
+// they are drawn: the screen must show exactly what one primitive per offset leaves. Brushes
+// of every shape, short and long enough to close the styles' gaps, staggered or not.
+TEST_F(DrawingEngine, HugeFiguresDrawExactlyWhatOnePrimitivePerOffsetDraws) {
+    Display& screen = services.Screen;
+    Display expected;
+    EngineState plainPen;
+    PlainBrush plain{plainPen, expected};
+    const std::pair<Point, Point> strokes[] = {
+        {{300, -32768}, {340, 32767}},      // top to bottom through the screen
+        {{0, 175}, {32767, 170}},           // along it
+        {{-30000, -20000}, {30000, 20000}}, // corner to corner and on
+        {{32767, -32000}, {-32000, 32767}}, // along the rising brush's lines
+        {{32000, -32000}, {-31000, 32767}}, // nearly so
+        {{639, -30000}, {642, 30000}},      // down the right edge
+        {{-20000, 349}, {20000, 352}},      // along the bottom edge
+    };
+    const std::pair<Point, Point> boxes[] = {{{300, -16000}, {32767, 32767}},
+                                             {{-20000, -20000}, {32767, 32767}},
+                                             {{600, 300}, {-32768, -32768}}};
+    struct Ring {
+        Point Centre;
+        int Radius, Numerator, Denominator;
+    };
+    const Ring rings[] = {{{320, 175}, 32767, 46, 60}, {{32767, 175}, 32767, 46, 60},
+                          {{320, 175}, 20000, 1, 2},   {{320, 100}, 300, 0, 1},
+                          {{-100, 175}, 400, 2, 1},    {{30, 30}, 5, 46, 60}};
+    struct Brush {
+        int Shape, Size, Density;
+    };
+    std::vector<Brush> brushes;
+    for (const int shape : {1, 6, 7})
+        for (const int size : {1, 3, 4, 9})
+            brushes.push_back({shape, size, 100});
+    for (const int shape : {2, 3, 4, 5})
+        for (const int size : {1, 5, 17, 34, 40})
+            for (const int density : {100, -50, -10, 50})
+                brushes.push_back({shape, size, density});
+    brushes.push_back({0, 5, 100});
+    brushes.push_back({8, 5, 100});
+    for (const Brush& brush : brushes) {
+        EngineState& pen =
+            SetBrush(brush.Shape, brush.Size, brush.Density, 11, {&screen, &expected});
+        pen.StaggerOffset = brush.Size % 2 == 0 ? 0 : pen.StaggerStep;
+        plainPen = pen;
+        const std::string what = BrushText(brush.Shape, brush.Size, brush.Density);
+        for (const auto& [from, to] : strokes) {
+            DrawStroke(state, screen, from, to);
+            plain.Stroke(from, to);
+            EXPECT_TRUE(SamePages(screen, expected))
+                << what << " stroke from " << from.X << "," << from.Y;
+        }
+        for (const auto& [corner, extent] : boxes) {
+            pen.BoxWidth = plainPen.BoxWidth = extent.X;
+            pen.BoxHeight = plainPen.BoxHeight = extent.Y;
+            StampBox(state, screen, corner);
+            plain.Box(corner);
+            EXPECT_TRUE(SamePages(screen, expected)) << what << " box at " << corner.X;
+        }
+        EXPECT_EQ(pen.StaggerOffset, plainPen.StaggerOffset) << what;
+        for (const Ring& ring : rings) {
+            if (brush.Size > 9 && ring.Radius > 400) continue; // keeps the plain way quick
+            pen.EllipseRadius = plainPen.EllipseRadius = ring.Radius;
+            pen.AspectNumerator = ring.Numerator;
+            pen.AspectDenominator = ring.Denominator;
+            StampEllipse(state, screen, ring.Centre);
+            plain.Ellipse(ring.Centre, static_cast<float>(ring.Numerator) /
+                                           static_cast<float>(ring.Denominator));
+            EXPECT_TRUE(SamePages(screen, expected)) << what << " ellipse " << ring.Radius;
+        }
+    }
+}
+
 // Sizes the old work guard shrank: they draw in full, or, far off, nothing.
 TEST_F(DrawingEngine, LargeAndNegativeBrushesDrawInFull) {
     Replay({{-249, 6}, {20, 100}, {-32, 20}, {620, 100}, {-32, 0}});

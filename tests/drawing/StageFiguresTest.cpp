@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "drawing/FigureStream.h"
 #include "support/DressingRig.h"
 #include "support/ScreenText.h"
 
@@ -132,6 +133,28 @@ TEST_F(UnreadableFigure, ABrokenFileKeepsWhatWasDrawnAsTheBareFigure) {
     EXPECT_NE(StageRegion(false), emptyStage);
     // A garment put away later brings back this figure, not a stale picture.
     EXPECT_EQ(StageImagePixels(false), StageRegion(false));
+}
+
+// A figure file larger than any figure can be is not drawn at all but reported as the broken
+// file it is; one of exactly the largest size is drawn.
+TEST_F(UnreadableFigure, AFileLargerThanAFigureCanBeIsReportedUndrawn) {
+    for (const std::size_t size : {LargestFigureFileBytes, LargestFigureFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        std::string& file = files.Files["GARMGRBA.DWG"];
+        file.resize(size, ' '); // blanks after the end marker
+        flashed.clear();
+        WatchRow42();
+        const auto emptyStage = StageRegion(true);
+        TakeDown(true, 1);
+        const bool accepted = size <= LargestFigureFileBytes;
+        EXPECT_EQ(flashed.find("< GARMGRBA.DWG not found or corrupt! >") == std::string::npos,
+                  accepted)
+            << flashed;
+        EXPECT_EQ(StageRegion(true) != emptyStage, accepted);
+        EXPECT_EQ(state.GFigure, 1);
+        Command("P", ShelfCorner(0).X + 1, 20);
+        ASSERT_EQ(state.GFigure, 0);
+    }
 }
 
 TEST_F(StageFigures, EscStopsTheDrawingAndThePartFigureBecomesTheBareFigure) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/Display.h"
+#include "platform/EllipseOutline.h"
 #include "platform/Errors.h"
 
 using namespace garmentia;
@@ -109,4 +110,16 @@ TEST_F(Ellipses, ClipsAtTheScreenEdgeAndDegeneratesToLinesOrAPoint) {
     display.Ellipse({320, 175}, 1e12, 12, 0, 0, 1.0, true); // bounded work, nothing on screen
     display.Ellipse({320, 175}, std::nan(""), 12, 0, 0, 1.0, true);
     EXPECT_EQ(At(320, 175), 0);
+}
+
+// The outline's rows round their widths half away from zero, as lround does, for ellipses
+// small and large, round and flat.
+TEST(EllipseRows, WidthsRoundAsLround) {
+    const EllipseAxes axes[] = {{1, 1},         {3, 2},         {5, 4},     {37, 101}, {640, 350},
+                                {32767, 25122}, {65535, 65535}, {7, 65535}, {65535, 3}};
+    for (const EllipseAxes& ellipse : axes)
+        for (int row = 1; row <= ellipse.Y; ++row)
+            ASSERT_EQ(EllipseRowRun(ellipse, row).First,
+                      std::lround(EllipseHalfWidth(ellipse, row)))
+                << ellipse.X << "x" << ellipse.Y << " row " << row;
 }

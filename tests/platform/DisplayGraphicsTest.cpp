@@ -147,8 +147,9 @@ TEST_F(Graphics, NegativeDrawingAttributeUsesTheForeground) {
     EXPECT_EQ(At(6, 6), 0);
 }
 
-// A row of bits paints what SetPoint paints bit by bit: on the whole screen and in viewports
-// whose edges and origin fall between eight-pixel groups, with rows outside left alone.
+// A row of bits paints what SetPoint paints bit by bit (scattered, solid and repeating
+// words): on the whole screen and in viewports whose edges and origin fall between
+// eight-pixel groups, with rows outside left alone.
 TEST(DisplayRowPoints, SetRowPointsPaintsWhatSetPointPaintsForEachBit) {
     RowBits columns{};
     std::uint64_t seed = 99;
@@ -157,6 +158,10 @@ TEST(DisplayRowPoints, SetRowPointsPaintsWhatSetPointPaintsForEachBit) {
         word = seed ^ (seed >> 29);
     }
     columns[0] |= 1; // column 0 and the last one
+    // Words that take quicker ways: solid, and patterns repeating every eight pixels.
+    columns[3] = ~std::uint64_t{0};
+    columns[4] = 0x5555555555555555u;
+    columns[5] = 0x8181818181818181u;
     columns[9] |= std::uint64_t{1} << 63;
     const std::pair<Point, Point> viewports[] = {
         {{0, 0}, {639, 349}}, {{13, 5}, {300, 40}}, {{0, 2}, {7, 3}}, {{631, 0}, {639, 349}}};
