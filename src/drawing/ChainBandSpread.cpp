@@ -21,20 +21,6 @@ Leaned LeanedRun(const ChainPiece& chain, int row, int shear) {
     return {run.First - Wide{shear} * row, run.Last - Wide{shear} * row};
 }
 
-// The first row of first..last for which `holds` is true, or last + 1; `holds` turns from
-// false to true once.
-template <class Holds> int FirstRowWhere(int first, int last, Holds holds) {
-    int low = first, high = last + 1;
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (holds(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
-
 // A chain leaning against the band: its leaned runs move on by at least a pixel a row, one
 // way, so the rows whose leaned runs meet the leaned columns low..high are one stretch; they
 // are put into `pixels`, cut to those columns.

@@ -23,14 +23,7 @@ int SteepFrom(EllipseAxes axes) {
     const auto steep = [&](int row) {
         return EllipseHalfWidth(axes, row) - EllipseHalfWidth(axes, row + 1) >= 1.0;
     };
-    int low = 0, high = axes.Y; // steep(high) is taken as true
-    while (low < high) {
-        const int middle = low + (high - low) / 2;
-        if (steep(middle))
-            high = middle;
-        else
-            low = middle + 1;
-    }
+    const int low = FirstRowWhere(0, axes.Y - 1, steep); // the last row counts as steep
     constexpr int Margin = 4;
     int from = std::max(low - Margin, 0);
     for (int row = from; row <= std::min(low + Margin, axes.Y - 1); ++row)

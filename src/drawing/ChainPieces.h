@@ -3,6 +3,8 @@
 // disc's one point) as a few chains told in closed form: each piece knows the run of any of
 // its rows without its other rows being traced, so a stroke 65536 pixels long or an ellipse
 // of radius 32767 costs only the rows that can reach the screen.
+#include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "drawing/BrushFootprint.h"
@@ -10,6 +12,15 @@
 #include "platform/EllipseOutline.h"
 
 namespace garmentia {
+
+// The first row of first..last for which `holds` is true, or last + 1; `holds` turns from
+// false to true once along the rows, so halving the rows finds it.
+template <class Holds> int FirstRowWhere(int first, int last, Holds holds) {
+    const auto rows = std::views::iota(first, last + 1);
+    return first + static_cast<int>(
+                       std::ranges::partition_point(rows, [&](int row) { return !holds(row); }) -
+                       rows.begin());
+}
 
 // Rows First() to Last() holding one run each. The runs of neighbouring rows touch (the
 // pixels come from an 8-connected path), and as the row grows both ends of the run move one
