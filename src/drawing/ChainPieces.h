@@ -4,7 +4,6 @@
 // its rows without its other rows being traced, so a stroke 65536 pixels long or an ellipse
 // of radius 32767 costs only the rows that can reach the screen.
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 #include "drawing/BrushFootprint.h"
@@ -14,12 +13,21 @@
 namespace garmentia {
 
 // The first row of first..last for which `holds` is true, or last + 1; `holds` turns from
-// false to true once along the rows, so halving the rows finds it.
+// false to true once along the rows, so halving the rows finds it. Halved by hand: the web
+// build's standard library has no range algorithms, and std::partition_point needs an
+// iterator over the rows that it has no counting view for.
 template <class Holds> int FirstRowWhere(int first, int last, Holds holds) {
-    const auto rows = std::views::iota(first, last + 1);
-    return first + static_cast<int>(
-                       std::ranges::partition_point(rows, [&](int row) { return !holds(row); }) -
-                       rows.begin());
+    int low = first;
+    int high = last + 1;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (holds(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
 }
 
 // Rows First() to Last() holding one run each. The runs of neighbouring rows touch (the
