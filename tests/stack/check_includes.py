@@ -6,7 +6,9 @@
 A folder may include headers of its own folder and of the folders below it in --layers.
 The backends stand beside the stack: they use platform alone, and only the top folder (the
 entry points) uses them. SDL's headers belong to platform/sdl, emscripten's to platform/web.
-Prints one line per include that climbs and exits 1 when there is any.
+Code of every folder is built for the page as well, whose standard library has no range
+views or range algorithms: their use is reported too, since only the page's build would fail.
+Prints one line per fault and exits 1 when there is any.
 """
 import argparse
 import pathlib
@@ -15,6 +17,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 FOREIGN = {"SDL": "platform/sdl", "emscripten": "platform/web"}  # by how the header starts
+RANGES = re.compile(r"std::(ranges|views)::|#\s*include\s*<ranges>")
 
 
 def folder_of(path, layers, backends):
@@ -43,6 +46,9 @@ def check_file(path, relative, layers, backends):
         return [f"{relative}: lies in no folder of the stack"]
     faults = []
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        if RANGES.search(line) and not line.lstrip().startswith("//"):
+            faults.append(f"{relative}:{number}: uses ranges, which the page's library lacks")
+            continue
         match = INCLUDE.match(line)
         if not match:
             continue
@@ -77,7 +83,7 @@ def main():
                              arguments.backends)
     for fault in faults:
         print(fault)
-    print(f"{len(files)} files read, {len(faults)} climbing includes")
+    print(f"{len(files)} files read, {len(faults)} faults")
     return 1 if faults else 0
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Proves that check_includes.py catches each kind of climbing include it exists for, and
-passes a tree that keeps the stack. Builds each tree in a temporary folder.
+"""Proves that check_includes.py catches each kind of fault it exists for (climbing includes,
+ranges the page cannot build), and passes a tree that keeps the stack. Builds each tree in a
+temporary folder.
 
     check_includes_test.py PATH/TO/check_includes.py
 """
@@ -13,7 +14,7 @@ LAYERS = ["platform", "common", "drawing", "closet", "shell"]
 BACKENDS = ["platform/sdl"]
 
 GOOD = {
-    "platform/Display.h": "#include <array>\n",
+    "platform/Display.h": "#include <array>\n// Not std::ranges::find: kept as a comment.\n",
     "platform/sdl/Window.cpp": '#include <SDL.h>\n#include "platform/Display.h"\n',
     "common/State.h": '#include "platform/Display.h"\n',
     "drawing/Engine.cpp": '#include "common/State.h"\n#include "drawing/Engine.h"\n',
@@ -31,6 +32,9 @@ CASES = [
     ("drawing/Sdl.cpp", "#include <SDL2/SDL.h>\n", "which only platform/sdl may"),
     ("closet/Odd.cpp", '#include "nowhere/Thing.h"\n', "of no folder of the stack"),
     ("Loose.cpp", "", "lies in no folder of the stack"),
+    ("drawing/Rows.h", "#include <ranges>\n", "uses ranges"),
+    ("closet/Find.cpp", "auto at = std::ranges::find(names, name);\n", "uses ranges"),
+    ("drawing/Count.h", "for (int row : std::views::iota(0, 9)) {}\n", "uses ranges"),
 ]
 
 
