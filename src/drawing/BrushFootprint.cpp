@@ -173,18 +173,15 @@ bool BrushRows::Run(int j, BrushRun& run) const {
     }
 }
 
-void BrushRows::CoveredRows(int& first, int& last) const {
-    first = firstRow_;
-    last = lastRow_;
-    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) return;
+Range<int> BrushRows::CoveredRows() const {
+    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) return {firstRow_, lastRow_};
     // Row j covers something when its middle offset is in: |j| below the threshold's root.
     int reach = static_cast<int>(std::sqrt(std::max(0.0f, threshold_)));
     while (RoundCovers(0, reach + 1, threshold_))
         ++reach;
     while (reach >= 0 && !RoundCovers(0, reach, threshold_))
         --reach;
-    first = std::max(first, -reach);
-    last = std::min(last, reach);
+    return {std::max(firstRow_, -reach), std::min(lastRow_, reach)};
 }
 
 bool BrushRows::Bands(std::vector<BrushBand>& bands) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "drawing/EngineState.h"
+#include "drawing/WideCoordinates.h"
 
 namespace garmentia {
 
@@ -50,7 +51,7 @@ class BrushRows {
     // diamond's do.
     bool EvenEnds() const { return shape_ == static_cast<int>(BrushShape::Diamond) && size_ >= 0; }
     // The rows that cover something, FirstRow()..LastRow() narrowed (emptied when none).
-    void CoveredRows(int& first, int& last) const;
+    Range<int> CoveredRows() const;
     // The same footprint as a few bands whose union it is, or false for the round brush
     // and the diamond.
     bool Bands(std::vector<BrushBand>& bands) const;

@@ -94,9 +94,8 @@ void AddLinePieces(Point from, Point to, std::vector<ChainPiece>& pieces) {
     }
     // Several steps a row: the end rows are cut short by the line's ends.
     for (const int row : {top, bottom}) {
-        Wide first = 0, last = line.Steps;
-        NarrowToValues(line.Y, row, row, first, last);
-        const Wide a = line.X.At(first), b = line.X.At(last);
+        const WideRange steps = NarrowToValues(line.Y, row, row, {0, line.Steps});
+        const Wide a = line.X.At(steps.First), b = line.X.At(steps.Last);
         pieces.push_back(ChainPiece::OfRows(row, row, 0, FloorLinear::Exact(0, std::min(a, b)),
                                             FloorLinear::Exact(0, std::max(a, b))));
         if (top == bottom) return;

@@ -43,24 +43,19 @@ struct FloorLinear {
     }
 };
 
-// The n in [first, last] at which a monotone function lies in [low, high], narrowed into
-// [first, last] (emptied when none).
-constexpr void NarrowToValues(const FloorLinear& f, Wide low, Wide high, Wide& first, Wide& last) {
+// The n of `within` at which a monotone function lies in [low, high] (empty when none).
+constexpr WideRange NarrowToValues(const FloorLinear& f, Wide low, Wide high, WideRange within) {
     if (f.Slope == 0) {
         const Wide value = f.At(0);
-        if (value < low || value > high) last = first - 1;
-        return;
+        return value < low || value > high ? WideRange{within.First, within.First - 1} : within;
     }
-    if (f.Slope > 0) {
-        first = first > f.FirstAtLeast(low) ? first : f.FirstAtLeast(low);
-        last = last < f.LastAtMost(high) ? last : f.LastAtMost(high);
-        return;
+    WideRange values{f.FirstAtLeast(low), f.LastAtMost(high)};
+    if (f.Slope < 0) { // a falling function is the rising one of -n
+        const FloorLinear rising{-f.Slope, f.Offset, f.Divisor};
+        values = {-rising.LastAtMost(high), -rising.FirstAtLeast(low)};
     }
-    // A falling function is the rising one of -n.
-    const FloorLinear rising{-f.Slope, f.Offset, f.Divisor};
-    const Wide from = -rising.LastAtMost(high), to = -rising.FirstAtLeast(low);
-    first = first > from ? first : from;
-    last = last < to ? last : to;
+    return {within.First > values.First ? within.First : values.First,
+            within.Last < values.Last ? within.Last : values.Last};
 }
 
 } // namespace garmentia

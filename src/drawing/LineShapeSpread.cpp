@@ -108,14 +108,14 @@ class LineCover {
             CoverEachStep();
             return;
         }
-        Wide from = 0, to = steps_.Steps;
-        NarrowToValues(tauOf_, ways_.First - baseTau_, ways_.Last - baseTau_, from, to);
-        if (from > to) return;
+        const WideRange steps = NarrowToValues(tauOf_, ways_.First - baseTau_,
+                                               ways_.Last - baseTau_, {0, steps_.Steps});
+        if (steps.Empty()) return;
         const Wide transversals = ways_.Last - ways_.First + 1;
         if (steps_.EveryStepMoves(ways_.TauX, ways_.TauY))
-            CoverStepByStep(from, to);
-        else if (to - from < WalkedStepsPerTransversal * transversals)
-            CoverWalking(from, to);
+            CoverStepByStep(steps.First, steps.Last);
+        else if (steps.Last - steps.First < WalkedStepsPerTransversal * transversals)
+            CoverWalking(steps.First, steps.Last);
         else
             CoverEachTransversal();
     }
@@ -164,14 +164,13 @@ class LineCover {
         const Wide first = std::max(std::min(ends[0], ends[1]), ways_.First - baseTau_);
         const Wide last = std::min(std::max(ends[0], ends[1]), ways_.Last - baseTau_);
         for (Wide tau = first; tau <= last; ++tau) {
-            Wide from = 0, to = steps_.Steps;
-            NarrowToValues(tauOf_, tau, tau, from, to);
-            if (from > to) continue;
+            const WideRange steps = NarrowToValues(tauOf_, tau, tau, {0, steps_.Steps});
+            if (steps.Empty()) continue;
             for (int parity = 0; parity < copies_.Step; ++parity) {
                 const int wanted = copies_.Step == 1 ? -1 : parity;
-                const Wide a = DrawnStep(style_, from, to, 1, wanted);
+                const Wide a = DrawnStep(style_, steps.First, steps.Last, 1, wanted);
                 if (a < 0) continue;
-                const Wide b = DrawnStep(style_, to, from, -1, wanted);
+                const Wide b = DrawnStep(style_, steps.Last, steps.First, -1, wanted);
                 const Wide placeA = placeOf_.At(a), placeB = placeOf_.At(b);
                 AddCopiesOf(tau + baseTau_, std::min(placeA, placeB), std::max(placeA, placeB));
             }
@@ -184,11 +183,11 @@ class LineCover {
         const Point base = copies_.Base;
         const Point along = Along(shape_);
         const Wide reachX = along.X * copies_.Reach, reachY = along.Y * copies_.Reach;
-        Wide from = 0, to = steps_.Steps;
-        steps_.NarrowToBox(-base.X - std::max<Wide>(reachX, 0), -base.Y - std::max<Wide>(reachY, 0),
-                           LastScreenColumn - base.X - std::min<Wide>(reachX, 0),
-                           LastScreenRow - base.Y - std::min<Wide>(reachY, 0), from, to);
-        steps_.Walk(from, to, [&](Point at, Wide step) {
+        const WideRange steps = steps_.StepsInBox(
+            -base.X - std::max<Wide>(reachX, 0), -base.Y - std::max<Wide>(reachY, 0),
+            LastScreenColumn - base.X - std::min<Wide>(reachX, 0),
+            LastScreenRow - base.Y - std::min<Wide>(reachY, 0));
+        steps_.Walk(steps.First, steps.Last, [&](Point at, Wide step) {
             if (!Drawn(step)) return;
             const Wide tau = TauAt(at);
             if (tau < ways_.First || tau > ways_.Last) return;

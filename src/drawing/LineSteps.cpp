@@ -38,10 +38,8 @@ LineSteps::LineSteps(Point from, Point to) {
     }
 }
 
-void LineSteps::NarrowToBox(Wide left, Wide top, Wide right, Wide bottom, Wide& first,
-                            Wide& last) const {
-    NarrowToValues(X, left, right, first, last);
-    NarrowToValues(Y, top, bottom, first, last);
+WideRange LineSteps::StepsInBox(Wide left, Wide top, Wide right, Wide bottom) const {
+    return NarrowToValues(Y, top, bottom, NarrowToValues(X, left, right, {0, Steps}));
 }
 
 } // namespace garmentia

@@ -19,9 +19,9 @@ struct LineSteps {
     bool XMajor = true; // every step moves x (for a single point, true)
 
     Point At(Wide n) const { return {static_cast<int>(X.At(n)), static_cast<int>(Y.At(n))}; }
-    // The steps from [first, last] whose pixel lies in the rectangle, narrowed (emptied when
-    // none): both coordinates move one way only, so they are one stretch.
-    void NarrowToBox(Wide left, Wide top, Wide right, Wide bottom, Wide& first, Wide& last) const;
+    // The steps whose pixel lies in the rectangle (empty when none): both coordinates move
+    // one way only, so they are one stretch.
+    WideRange StepsInBox(Wide left, Wide top, Wide right, Wide bottom) const;
 
     // Whether tauX * x + tauY * y changes at every step of the walk.
     bool EveryStepMoves(int tauX, int tauY) const {

@@ -57,10 +57,9 @@ struct LineEnds {
 };
 
 // The screen rows a chain reaches with the brush rows firstJ..lastJ.
-bool ReachedRows(const ChainPiece& chain, int firstJ, int lastJ, int& from, int& to) {
-    from = static_cast<int>(std::max<Wide>(0, Wide{chain.First()} + firstJ));
-    to = static_cast<int>(std::min<Wide>(LastScreenRow, Wide{chain.Last()} + lastJ));
-    return from <= to;
+Range<int> ReachedRows(const ChainPiece& chain, int firstJ, int lastJ) {
+    return {static_cast<int>(std::max<Wide>(0, Wide{chain.First()} + firstJ)),
+            static_cast<int>(std::min<Wide>(LastScreenRow, Wide{chain.Last()} + lastJ))};
 }
 
 std::vector<LineEnds> EndsOfLines(std::vector<const ChainPiece*> lines, const BrushRowCache& rows,
@@ -71,8 +70,7 @@ std::vector<LineEnds> EndsOfLines(std::vector<const ChainPiece*> lines, const Br
     std::vector<LineEnds> all;
     std::array<bool, Display::Height> whole{};
     for (const ChainPiece* line : lines) {
-        int from = 0, to = 0;
-        ReachedRows(*line, firstJ, lastJ, from, to);
+        const auto [from, to] = ReachedRows(*line, firstJ, lastJ);
         if (std::all_of(whole.begin() + from, whole.begin() + to + 1, [](bool row) { return row; }))
             continue;
         LineEnds& ends = all.emplace_back();
@@ -104,17 +102,16 @@ void AddArcStretch(const ArcReach& reach, int from, int to, RowSpans& spans) {
 
 void PaintChainsOverNestedBrush(Display& screen, int colour, const std::vector<ChainPiece>& chains,
                                 const BrushRows& brush) {
-    int firstJ = 0, lastJ = -1;
-    brush.CoveredRows(firstJ, lastJ);
+    const auto [firstJ, lastJ] = brush.CoveredRows();
     if (firstJ > lastJ || chains.empty()) return;
     const BrushRowCache rows(brush, firstJ, lastJ);
     std::vector<const ChainPiece*> arcs, lines;
     int top = Display::Height, bottom = -1;
     for (const ChainPiece& chain : chains) {
-        int from = 0, to = 0;
-        if (!ReachedRows(chain, firstJ, lastJ, from, to)) continue;
-        top = std::min(top, from);
-        bottom = std::max(bottom, to);
+        const Range<int> reached = ReachedRows(chain, firstJ, lastJ);
+        if (reached.Empty()) continue;
+        top = std::min(top, reached.First);
+        bottom = std::max(bottom, reached.Last);
         (chain.IsLinear() ? lines : arcs).push_back(&chain);
     }
     const std::vector<LineEnds> lineEnds = EndsOfLines(lines, rows, firstJ, lastJ);

@@ -41,20 +41,16 @@ inline Transversals TransversalsOf(int shape) {
 }
 
 // The places of transversal tau that are on the screen.
-inline void ScreenPlaces(int shape, Wide tau, Wide& first, Wide& last) {
+inline WideRange ScreenPlaces(int shape, Wide tau) {
     switch (static_cast<BrushShape>(shape)) {
     case BrushShape::Column:
-        first = 0, last = LastScreenRow;
-        return;
+        return {0, LastScreenRow};
     case BrushShape::Row:
-        first = 0, last = LastScreenColumn;
-        return;
+        return {0, LastScreenColumn};
     case BrushShape::Rising: // y = tau - x
-        first = std::max<Wide>(0, tau - LastScreenRow), last = std::min(LastScreenColumn, tau);
-        return;
+        return {std::max<Wide>(0, tau - LastScreenRow), std::min(LastScreenColumn, tau)};
     default: // Falling: y = x - tau
-        first = std::max<Wide>(0, tau), last = std::min(LastScreenColumn, tau + LastScreenRow);
-        return;
+        return {std::max<Wide>(0, tau), std::min(LastScreenColumn, tau + LastScreenRow)};
     }
 }
 
@@ -68,9 +64,11 @@ inline Wide WholeSteps(Wide distance, Wide step) {
     return step == 1 ? distance : (distance + 1) & ~Wide{1};
 }
 
-inline bool CutToPlaces(Stretch& stretch, Wide low, Wide high) {
-    if (stretch.First < low) stretch.First += WholeSteps(low - stretch.First, stretch.Step);
-    if (stretch.Last > high) stretch.Last -= WholeSteps(stretch.Last - high, stretch.Step);
+inline bool CutToPlaces(Stretch& stretch, WideRange places) {
+    if (stretch.First < places.First)
+        stretch.First += WholeSteps(places.First - stretch.First, stretch.Step);
+    if (stretch.Last > places.Last)
+        stretch.Last -= WholeSteps(stretch.Last - places.Last, stretch.Step);
     return stretch.First <= stretch.Last;
 }
 
@@ -83,9 +81,8 @@ class StretchPainter {
     // Places first, first + step, ... last of transversal tau (passed apart, in registers).
     void Add(Wide tau, Wide first, Wide last, Wide step) {
         Stretch stretch{tau, first, last, step};
-        Wide low = 0, high = 0;
-        ScreenPlaces(shape_, stretch.Tau, low, high);
-        if (!CutToPlaces(stretch, low, high)) return;
+        const WideRange screen = ScreenPlaces(shape_, stretch.Tau);
+        if (!CutToPlaces(stretch, screen)) return;
         if (shape_ == static_cast<int>(BrushShape::Row)) {
             rows_->SetEvery(static_cast<int>(stretch.Tau), stretch.First, stretch.Last,
                             stretch.Step);
@@ -101,7 +98,8 @@ class StretchPainter {
         const std::size_t kind = stretch.Step == 1 ? 2 : static_cast<std::size_t>(top & 1);
         // Long brushes mostly cover a transversal's whole stretch of screen: it is on in every
         // row (of its parity), off the screen or not, and is only marked.
-        if (stretch.First - low < stretch.Step && high - stretch.Last < stretch.Step) {
+        if (stretch.First - screen.First < stretch.Step &&
+            screen.Last - stretch.Last < stretch.Step) {
             whole_[kind][index / 64] |= std::uint64_t{1} << (index % 64);
             return;
         }

@@ -14,4 +14,11 @@ using Wide = std::int64_t;
 inline constexpr Wide LastScreenColumn = Display::Width - 1;
 inline constexpr Wide LastScreenRow = Display::Height - 1;
 
+// Steps, places or rows First to Last of something; none when First > Last.
+template <class Number> struct Range {
+    Number First = 0, Last = -1;
+    constexpr bool Empty() const { return First > Last; }
+};
+using WideRange = Range<Wide>;
+
 } // namespace garmentia

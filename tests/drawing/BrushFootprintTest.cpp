@@ -96,11 +96,10 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
                 std::sort(offsets.begin(), offsets.end(), byRow);
                 ASSERT_EQ(fromRows, offsets) << "shape " << shape << " size " << size;
                 // The rows that cover something are those CoveredRows names.
-                int coveredFirst = 0, coveredLast = -1;
-                rows.CoveredRows(coveredFirst, coveredLast);
+                const Range<int> covered = rows.CoveredRows();
                 for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
                     BrushRun run;
-                    EXPECT_EQ(rows.Run(j, run), j >= coveredFirst && j <= coveredLast)
+                    EXPECT_EQ(rows.Run(j, run), j >= covered.First && j <= covered.Last)
                         << "shape " << shape << " size " << size << " row " << j;
                 }
             }

@@ -71,8 +71,8 @@ TEST(LineSteps, TheStepsInABoxAreOneStretchFoundWithoutWalking) {
         const LineSteps steps(from, to);
         for (const auto& [left, top, right, bottom] :
              {std::array<Wide, 4>{0, 0, 639, 349}, {-20, -20, 20, 20}, {100, -40000, 101, 40000}}) {
-            Wide first = 0, last = steps.Steps, inFirst = -1, inLast = -2;
-            steps.NarrowToBox(left, top, right, bottom, first, last);
+            Wide inFirst = -1, inLast = -2;
+            const WideRange inBox = steps.StepsInBox(left, top, right, bottom);
             Wide n = 0;
             WalkLine(from, to, [&](Point at, unsigned) {
                 if (at.X >= left && at.X <= right && at.Y >= top && at.Y <= bottom) {
@@ -85,11 +85,11 @@ TEST(LineSteps, TheStepsInABoxAreOneStretchFoundWithoutWalking) {
                 ++n;
             });
             if (inFirst < 0) {
-                EXPECT_GT(first, last) << Text(from, to);
+                EXPECT_TRUE(inBox.Empty()) << Text(from, to);
                 continue;
             }
-            EXPECT_EQ(first, inFirst) << Text(from, to);
-            EXPECT_EQ(last, inLast) << Text(from, to);
+            EXPECT_EQ(inBox.First, inFirst) << Text(from, to);
+            EXPECT_EQ(inBox.Last, inLast) << Text(from, to);
         }
     }
 }

@@ -39,7 +39,10 @@ ShippedVersions ReadRecord(const std::string& text) {
     return versions;
 }
 
-// Through a hidden temporary, so a write cut short never passes for the file.
+// Through a hidden temporary, so a write cut short never passes for the file. Not the file
+// layer's rewrite: in the page each of its syncs compares the whole folder with the
+// browser's storage and writes what changed, and a first visit copies every shipped file;
+// the filled folder goes to the storage once instead (KeepStoredFolder).
 bool WriteFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.parent_path() / ("." + path.filename().string() + ".copy");
     {
