@@ -21,12 +21,18 @@ int ReadPalette(DrawingState& state, SequentialFiles& files) {
     return NoError;
 }
 
+// A row is kept only once its four plane bytes are read: a tile fill repeats the rows by
+// fours, so a row cut short would shift every plane of the rows after it.
 int ReadTileRows(std::string& tile, SequentialFiles& files, int rowCount) {
-    for (int byte = 0; byte < 4 * rowCount; ++byte) {
-        int value = 0;
-        if (int error = files.ReadItem(TileFileNumber, value)) return error;
-        if (value < 0 || value > 255) return IllegalFunctionCall;
-        tile.push_back(static_cast<char>(value));
+    for (int row = 0; row < rowCount; ++row) {
+        std::string rowBytes;
+        for (int plane = 0; plane < 4; ++plane) {
+            int value = 0;
+            if (int error = files.ReadItem(TileFileNumber, value)) return error;
+            if (value < 0 || value > 255) return IllegalFunctionCall;
+            rowBytes.push_back(static_cast<char>(value));
+        }
+        tile += rowBytes;
     }
     return NoError;
 }

@@ -49,7 +49,11 @@ WavFile ReadWav(const fs::path& path) {
 
 class SoundWavStream : public testing::Test {
   protected:
-    fs::path path = BinaryDir() / "SoundWavStream.wav";
+    // ctest runs the cases of this fixture at once: each writes a file of its own.
+    fs::path path =
+        BinaryDir() /
+        ("SoundWavStream-" +
+         std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
     SoundServices sound;
     double waitUntil = 0.0;
     std::vector<std::string> notices;
