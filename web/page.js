@@ -269,12 +269,13 @@ Module.garmentia = (function () {
     return keeping;
   };
   function watchFiles() {
-    const close = FS.close, unlink = FS.unlink;
-    FS.close = function (stream) {
-      const path = stream.path, written = (stream.flags & 3) !== 0;
-      const result = close.apply(this, arguments);
-      // Offered once the game is done with it: a picture that failed is removed by then.
-      if (written && picturesFolder && path && path.startsWith(picturesFolder + "/"))
+    const rename = FS.rename, unlink = FS.unlink;
+    // A picture is written beside its name and renamed to it only once whole (this file
+    // system has no hard links), so the rename is the moment it is there to offer.
+    FS.rename = function (from, to) {
+      const result = rename.apply(this, arguments);
+      const path = String(to);
+      if (picturesFolder && path.startsWith(picturesFolder + "/"))
         Promise.resolve().then(() => offerPicture(path));
       return result;
     };

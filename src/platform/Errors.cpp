@@ -26,6 +26,8 @@ std::string ErrorReport(int errorNumber) {
         return "File already open";
     case DeviceIoError:
         return "Device I/O error";
+    case FileAlreadyExists:
+        return "File already exists";
     case DiskFull:
         return "Disk full";
     case InputPastEnd:

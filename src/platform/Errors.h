@@ -18,6 +18,7 @@ enum ErrorNumber : int {
     BadFileMode = 54,
     FileAlreadyOpen = 55,
     DeviceIoError = 57,
+    FileAlreadyExists = 58,
     DiskFull = 61,
     InputPastEnd = 62,
     BadFileName = 64,

@@ -159,9 +159,30 @@ int SyncFolder(const std::filesystem::path& target) {
     return error;
 }
 
-// Writes the temporary file completely and renames it over the target while still holding
-// its lock.
-int CommitThroughTemporary(const std::string& target, std::string_view contents) {
+int RenameOver(const std::string& temporary, const std::string& target) {
+    return ::rename(temporary.c_str(), target.c_str()) == 0 ? NoError : ErrorFromErrno(errno);
+}
+
+// A hard link is made only where no entry has the name, in one step. Where the file system
+// has no hard links (FAT, the browser's), the name is checked and then renamed to: another
+// writer could only slip in between on such a disk, and never with a cut file.
+int LinkAsNew(const std::string& temporary, const std::string& target) {
+    if (::link(temporary.c_str(), target.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return NoError;
+    }
+    if (errno == EEXIST) return FileAlreadyExists;
+    struct stat existing {};
+    if (::lstat(target.c_str(), &existing) == 0) return FileAlreadyExists;
+    return RenameOver(temporary, target);
+}
+
+using CommitStep = int (*)(const std::string& temporary, const std::string& target);
+
+// Writes the temporary file completely and commits it to the target's name while still
+// holding its lock.
+int CommitThroughTemporary(const std::string& target, std::string_view contents,
+                           CommitStep commit) {
     std::string temporary = TemporaryPrefix(target).string() + "XXXXXX";
     int descriptor = ::mkstemp(temporary.data());
     if (descriptor < 0) return errno == ENOENT ? PathNotFound : ErrorFromErrno(errno);
@@ -169,8 +190,7 @@ int CommitThroughTemporary(const std::string& target, std::string_view contents)
     if (error == NoError)
         error = ::fchmod(descriptor, ModeForTarget(target)) == 0 ? NoError : ErrorFromErrno(errno);
     if (error == NoError) error = WriteDescriptor(descriptor, contents);
-    if (error == NoError && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = ErrorFromErrno(errno);
+    if (error == NoError) error = commit(temporary, target);
     if (error != NoError) ::unlink(temporary.c_str());
     if (::close(descriptor) != 0 && error == NoError) error = ErrorFromErrno(errno);
     return error == NoError ? SyncFolder(target) : error;
@@ -234,7 +254,17 @@ int DirectoryFileLayer::WriteWholeAtomically(std::string_view name, std::string_
     if (::stat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
         return PathFileAccessError;
     RemoveStaleTemporaries(target);
-    return CommitThroughTemporary(target, contents);
+    return CommitThroughTemporary(target, contents, RenameOver);
+}
+
+int CreateWholeFile(const std::string& path, std::string_view contents) {
+    if (path.empty() || path.find('\0') != std::string::npos) return BadFileName;
+    // Before the name is tried: a writer killed after its link leaves its temporary beside a
+    // whole file, and the next writer of that name may find it taken.
+    RemoveStaleTemporaries(path);
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) return FileAlreadyExists;
+    return CommitThroughTemporary(path, contents, LinkAsNew);
 }
 
 int DirectoryFileLayer::Remove(std::string_view name) {

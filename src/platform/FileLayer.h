@@ -27,6 +27,12 @@ class FileLayer {
     virtual int Remove(std::string_view name) = 0;
 };
 
+// Makes the file `path` (taken as given, without a case search) hold `contents`, never
+// replacing an entry already there: as for a rewrite, the data goes through a temporary
+// beside it and appears under its name only once whole, so a kill or a full disk never
+// leaves a cut file there. FileAlreadyExists when the name is taken.
+int CreateWholeFile(const std::string& path, std::string_view contents);
+
 // File names as the game compares them: ASCII letters without regard to case.
 std::string FoldedFileName(std::string_view name);
 bool SameFileName(std::string_view first, std::string_view second);

@@ -1,10 +1,10 @@
 #include "platform/PictureFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include "platform/Errors.h"
+#include "platform/FileLayer.h"
 #include "platform/PictureLayout.h"
 #include "platform/PngWriter.h"
 
@@ -36,18 +36,6 @@ std::filesystem::path CandidateName(const std::filesystem::path& folder, const s
     return folder / (stem + suffix + ".png");
 }
 
-// Writes the whole file and closes it; the error number of the first failing step.
-int WriteAndClose(std::FILE* file, const std::vector<std::uint32_t>& rgb) {
-    bool done = WritePngStream(file, rgb, SavedPictureWidth, SavedPictureHeight) == NoError &&
-                std::fflush(file) == 0;
-    int failure = done ? 0 : errno;
-    if (std::fclose(file) != 0 && done) {
-        done = false;
-        failure = errno;
-    }
-    return done ? NoError : ErrorNumberOf(failure);
-}
-
 } // namespace
 
 std::vector<std::uint32_t> RenderSavedPicture(const Display& display) {
@@ -70,19 +58,15 @@ int SavePictureFile(const Display& display, const std::filesystem::path& folder,
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     if (made) return ErrorNumberOf(made.value());
-    const std::vector<std::uint32_t> picture = RenderSavedPicture(display);
+    const std::string png =
+        EncodePng(RenderSavedPicture(display), SavedPictureWidth, SavedPictureHeight);
+    if (png.empty()) return OutOfMemory;
     for (int attempt = 1; attempt <= MaxNameTries; ++attempt) {
         const std::filesystem::path path = CandidateName(folder, stem, attempt);
-        // "x": the file is made here or not at all, so no picture is ever overwritten.
-        std::FILE* file = std::fopen(path.c_str(), "wbx");
-        if (!file && errno == EEXIST) continue;
-        if (!file) return ErrorNumberOf(errno);
-        if (const int error = WriteAndClose(file, picture); error != NoError) {
-            std::filesystem::remove(path, made);
-            return error;
-        }
-        written = path;
-        return NoError;
+        const int error = CreateWholeFile(path.string(), png);
+        if (error == FileAlreadyExists) continue;
+        if (error == NoError) written = path;
+        return error;
     }
     return PathFileAccessError;
 }

@@ -45,12 +45,20 @@ int WritePng(const std::string& path, const std::vector<std::uint32_t>& rgb, int
     return written ? NoError : PathFileAccessError;
 }
 
-int WritePngStream(std::FILE* file, const std::vector<std::uint32_t>& rgb, int width, int height) {
-    if (!Fits(rgb, width, height)) return IllegalFunctionCall;
+std::string EncodePng(const std::vector<std::uint32_t>& rgb, int width, int height) {
+    if (!Fits(rgb, width, height)) return {};
     PngPicture picture(rgb, width, height);
-    const int written =
-        png_image_write_to_stdio(&picture.Image, file, 0, picture.Bytes.data(), width * 3, nullptr);
-    return written ? NoError : PathFileAccessError;
+    // The first call only measures; the second fills a buffer of that size.
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&picture.Image, nullptr, &size, 0, picture.Bytes.data(),
+                                   width * 3, nullptr))
+        return {};
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&picture.Image, bytes.data(), &size, 0, picture.Bytes.data(),
+                                   width * 3, nullptr))
+        return {};
+    bytes.resize(size);
+    return bytes;
 }
 
 int WriteVisiblePagePng(const std::string& path, const Display& display) {

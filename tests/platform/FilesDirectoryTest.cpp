@@ -164,3 +164,20 @@ TEST_F(FilesDirectory, ALinkedFileIsRewrittenWhereTheLinkPoints) {
 }
 
 } // namespace
+
+// New files (the pictures) never replace an entry, not even a dangling link, and leave
+// nothing of their own beside them: the stale temporary of a killed writer goes too.
+TEST_F(FilesDirectory, ANewFileNeverReplacesAnEntryAndLeavesNoTemporary) {
+    Place("taken.png", "the player's picture");
+    fs::create_symlink("nowhere", folder_ / "dangling.png");
+    Place(".new.png.new-a1B2c3", "left by a killed save");
+    EXPECT_EQ(CreateWholeFile((folder_ / "new.png").string(), "whole"), NoError);
+    EXPECT_EQ(CreateWholeFile((folder_ / "taken.png").string(), "other"), FileAlreadyExists);
+    EXPECT_EQ(CreateWholeFile((folder_ / "dangling.png").string(), "other"), FileAlreadyExists);
+    EXPECT_EQ(CreateWholeFile((folder_ / "no-folder" / "a.png").string(), "x"), PathNotFound);
+    EXPECT_FALSE(fs::exists(folder_ / ".new.png.new-a1B2c3"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3);
+    std::ifstream taken(folder_ / "taken.png"), made(folder_ / "new.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(taken), {}), "the player's picture");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(made), {}), "whole");
+}
