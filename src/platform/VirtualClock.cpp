@@ -17,6 +17,7 @@ std::string TwoDigits(int value) {
 } // namespace
 
 double VirtualClock::ElapsedSeconds() const {
+    ++readingCount_;
     return static_cast<double>(elapsedMicroseconds_) / MicrosecondsPerSecond;
 }
 
@@ -25,11 +26,13 @@ std::int64_t VirtualClock::MicrosecondsSinceStartOfDay() const {
 }
 
 double VirtualClock::SecondsSinceMidnight() const {
+    ++readingCount_;
     const std::int64_t ofDay = MicrosecondsSinceStartOfDay() % MicrosecondsPerDay;
     return static_cast<double>(ofDay) / MicrosecondsPerSecond;
 }
 
 std::string VirtualClock::DateText() const {
+    ++readingCount_;
     const std::chrono::days daysGone{MicrosecondsSinceStartOfDay() / MicrosecondsPerDay};
     const std::chrono::year_month_day date{std::chrono::sys_days{start_.Date} + daysGone};
     return TwoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +

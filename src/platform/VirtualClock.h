@@ -22,18 +22,25 @@ class VirtualClock {
 
     void Advance(std::int64_t microseconds) { elapsedMicroseconds_ += microseconds; }
 
+    // The clock's own reading, for the backend that moves it: not counted below.
     std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
+
+    // The readings the game takes; each is counted.
     double ElapsedSeconds() const;
     // The wall clock turns at midnight, and the date with it.
     double SecondsSinceMidnight() const;
     std::string DateText() const; // mm-dd-yyyy
     std::string TimeText() const; // hh:mm:ss
+    // How many readings the game has taken: a stretch in which it took none cannot have
+    // depended on the time.
+    std::uint64_t ReadingCount() const { return readingCount_; }
 
   private:
     std::int64_t MicrosecondsSinceStartOfDay() const;
 
     CalendarStart start_;
     std::int64_t elapsedMicroseconds_ = 0;
+    mutable std::uint64_t readingCount_ = 0;
 };
 
 } // namespace garmentia

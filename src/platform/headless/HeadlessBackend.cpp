@@ -1,5 +1,6 @@
 #include "platform/headless/HeadlessBackend.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Errors.h"
@@ -23,6 +24,37 @@ std::string HeadlessBackend::Connect(ScreenServices& services) {
 void HeadlessBackend::Yield(ScreenServices& services) {
     DeliverDueEvent(services);
     Advance(YieldMicroseconds);
+    SkipIdleRounds(services);
+}
+
+HeadlessBackend::Outlook HeadlessBackend::OutlookOf(const ScreenServices& services) const {
+    return {Clock().ReadingCount(), services.Screen.ChangeCount(), services.RandomDraws(),
+            nextEvent_};
+}
+
+// A game waiting for input goes round one loop (its polls, then a yield) without reading
+// the clock, drawing or drawing random numbers; every such round is the same, so a long
+// `wait` in a script would cost one round a millisecond. Once two idle rounds in a row took
+// the same time, whole rounds are skipped at once, up to two rounds before the next event
+// (or the idle minute's end): the rest is stepped, so the game meets the event at exactly
+// the time it would have met it round by round.
+void HeadlessBackend::SkipIdleRounds(const ScreenServices& services) {
+    const Outlook outlook = OutlookOf(services);
+    const std::int64_t now = Clock().ElapsedMicroseconds();
+    const std::int64_t round = now - lastYieldAt_;
+    const bool idle = lastYieldAt_ >= 0 && outlook == lastOutlook_;
+    if (idle && round == lastIdleRound_) {
+        std::int64_t until = script_.EndMicroseconds + IdleLimitMicroseconds;
+        if (nextEvent_ < script_.Events.size()) {
+            if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
+            until = std::min(until, pendingEvent_->AtMicroseconds);
+        }
+        const std::int64_t skipped = (until - now) / round - 2;
+        if (skipped > 0) Clock().Advance(skipped * round);
+    }
+    lastIdleRound_ = idle ? round : 0;
+    lastOutlook_ = outlook;
+    lastYieldAt_ = Clock().ElapsedMicroseconds();
 }
 
 void HeadlessBackend::PollInput(ScreenServices& services) {

@@ -41,7 +41,19 @@ class HeadlessBackend final : public VirtualTimeBackend {
     bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) override;
 
   private:
+    // What the game could have taken from outside up to a yield: while none of it moves
+    // from one yield to the next, the game is only waiting for input.
+    struct Outlook {
+        std::uint64_t ClockReadings = 0;
+        std::uint64_t ScreenChanges = 0;
+        std::uint64_t RandomDraws = 0;
+        std::size_t EventsDelivered = 0;
+        friend bool operator==(const Outlook&, const Outlook&) = default;
+    };
+
     void DeliverDueEvent(ScreenServices& services);
+    Outlook OutlookOf(const ScreenServices& services) const;
+    void SkipIdleRounds(const ScreenServices& services);
     void TakeShot(ScreenServices& services, const std::string& name) const;
     void Advance(std::int64_t microseconds);
 
@@ -51,6 +63,9 @@ class HeadlessBackend final : public VirtualTimeBackend {
     std::size_t nextSeed_ = 0;
     std::size_t nextMusicEvent_ = 0;
     std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
+    Outlook lastOutlook_;
+    std::int64_t lastYieldAt_ = -1;  // microseconds, at the end of the last yield
+    std::int64_t lastIdleRound_ = 0; // the length of the last idle round, 0 after a busy one
 };
 
 } // namespace garmentia

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/ErrorTrap.h"
 #include "platform/ScreenServices.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -25,8 +28,10 @@ TEST(HeadlessBackendTest, VirtualClockStartsAtTenOnTheFifteenthOfJune) {
     EXPECT_EQ(run.Services.TimeText(), "10:00:00");
     for (int i = 0; i < 200; ++i)
         run.Services.PollInput(); // 200 mouse polls: 4 ms
-    for (int i = 0; i < 3; ++i)
-        run.Services.Yield(); // 1 ms each
+    for (int i = 0; i < 3; ++i) {
+        run.Services.Yield(); // 1 ms each, for a game that watches the clock
+        run.Services.Elapsed();
+    }
     EXPECT_EQ(run.Backend.Clock().ElapsedMicroseconds(), 7000);
     EXPECT_DOUBLE_EQ(run.Services.Elapsed(), 0.007);
     EXPECT_DOUBLE_EQ(run.Services.Clock(), 36000.007);
@@ -37,7 +42,7 @@ TEST(HeadlessBackendTest, MidnightTurnsTheDateAndTheYear) {
     settings.Start = {86399, std::chrono::year{2027} / 12 / 31};
     Headless run("wait 100", settings);
     EXPECT_EQ(run.Services.TimeText(), "23:59:59");
-    for (int i = 0; i < 1500; ++i)
+    while (run.Services.Elapsed() < 1.4995)
         run.Services.Yield();
     EXPECT_DOUBLE_EQ(run.Services.Clock(), 0.5);
     EXPECT_EQ(run.Services.TimeText(), "00:00:00");
@@ -75,6 +80,40 @@ TEST(HeadlessBackendTest, RunEndsAVirtualMinuteAfterTheScript) {
         EXPECT_EQ(ended.ExitStatus, 0);
     }
     EXPECT_EQ(run.Backend.Clock().ElapsedMicroseconds(), 61'500'000);
+}
+
+// A game that only waits for input takes nothing from the clock, so the rounds it idles
+// through are skipped in bulk; it still meets every event (and the end of the run) at the
+// time that it would round by round: the rounds here of two polls and a yield, as the main
+// loop's, once watching the clock and once not.
+TEST(HeadlessBackendTest, IdleRoundsAreSkippedYetMeetEachEventOnTime) {
+    const std::string script = "wait 1200\nkey a\nwait 0.0105\nkey b\nwait 600\nkey c\n";
+    struct Arrival {
+        std::int64_t Microseconds;
+        std::string Key;
+        bool operator==(const Arrival&) const = default;
+    };
+    std::vector<Arrival> arrivals[2];
+    long rounds[2] = {0, 0};
+    for (int watching = 0; watching < 2; ++watching) {
+        Headless run(script);
+        try {
+            for (;;) {
+                run.Services.PollInput();
+                if (const std::string key = run.Services.ReadKey(); !key.empty())
+                    arrivals[watching].push_back({run.Backend.Clock().ElapsedMicroseconds(), key});
+                if (watching) run.Services.Elapsed();
+                ++rounds[watching];
+            }
+        } catch (const GameEnded& ended) {
+            arrivals[watching].push_back({run.Backend.Clock().ElapsedMicroseconds(), "end"});
+        }
+    }
+    ASSERT_EQ(arrivals[0].size(), 4u);
+    EXPECT_EQ(arrivals[0], arrivals[1]);
+    EXPECT_GT(arrivals[0][2].Microseconds, 1'800'000'000);
+    EXPECT_LT(rounds[0], 100) << "idle rounds were stepped one by one";
+    EXPECT_GT(rounds[1], 1'700'000);
 }
 
 TEST(HeadlessBackendTest, MouseIsInstalledUnlessLeftOut) {
