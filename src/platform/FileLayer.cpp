@@ -55,8 +55,8 @@ bool TakenAsGiven(std::string_view name) {
            name.find("..") != std::string_view::npos;
 }
 
-// Reads to the end, but never more than LargestFileBytes.
-int ReadDescriptor(int descriptor, std::string& contents) {
+// Reads to the end, but never more than largestBytes.
+int ReadDescriptor(int descriptor, std::string& contents, std::size_t largestBytes) {
     std::string data;
     char buffer[1 << 16];
     for (;;) {
@@ -64,7 +64,7 @@ int ReadDescriptor(int descriptor, std::string& contents) {
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return ErrorFromErrno(errno);
         if (got == 0) break;
-        if (data.size() + static_cast<std::size_t>(got) > LargestFileBytes) return DeviceIoError;
+        if (data.size() + static_cast<std::size_t>(got) > largestBytes) return DeviceIoError;
         data.append(buffer, static_cast<std::size_t>(got));
     }
     contents = std::move(data);
@@ -73,13 +73,13 @@ int ReadDescriptor(int descriptor, std::string& contents) {
 
 // Opening without blocking lets a FIFO be refused instead of waiting for a writer forever;
 // for a regular file the flag changes nothing.
-int OpenRegularFile(const std::string& path, int& descriptor) {
+int OpenRegularFile(const std::string& path, int& descriptor, std::size_t largestBytes) {
     descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return ErrorFromErrno(errno);
     struct stat status {};
     int error = ::fstat(descriptor, &status) == 0 ? NoError : ErrorFromErrno(errno);
     if (error == NoError && !S_ISREG(status.st_mode)) error = PathFileAccessError;
-    if (error == NoError && static_cast<std::uintmax_t>(status.st_size) > LargestFileBytes)
+    if (error == NoError && static_cast<std::uintmax_t>(status.st_size) > largestBytes)
         error = DeviceIoError;
     if (error != NoError) ::close(descriptor);
     return error;
@@ -235,14 +235,18 @@ int DirectoryFileLayer::ResolvePath(std::string_view name, std::string& path) co
     return NoError;
 }
 
+int ReadRegularFile(const std::string& path, std::string& contents, std::size_t largestBytes) {
+    int descriptor = -1;
+    if (int error = OpenRegularFile(path, descriptor, largestBytes)) return error;
+    int error = ReadDescriptor(descriptor, contents, largestBytes);
+    ::close(descriptor);
+    return error;
+}
+
 int DirectoryFileLayer::ReadWhole(std::string_view name, std::string& contents) {
     std::string path;
     if (int error = ResolvePath(name, path)) return error;
-    int descriptor = -1;
-    if (int error = OpenRegularFile(path, descriptor)) return error;
-    int error = ReadDescriptor(descriptor, contents);
-    ::close(descriptor);
-    return error;
+    return ReadRegularFile(path, contents, LargestFileBytes);
 }
 
 int DirectoryFileLayer::WriteWholeAtomically(std::string_view name, std::string_view contents) {

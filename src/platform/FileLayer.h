@@ -27,6 +27,10 @@ class FileLayer {
     virtual int Remove(std::string_view name) = 0;
 };
 
+// Reads the file at `path` as a FileLayer reads a data file, with a bound of the caller's
+// (for the inputs that are not data files, such as a recorded script).
+int ReadRegularFile(const std::string& path, std::string& contents, std::size_t largestBytes);
+
 // Makes the file `path` (taken as given, without a case search) hold `contents`, never
 // replacing an entry already there: as for a rewrite, the data goes through a temporary
 // beside it and appears under its name only once whole, so a kill or a full disk never

@@ -6,10 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "platform/Display.h"
+#include "platform/Errors.h"
+#include "platform/FileLayer.h"
 
 namespace garmentia {
 namespace {
@@ -312,20 +313,23 @@ Script ParseScript(std::string_view text) {
 }
 
 Script ReadScriptFile(const std::string& path) {
-    // A folder opens like a file here and reads as nothing: it would run as an empty script.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    std::string text;
+    switch (ReadRegularFile(path, text, LargestScriptBytes)) {
+    case NoError:
+        return ParseScript(text);
+    case PathFileAccessError:
+        // A folder, a FIFO or a device: it would run as an empty script, or never end.
         throw ScriptError("the script " + path + " is not a readable file");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScriptError("cannot read the script " + path);
-    // Read in one piece of the file's size: a large script is then held once, not again
-    // in a growing stream buffer.
-    const auto size = std::filesystem::file_size(path, error);
-    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (file.bad()) throw ScriptError("cannot read the script " + path);
-    return ParseScript(text);
+    case DeviceIoError: {
+        std::error_code error;
+        if (std::filesystem::file_size(path, error) > LargestScriptBytes && !error)
+            throw ScriptError("the script " + path + " is larger than " +
+                              std::to_string(LargestScriptBytes >> 20) + " MiB");
+        [[fallthrough]];
+    }
+    default:
+        throw ScriptError("cannot read the script " + path);
+    }
 }
 
 } // namespace garmentia

@@ -115,8 +115,14 @@ class ScriptError : public std::runtime_error {
 
 inline constexpr std::int64_t ButtonReleaseMicroseconds = 50'000;
 
+// Far above a recording of a long day's play (a few MiB an hour of constant pointing), and
+// small enough that a script never holds much memory.
+inline constexpr std::size_t LargestScriptBytes = std::size_t{64} << 20;
+
 // Throws ScriptError at the first bad line.
 Script ParseScript(std::string_view text);
+// Reads the script at `path` as the file layer reads the game's files: a regular file of at
+// most LargestScriptBytes, else a ScriptError that says why.
 Script ReadScriptFile(const std::string& path);
 
 } // namespace garmentia

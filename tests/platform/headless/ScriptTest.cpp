@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/headless/Script.h"
+#include "support/ScratchFolder.h"
 
 namespace garmentia {
 namespace {
@@ -202,9 +207,39 @@ TEST(ScriptTest, LinesMayEndInLfCrLfOrALoneCr) {
     }
 }
 
-TEST(ScriptTest, MissingFileOrAFolderIsAScriptError) {
-    EXPECT_THROW(ReadScriptFile("/nonexistent/garmentia.script"), ScriptError);
-    EXPECT_THROW(ReadScriptFile(std::filesystem::temp_directory_path().string()), ScriptError);
+// What cannot be a script is refused before the game starts, with the reason, and never
+// waited on or taken into memory whole: a FIFO without a writer, a sparse file of
+// gigabytes. A script of the largest size still plays.
+TEST(ScriptTest, OnlyARegularFileOfBoundedSizeIsReadAsAScript) {
+    const ScratchFolder scratch{"garmentia-script"};
+    const std::filesystem::path& folder = scratch.Root;
+    const std::string fifo = (folder / "fifo").string(), huge = (folder / "huge").string();
+    const std::string largest = (folder / "largest").string(), over = (folder / "over").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {huge, largest, over})
+        WriteTextFile(path, "key a\n# the rest is one comment line\n#");
+    std::filesystem::resize_file(huge, std::uintmax_t{40} << 30);
+    std::filesystem::resize_file(largest, LargestScriptBytes);
+    std::filesystem::resize_file(over, LargestScriptBytes + 1);
+    struct Case {
+        std::string Path, Message;
+    };
+    const std::vector<Case> refused = {
+        {"/nonexistent/garmentia.script", "cannot read the script /nonexistent/garmentia.script"},
+        {folder.string(), "the script " + folder.string() + " is not a readable file"},
+        {fifo, "the script " + fifo + " is not a readable file"},
+        {huge, "the script " + huge + " is larger than 64 MiB"},
+        {over, "the script " + over + " is larger than 64 MiB"},
+    };
+    for (const Case& c : refused) {
+        try {
+            ReadScriptFile(c.Path);
+            ADD_FAILURE() << c.Path << " was read";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message);
+        }
+    }
+    EXPECT_EQ(ReadScriptFile(largest).Events.size(), 1u);
 }
 
 } // namespace
