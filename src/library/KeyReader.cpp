@@ -80,12 +80,16 @@ void ReadLastKey(LibraryState& state, ScreenServices& services, std::string& key
     }
 }
 
-void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,
-              int& keyCode) {
-    services.Screen.Print(answer == "N" ? " (y/N)?   " : " (Y/n)?   ", false);
+void ShowYesNoPrompt(LibraryState& state, ScreenServices& services, bool noByDefault) {
+    services.Screen.Print(noByDefault ? " (y/N)?   " : " (Y/n)?   ", false);
     Guard(state,
           services.Screen.Locate(services.Screen.CursorRow(), services.Screen.CursorColumn() - 2));
     services.Screen.SetCursorVisible(true);
+}
+
+void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,
+              int& keyCode) {
+    ShowYesNoPrompt(state, services, answer == "N");
     int digit = 0;
     do {
         PollKey(state, services, answer, keyCode, upperCode, digit);

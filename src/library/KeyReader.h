@@ -38,6 +38,10 @@ void WaitForAnyKey(LibraryState& state, ScreenServices& services, std::string& k
 void ReadLastKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
                  int& upperCode, int& digit);
 
+// Prints " (Y/n)?   " (" (y/N)?   " when no is the default) at the cursor and shows the
+// cursor on the answer's place.
+void ShowYesNoPrompt(LibraryState& state, ScreenServices& services, bool noByDefault);
+
 // Asks " (Y/n)?   " (" (y/N)?   " when the answer is "N" on entry) at the cursor and waits
 // for Y, N, Enter or Esc; the answer becomes the character of the upper-case code.
 void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,

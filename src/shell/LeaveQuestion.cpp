@@ -35,12 +35,14 @@ bool AskToLeave(GameState& state, ScreenServices& services) {
     const int width = static_cast<int>(question.size()) + AnswerWidth;
     Guard(state, services.Screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, width)));
     services.Screen.Print(question, false);
-    std::string answer = "N";
-    int upperCode = 'N', keyCode = 0;
-    AskYesNo(state, services, answer, upperCode, keyCode);
+    ShowYesNoPrompt(state, services, true);
+    std::string keyText;
+    int keyCode = 0, upperCode = 0, digit = 0;
+    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
     services.Screen.SetCursorVisible(false);
     Guard(state, services.Screen.PutImage(MessageRowTopLeft, saved, RasterOp::Pset));
-    return answer == "Y";
+    // The left button reports the letter Y too, but under the Enter key's code.
+    return keyCode == 'Y' || keyCode == 'y';
 }
 
 } // namespace garmentia

@@ -7,10 +7,10 @@ namespace garmentia {
 
 inline constexpr const char* LeaveQuestionText = "Leave the game";
 
-// Asks "Leave the game (y/N)?" on the message row, in the sound question's style and with
-// its keys and buttons, but with no as the default: only "Y" or the left button answer
-// yes; Enter, "N", the right button, Esc and both buttons keep playing. The row is put
-// back as it was; true for yes.
+// Asks "Leave the game (y/N)?" on the message row, in the sound question's style, with no
+// as the default, and waits for one key or press: only the Y key leaves. A click or a tap
+// is what a small child does next anyway, so every button (and every other key) plays on.
+// The row is put back as it was; true for yes.
 bool AskToLeave(GameState& state, ScreenServices& services);
 
 } // namespace garmentia

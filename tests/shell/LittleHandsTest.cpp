@@ -80,10 +80,13 @@ TEST(LittleHandsTest, LeavingAsksFirstAndOnlyYesLeaves) {
         std::string Ask, Answer;
         bool Leaves;
     };
+    // Only the Y key leaves: the click or tap that a child gives next plays on.
     const Leave leaves[] = {
-        {"key Esc\n", "key y\n", true},          {"key Esc\n", "key n\n", false},
+        {"key Esc\n", "key y\n", true},          {"key Esc\n", "key Y\n", true},
+        {"press both\n", "key y\n", true},       {"key Esc\n", "key n\n", false},
         {"key Esc\n", "key Enter\n", false},     {"key Esc\n", "key Esc\n", false},
-        {"press both\n", "press left\n", true},  {"press both\n", "press right\n", false},
+        {"key Esc\n", "key Space\n", false},     {"key Esc\n", "press left\n", false},
+        {"press both\n", "press left\n", false}, {"press both\n", "press right\n", false},
         {"press both\n", "press both\n", false},
     };
     for (const Leave& leave : leaves) {
