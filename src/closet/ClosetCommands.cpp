@@ -3,6 +3,7 @@
 #include "closet/DoorStep.h"
 #include "closet/PointingStep.h"
 #include "clothing/GetAndPut.h"
+#include "clothing/WornLists.h"
 #include "library/KeyReader.h"
 
 namespace garmentia {
@@ -13,6 +14,16 @@ void RunClosetDispatch(ClosetState& state, ScreenServices& services) {
     if (IsLeftClick(state.KeyCode, state.KeyLetter))
         state.CommandLetter = state.PointedCompartment == state.OpenCompartment ? "C" : "O";
     if (state.CommandLetter == "C" || state.CommandLetter == "O") RunDoorStep(state, services);
+    // Little hands: a click on another garment of a kind the figure wears takes the worn one
+    // off and puts the clicked one on, each with its sound, rather than leaving it bare.
+    const bool changing =
+        services.LittleHands && state.CommandLetter == "P" &&
+        PointsAtAnotherItem(state, services, state.PointedCompartment, state.OpenCompartment);
+    RunGetAndPutStep(state, services, state.PointedCompartment, state.OpenCompartment);
+    if (!changing) return;
+    const WornList* list = ServedList(state, state.PointedCompartment, state.OpenCompartment);
+    if (list == nullptr || WornItemOf(*list, state.PointedCompartment) >= 0) return;
+    state.CommandLetter = "G";
     RunGetAndPutStep(state, services, state.PointedCompartment, state.OpenCompartment);
 }
 

@@ -38,18 +38,30 @@ void PointAtColumn(ClosetState& state, int x, int y) {
     state.PointedCompartment = compartment;
 }
 
+void TakeShelfFigure(ClosetState& state, ScreenServices& services, ShelfFigure picture) {
+    (picture.GSide ? state.GFigure : state.BFigure) = picture.Figure;
+    state.FigureX = picture.GSide ? GFigureX : BFigureX;
+    TakeFigure(state, services);
+}
+
+void PutStandingFigureAway(ClosetState& state, ScreenServices& services) {
+    PutFigureAway(state, services);
+    UndressFigure(state, state.PointerX < BShelfFirstX); // the side PutFigureAway cleared
+}
+
 void PointAtShelf(ClosetState& state, ScreenServices& services, int x) {
     for (std::size_t place = 0; place < ShelfPlaceFirstX.size(); ++place) {
         if (!Within(x, ShelfPlaceFirstX[place], ShelfPlaceLastX(place))) continue;
         const ShelfFigure picture = FigureAtShelfPlace(static_cast<int>(place));
-        int& standing = picture.GSide ? state.GFigure : state.BFigure;
+        const int standing = picture.GSide ? state.GFigure : state.BFigure;
         if (standing == 0 && state.CommandLetter == "G") {
-            standing = picture.Figure;
-            state.FigureX = picture.GSide ? GFigureX : BFigureX;
-            TakeFigure(state, services);
+            TakeShelfFigure(state, services, picture);
         } else if (standing == picture.Figure && state.CommandLetter == "P") {
-            PutFigureAway(state, services);
-            UndressFigure(state, state.PointerX < BShelfFirstX); // the side PutFigureAway cleared
+            PutStandingFigureAway(state, services);
+        } else if (services.LittleHands && standing != 0 && state.CommandLetter == "P") {
+            // Another figure of a side that has one out: the two change places.
+            PutStandingFigureAway(state, services);
+            TakeShelfFigure(state, services, picture);
         }
         return;
     }

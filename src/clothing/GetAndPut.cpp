@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clothing/ItemColours.h"
 #include "clothing/KindSides.h"
 #include "clothing/PickItem.h"
 #include "clothing/WornLists.h"
@@ -77,6 +78,24 @@ void PutAwayItem(ClothingState& state, ScreenServices& services, int openCompart
 }
 
 } // namespace
+
+const WornList* ServedList(const ClothingState& state, int compartment, int openCompartment) {
+    if (compartment == 0 || compartment != openCompartment) return nullptr;
+    if (state.GFigure != 0 && KindServesG(compartment, state.PointerX)) return &state.GWorn;
+    if (state.BFigure != 0 && KindServesB(compartment, state.PointerX)) return &state.BWorn;
+    return nullptr;
+}
+
+bool PointsAtAnotherItem(const ClothingState& state, ScreenServices& services, int compartment,
+                         int openCompartment) {
+    const WornList* list = ServedList(state, compartment, openCompartment);
+    if (list == nullptr) return false;
+    const int worn = WornItemOf(*list, compartment);
+    const int pointed = ItemOfColour(services.Screen.ReadPoint({state.PointerX, state.PointerY}));
+    if (worn < 0 || pointed < 0 || pointed == worn) return false;
+    // A hat of the other figure's half is not one this figure could change to.
+    return compartment != HatsKind || (pointed <= LastGHatItem) == (list == &state.GWorn);
+}
 
 void DrawWornGarments(ClothingState& state, ScreenServices& services, const WornList& list) {
     for (int row = 1; row <= list.Count; ++row) {

@@ -14,6 +14,15 @@ inline constexpr const char* PleaseChooseAnotherMessage = "< Please choose anoth
 void RunGetAndPutStep(ClothingState& state, ScreenServices& services, int compartment,
                       int openCompartment);
 
+// The worn list of the figure that the open compartment `compartment` serves at PointerX,
+// or nullptr when that figure is not on the stage (or the compartment is not the open one).
+const WornList* ServedList(const ClothingState& state, int compartment, int openCompartment);
+
+// Whether the pointer is on an item of the open compartment other than the one the served
+// figure wears of that kind: for little hands a click there changes the garment at once.
+bool PointsAtAnotherItem(const ClothingState& state, ScreenServices& services, int compartment,
+                         int openCompartment);
+
 // Draws the garments of a worn list, rows 1..count in the order put on, each loaded afresh
 // from its kind's drawing file, at the FigureX the caller set.
 void DrawWornGarments(ClothingState& state, ScreenServices& services, const WornList& list);

@@ -41,6 +41,14 @@ WornChange RemoveWorn(ClothingState& state, WornList& list, int kind) {
     return {kind, 0};
 }
 
+int WornItemOf(const WornList& list, int kind) {
+    for (int row = 1; row <= list.Count && row < static_cast<int>(list.Rows.size()); ++row) {
+        const auto& entry = list.Rows[static_cast<std::size_t>(row)];
+        if (entry[0] == kind) return entry[1];
+    }
+    return -1;
+}
+
 void UndressFigure(ClothingState& state, bool gSide) {
     (gSide ? state.GWorn : state.BWorn) = WornList{};
     state.ActiveKind = 0;

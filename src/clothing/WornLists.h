@@ -23,6 +23,9 @@ struct WornChange {
 // row the change is refused and NotWearingMessage left.
 [[nodiscard]] WornChange RemoveWorn(ClothingState& state, WornList& list, int kind);
 
+// The item index `list` holds for `kind`, or -1 when it holds no such kind.
+int WornItemOf(const WornList& list, int kind);
+
 // A figure put back on the shelf takes its clothes with it: its side's list is emptied and
 // no kind stays active.
 void UndressFigure(ClothingState& state, bool gSide);

@@ -47,6 +47,17 @@ TEST(LittleHandsTest, TheLeftButtonAloneDoesWhatTheDefaultGameNeedsMoreFor) {
          Click(140, 20, "right") + OpenJackets + Click(37, 71, "right") + Click(37, 71, "right")},
         {"put away", TakeFigure + Click(140, 20, "left"),
          Click(140, 20, "right") + Click(140, 20, "right")},
+        // One click changes a garment: the worn jacket off, the clicked one on.
+        {"change of jacket",
+         TakeFigure + OpenJackets + Click(37, 71, "left") + Click(53, 71, "left"),
+         Click(140, 20, "right") + OpenJackets + Click(37, 71, "right") + Click(37, 71, "right") +
+             Click(53, 71, "right")},
+        {"the worn jacket comes off",
+         TakeFigure + OpenJackets + Click(53, 71, "left") + Click(53, 71, "left"),
+         Click(140, 20, "right") + OpenJackets + Click(53, 71, "right") + Click(53, 71, "right")},
+        // Another figure of a side that has one out changes places with it.
+        {"swap of figures", TakeFigure + Click(188, 20, "left"),
+         Click(140, 20, "right") + Click(140, 20, "right") + Click(188, 20, "right")},
         // Off every door: the message flashes, and a click 0.5 s into it opens the door.
         {"click during a message", Click(60, 47, "left", 0.5) + OpenJackets,
          Click(60, 47, "left", 6) + OpenJackets},
@@ -67,6 +78,7 @@ TEST(LittleHandsTest, TheLeftButtonAloneDoesWhatTheDefaultGameNeedsMoreFor) {
         EXPECT_EQ(little.ExitStatus, 0);
         EXPECT_EQ(little.State().GFigure, plain.State().GFigure);
         EXPECT_EQ(little.State().GWorn.Count, plain.State().GWorn.Count);
+        EXPECT_EQ(little.State().GWorn.Rows, plain.State().GWorn.Rows);
         EXPECT_EQ(little.State().OpenCompartment, plain.State().OpenCompartment);
         EXPECT_TRUE(VisibleRgb(little.Services()) == VisibleRgb(plain.Services()))
             << "the pictures differ";
