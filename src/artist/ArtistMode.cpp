@@ -13,6 +13,7 @@
 #include "common/ErrorTrap.h"
 #include "input/MovePointer.h"
 #include "input/PointerBounds.h"
+#include "library/BarWords.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
 
@@ -61,10 +62,27 @@ void ShowMenuAndPointer(ArtistSession& session) {
     PutPointer(session);
 }
 
+bool OverPanel(Point at) {
+    return at.X >= PanelOutlineFrom.X && at.X <= PanelOutlineTo.X && at.Y >= PanelOutlineFrom.Y &&
+           at.Y <= PanelShadowTo.Y;
+}
+
+// Little hands: the left button alone. On the panel it picks, as only the right button
+// would; over the menu line it does what the word under it says ("Whoops", "Finished
+// Painting"), the words for what a click does anyway doing nothing; elsewhere it paints.
+char LeftClickCommand(const ArtistSession& session) {
+    if (!session.Services.LittleHands) return 'P';
+    if (PointerOverBar(session.Y)) {
+        const char word = BarWordAt(MenuLine, CommandBarColumn, session.X);
+        return word == 'W' || word == 'F' ? word : '\0';
+    }
+    return OverPanel({session.X, session.Y}) ? 'G' : 'P';
+}
+
 // The command a key stands for; the mouse buttons are paint and pick. A two-byte key keeps
 // the upper-case code of the key before it, so it gives no command: it only moves.
 char CommandOf(const ArtistSession& session) {
-    if (IsLeftClick(session.KeyCode, session.UpperCode)) return 'P';
+    if (IsLeftClick(session.KeyCode, session.UpperCode)) return LeftClickCommand(session);
     if (IsRightClick(session.KeyCode, session.UpperCode)) return 'G';
     if (session.KeyCode > LastOneByteCode) return '\0';
     return static_cast<char>(session.UpperCode);

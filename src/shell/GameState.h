@@ -5,6 +5,10 @@
 
 namespace garmentia {
 
-struct GameState : ClosetState {};
+struct GameState : ClosetState {
+    // Little hands: the letter of a command-bar word clicked, waiting for the click that says
+    // where it acts ('\0' for none).
+    char ArmedLetter = '\0';
+};
 
 } // namespace garmentia

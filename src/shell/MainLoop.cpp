@@ -14,6 +14,7 @@
 #include "library/FlashMessage.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
+#include "shell/BarCommands.h"
 #include "shell/ExitGame.h"
 #include "shell/LeaveQuestion.h"
 
@@ -163,6 +164,11 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
     if (state.KeyCode == EscKey && !LeaveOnEsc(state, services)) return;
+    if (services.LittleHands && IsLeftClick(state.KeyCode, state.KeyLetter)) {
+        const char barLetter = BarLetterUnderPointer(state);
+        if (barLetter != '\0' && RunBarWord(state, services, barLetter)) return;
+        TakeArmedLetter(state, services);
+    }
     TakeLeftClickAsRight(state, services);
     if (IsRightClick(state.KeyCode, state.KeyLetter)) ChooseRightClickCommand(state);
     if (state.CommandLetter == "A")

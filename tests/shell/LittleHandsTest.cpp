@@ -25,6 +25,8 @@ std::string Click(int x, int y, const std::string& button, double after = 3.0) {
 const std::string TakeFigure = Click(140, 20, "left");
 const std::string OpenJackets = Click(60, 75, "left");
 const std::string OpenSkirts = Click(60, 185, "left");
+// The pointer put in one place at the end, so that the pictures compare.
+const std::string Rest = "mouse 300 200\nwait 1\n";
 
 struct Case {
     const char* Name;
@@ -58,6 +60,19 @@ TEST(LittleHandsTest, TheLeftButtonAloneDoesWhatTheDefaultGameNeedsMoreFor) {
         // Another figure of a side that has one out changes places with it.
         {"swap of figures", TakeFigure + Click(188, 20, "left"),
          Click(140, 20, "right") + Click(140, 20, "right") + Click(188, 20, "right")},
+        // The bar's words as buttons: the pointer at its lowest lies over them.
+        {"the artist mode from the bar",
+         TakeFigure + Click(524, 320, "left") + Click(597, 87, "left", 1) +
+             Click(200, 200, "left", 2) + Click(332, 320, "left", 2) + Click(597, 135, "left", 1) +
+             Click(200, 200, "left", 2) + Click(436, 320, "left") + Rest,
+         Click(140, 20, "right") + "key a\nwait 3\n" + Click(597, 87, "right", 1) +
+             Click(200, 200, "left", 2) + "key w\nwait 2\n" + Click(597, 135, "right", 1) +
+             Click(200, 200, "left", 2) + "key f\nwait 3\n" + Rest},
+        {"close from the bar", OpenJackets + Click(52, 320, "left") + Rest,
+         OpenJackets + "key c\nwait 3\n" + Rest},
+        {"get out from the bar, then where",
+         TakeFigure + OpenJackets + Click(260, 320, "left", 1) + Click(37, 71, "left") + Rest,
+         Click(140, 20, "right") + OpenJackets + "mouse 37 71\nwait 0.2\nkey g\nwait 3\n" + Rest},
         // Off every door: the message flashes, and a click 0.5 s into it opens the door.
         {"click during a message", Click(60, 47, "left", 0.5) + OpenJackets,
          Click(60, 47, "left", 6) + OpenJackets},
