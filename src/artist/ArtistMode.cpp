@@ -16,6 +16,7 @@
 #include "library/BarWords.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
+#include "library/SoundKey.h"
 
 namespace garmentia {
 namespace {
@@ -106,6 +107,7 @@ char WaitForCommand(ArtistSession& session) {
                 session.UpperCode, session.Digit);
         TakePictureIfAsked(session.State, session.Services, session.State.ArtistPointerImage,
                            session.Shown);
+        SwitchSoundIfAsked(session.State, session.Services);
         const PointerMove move = MovePointer(session.State, session.Services, session.KeyCode,
                                              PlainKeyStep, {session.X, session.Y});
         session.X = move.At.X;

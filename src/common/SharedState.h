@@ -50,10 +50,13 @@ inline const std::string StartCommandBar =
 // Where the command bar stands; its row is also where messages flash.
 inline constexpr int CommandBarRow = 43, CommandBarColumn = 5;
 
+// SoundLevel with the sound on (0 is off).
+inline constexpr float SoundOnLevel = 2.0f;
+
 struct SharedState {
     int ScreenColumns = 80;
     int ScreenRows = 43;
-    float SoundLevel = 2.0f;
+    float SoundLevel = SoundOnLevel;
     std::string TitleText = StartTitleText;
     std::string CommandBar = StartCommandBar;
     int VisiblePage = 0;

@@ -19,8 +19,8 @@ std::string TwoByte(int scanCode) {
     return std::string{'\0', static_cast<char>(scanCode)};
 }
 
-const std::array<NamedKey, 15>& NamedKeys() {
-    static const std::array<NamedKey, 15> keys{{
+const std::array<NamedKey, 16>& NamedKeys() {
+    static const std::array<NamedKey, 16> keys{{
         {"Enter", "\r", "\n"},
         {"Esc", {EscKey}, {EscKey}},
         {"Tab", "\t", TwoByte(148)},
@@ -36,6 +36,7 @@ const std::array<NamedKey, 15>& NamedKeys() {
         {"PgDn", TwoByte(ScanCode::PgDn), TwoByte(ScanCode::CtrlPgDn)},
         {"F12", TwoByte(ScanCode::PictureKey), TwoByte(ScanCode::PictureKey)},
         {"PrtSc", TwoByte(ScanCode::PictureKey), TwoByte(ScanCode::PictureKey)},
+        {"F8", TwoByte(ScanCode::SoundKey), TwoByte(ScanCode::SoundKey)},
     }};
     return keys;
 }
@@ -98,7 +99,9 @@ std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, KeyStr
     const std::optional<std::string> code =
         KeyFromName(ctrl ? "Ctrl+" + std::string(name) : std::string(name));
     if (!code) return std::nullopt;
-    if (stroke == KeyStroke::Repeat && *code == TwoByte(ScanCode::PictureKey)) return std::nullopt;
+    const bool switchKey =
+        *code == TwoByte(ScanCode::PictureKey) || *code == TwoByte(ScanCode::SoundKey);
+    if (stroke == KeyStroke::Repeat && switchKey) return std::nullopt;
     keys.PushCode(*code);
     return code;
 }

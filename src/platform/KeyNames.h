@@ -26,7 +26,8 @@ enum class KeyStroke { Press, Repeat };
 
 // Queues the key a name stands for, in its Ctrl form when `ctrl`, and gives its code (one
 // character or NUL + scan code); nothing for a name (or Ctrl form) the table does not have.
-// The picture key acts on a press only: held down, it would keep ten pictures a second.
+// The picture and sound keys act on a press only: held down, the picture key would keep ten
+// pictures a second, the sound key flicker.
 // Every backend's keys come through here.
 std::optional<std::string> PushNamedKey(std::string_view name, bool ctrl, KeyStroke stroke,
                                         Keyboard& keys);

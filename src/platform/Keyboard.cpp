@@ -19,6 +19,10 @@ void Keyboard::PushScanCode(int scanCode) {
         pictureAsked_ = true;
         return;
     }
+    if (scanCode == ScanCode::SoundKey) {
+        soundAsked_ = !soundAsked_; // pressed twice before the game looked: as it was
+        return;
+    }
     if (keys_.size() >= Capacity) return;
     keys_.push_back(std::string{'\0', static_cast<char>(scanCode)});
 }

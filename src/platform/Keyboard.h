@@ -15,6 +15,8 @@ inline constexpr int Home = 71, Up = 72, PgUp = 73, Left = 75, Right = 77, End =
                      CtrlHome = 119, CtrlPgUp = 132, CtrlUp = 141, CtrlDown = 145;
 // The picture key (F12; the window sends Print Screen as it too).
 inline constexpr int PictureKey = 134;
+// The sound key (F8): sound on or off at any time.
+inline constexpr int SoundKey = 66;
 } // namespace ScanCode
 
 inline constexpr char EscKey = '\x1b';
@@ -33,6 +35,8 @@ class Keyboard {
     // The picture key is no key for the game: like the PC's Print Screen it never enters
     // the buffer. A press is only noted, until the game takes it.
     bool TakePictureRequest() { return std::exchange(pictureAsked_, false); }
+    // The sound key likewise: the game switches its sound where it looks for input.
+    bool TakeSoundRequest() { return std::exchange(soundAsked_, false); }
     void Clear() { keys_.clear(); }
 
     // BIOS-style shift flags (bit 0 right shift, 1 left shift, 2 ctrl, 3 alt, 4 scroll,
@@ -42,6 +46,7 @@ class Keyboard {
   private:
     std::deque<std::string> keys_;
     bool pictureAsked_ = false;
+    bool soundAsked_ = false;
 };
 
 } // namespace garmentia

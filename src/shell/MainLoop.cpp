@@ -14,6 +14,7 @@
 #include "library/FlashMessage.h"
 #include "library/KeyReader.h"
 #include "library/PictureKey.h"
+#include "library/SoundKey.h"
 #include "shell/BarCommands.h"
 #include "shell/ExitGame.h"
 #include "shell/LeaveQuestion.h"
@@ -58,6 +59,7 @@ void RunInputCycle(GameState& state, ScreenServices& services) {
                 state.KeyDigit);
     TakePictureIfAsked(state, services, state.PointerImage,
                        {state.PointerShownX, state.PointerShownY});
+    SwitchSoundIfAsked(state, services);
     const PointerMove move =
         MovePointer(state, services, state.KeyCode, PlainKeyStep, {state.PointerX, state.PointerY});
     state.PointerX = move.At.X;

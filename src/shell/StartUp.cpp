@@ -39,7 +39,7 @@ void PrintAt(GameState& state, ScreenServices& services, int row, int column,
 // the game silent.
 void ReadSoundSetting(GameState& state, ScreenServices& services) {
     const std::string words = InCapitals(services.CommandLine());
-    state.SoundLevel = words.find("QUIET") != std::string::npos ? 0.0f : 2.0f;
+    state.SoundLevel = words.find("QUIET") != std::string::npos ? 0.0f : SoundOnLevel;
 }
 
 // Background music for the title and credits: one phrase now, more whenever it runs low.
@@ -100,6 +100,20 @@ void ShowCredits(GameState& state, ScreenServices& services) {
     }
 }
 
+// Little hands: a child who cannot read the question answers it with whatever comes first,
+// a key, a click or a tap (space too), and that means yes unless it is "N" or the right
+// button; Esc and both buttons still leave.
+void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
+    ShowYesNoPrompt(state, services, false);
+    std::string keyText;
+    int digit = 0;
+    WaitForAnyKey(state, services, keyText, state.KeyCode, state.KeyLetter, digit);
+    const bool oneByte = state.KeyCode < 256;
+    const bool no = oneByte && state.KeyLetter == 'N' && state.KeyCode != EscKey;
+    state.CommandLetter = no ? "N" : "Y";
+    if (oneByte && state.KeyCode > EscKey) services.Screen.Print(state.CommandLetter, false);
+}
+
 // Everything but "N" means yes; Esc (or both buttons) leaves once the answer is applied.
 void AskSoundQuestion(GameState& state, ScreenServices& services) {
     state.PointerX = 0;
@@ -108,12 +122,15 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
     PrintAt(state, services, CommandBarRow, 30, "[Press <Esc> to quit]", false);
     services.Screen.SetColour(14, -1);
     PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
-    AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
+    if (services.LittleHands)
+        AnswerWithAnyKey(state, services);
+    else
+        AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
     if (state.CommandLetter == "N") {
         state.SoundLevel = 0.0f;
         services.MusicEventOff();
     } else {
-        state.SoundLevel = 2.0f;
+        state.SoundLevel = SoundOnLevel;
         PlayRandomTune(state, services, state.SoundLevel, AnswerPhraseNotes, state.MusicPrefix,
                        state.MusicTempo);
         state.MusicPrefix = "MB";

@@ -31,7 +31,7 @@ constexpr std::array KeyTable{
     KeyRow{SDL_SCANCODE_KP_6, "Right", true}, KeyRow{SDL_SCANCODE_KP_7, "Home", true},
     KeyRow{SDL_SCANCODE_KP_1, "End", true},   KeyRow{SDL_SCANCODE_KP_9, "PgUp", true},
     KeyRow{SDL_SCANCODE_KP_3, "PgDn", true},  KeyRow{SDL_SCANCODE_PRINTSCREEN, "PrtSc"},
-    KeyRow{SDL_SCANCODE_F12, "F12"},
+    KeyRow{SDL_SCANCODE_F12, "F12"},          KeyRow{SDL_SCANCODE_F8, "F8"},
 };
 
 // The name of a key-down, or "" when it types no key of its own.
