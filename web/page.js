@@ -16,6 +16,7 @@ Module.garmentia = (function () {
     exitStatus: null,
     gamesStarted: 0,
     gameFolder: null, // where the game plays (and imports go)
+    largestImportBytes: 0, // the game reads no larger file
   };
 
   // --- The game's input: events wait here until the game's next poll takes them. ---
@@ -235,7 +236,7 @@ Module.garmentia = (function () {
     }, 2000);
   }
   page.noteUnreadable = (names) => stand("unreadable", names &&
-    `Kept as they are, as the game cannot read them (the shipped files were not copied over them): ${names}.`);
+    `The game cannot read the stored ${names}: kept as stored, not replaced by the shipped copy.`);
 
   // --- The game's folder in the browser's storage (IndexedDB). It is loaded before the game
   // starts; the game's rewrites write it back as they finish (their folder sync), and the
@@ -247,7 +248,6 @@ Module.garmentia = (function () {
   let keepAgain = false;
   let gameFolder = null;
   let picturesFolder = null;
-  let largestImportBytes = 0;
   let syncWithBrowser = null;
   // The file system answers a write-back when its transaction completes or a request in it
   // fails, but not when the browser aborts the transaction at its commit, as it does when
@@ -390,8 +390,8 @@ Module.garmentia = (function () {
   // keep: left in the folder, it would fail every later write-back with it.
   function refusalOf(file, name) {
     if (!name) return "Not a drawing to import";
-    if (file.size > largestImportBytes)
-      return `Too large to import (over ${largestImportBytes / 1048576} MiB)`;
+    if (file.size > page.largestImportBytes)
+      return `Too large to import (over ${page.largestImportBytes / 1048576} MiB)`;
     return "";
   }
   async function placeImport(file, name) {
@@ -506,7 +506,7 @@ Module.garmentia = (function () {
   page.gameStarting = function (folder, pictures, largestBytes) {
     gameFolder = folder;
     picturesFolder = pictures;
-    largestImportBytes = largestBytes;
+    page.largestImportBytes = largestBytes;
     page.gameFolder = folder;
     playing = true;
     page.exitStatus = null;
