@@ -418,7 +418,8 @@ Module.garmentia = (function () {
     const error = taken.length ? await page.keepStorage() : null;
     if (error) {
       for (const name of taken.splice(0)) {
-        FS.unlink(`${gameFolder}/${name}`);
+        // (unless a game has merged it meanwhile)
+        if (FS.analyzePath(`${gameFolder}/${name}`).exists) FS.unlink(`${gameFolder}/${name}`);
         refuse(`Not imported, as ${storageCause(error)}`, name);
       }
     }
