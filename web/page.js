@@ -276,8 +276,10 @@ Module.garmentia = (function () {
         delete database.transaction;
       }
     };
-    // The game's syncs (fsync) join the page's one queue of write-backs, and hear whether
-    // theirs was kept: a rewrite whose write-back failed is "not saved" in the game too.
+    // The game's syncs (fsync) join the page's one queue of write-backs. (This emscripten's
+    // fsync tells the game its sync succeeded even when it failed. That loses nothing: a
+    // write-back is one transaction, so the store keeps the folder as it was before, imports
+    // and all, and the page says the latest changes last only while the page is open.)
     syncWithBrowser = IDBFS.syncfs;
     IDBFS.syncfs = function (mount, populate, callback) {
       if (populate || mount !== storedMount) return syncWithBrowser(mount, populate, callback);

@@ -508,10 +508,11 @@ async function playWithFullStore(test, url) {
   try {
     const { page } = full;
     await page.addInitScript((roomBytes) => {
+      window.storeRoomBytes = roomBytes;
       const put = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (value) {
         const request = put.apply(this, arguments);
-        if (value && value.contents && value.contents.length > roomBytes) this.transaction.abort();
+        if (value && value.contents && value.contents.length > window.storeRoomBytes) this.transaction.abort();
         return request;
       };
     }, 1 << 20);
@@ -535,6 +536,7 @@ async function playWithFullStore(test, url) {
     for (const name of ["JACKET3A.DWG", "JACKET4A.DWG", "JACKET5A.DWG"]) {
       if ((await pageFile(page, name)) !== null) test.fail(`the refused ${name} is in the game's folder`);
     }
+    await rewriteOnAStoreThatGivesUp(test, page);
   } finally {
     await full.close();
   }
@@ -545,6 +547,30 @@ async function playWithFullStore(test, url) {
   } finally {
     await tiny.close();
   }
+}
+
+// The game merges the stored import while the store gives up every write: the game plays
+// on to its end, the page says the storage did not keep the files, and after a reload
+// nothing is lost: the store holds the folder as before (the shipped jackets and the
+// import, to be merged again). The reload's store has room again (the test's failing store
+// starts as before), and its first kept write-back leaves nothing to say.
+async function rewriteOnAStoreThatGivesUp(test, page) {
+  const trouble = /did not keep the game's files \(\w+\): the latest changes last only while the page is open/;
+  await page.evaluate(() => { window.storeRoomBytes = -1; });
+  for (const step of mouseSteps) await play(page, step.input);
+  await saveCanvas(page, "failing-store-dressed");
+  await expectSign(test, page, trouble, "the game's rewrite on a store that gives up");
+  await play(page, [["key", "Escape"], ["wait", 1], ["key", "Escape"]]);
+  const ended = await page.waitForSelector("#play-again", { state: "visible", timeout: SettleLimitMs }).then(() => true, () => false);
+  if (!ended) test.fail("the game did not end after a write-back the store gave up");
+  await page.reload();
+  await waitForFirstPicture(page);
+  const jackets = await pageFile(page, RewrittenFile);
+  const importKept = (await pageFile(page, path.basename(ImportFile))) !== null;
+  const asBefore = jackets && jackets.equals(fs.readFileSync(path.join(sourceDir, "data", RewrittenFile))) && importKept;
+  console.log(`after a reload: the store holds ${asBefore ? "the folder as before the failed write-backs" : "NOT the folder as before"}`);
+  if (!asBefore) test.fail("after write-backs the store gave up, the stored folder is not as it was before them");
+  await expectSign(test, page, /^$/, "a start on the store with room again");
 }
 
 // A stored file the game cannot read (merges grew it past the read limit) is kept by the
