@@ -520,10 +520,11 @@ async function playWithFullStore(test, url) {
     await waitForFirstPicture(page);
     const largest = await page.evaluate(() => Module.garmentia.largestImportBytes);
     const zeros = (name, bytes) => ({ name, mimeType: "application/octet-stream", buffer: Buffer.alloc(bytes) });
+    const tooLarge = (name) => new RegExp(`Too large to import \\(over ${largest / 1048576} MiB\\): ${name}`);
     await page.setInputFiles("#import-file", zeros("JACKET3A.DWG", largest + 1));
-    await expectSign(test, page, /Too large to import \(over 16 MiB\): JACKET3A\.DWG/, "an import over the read limit, picked");
+    await expectSign(test, page, tooLarge("JACKET3A.DWG"), "an import over the read limit, picked");
     await dropFile(page, "JACKET4A.DWG", largest + 1);
-    await expectSign(test, page, /Too large to import \(over 16 MiB\): JACKET4A\.DWG/, "an import over the read limit, dropped");
+    await expectSign(test, page, tooLarge("JACKET4A.DWG"), "an import over the read limit, dropped");
     await page.setInputFiles("#import-file", zeros("JACKET5A.DWG", largest));
     await expectSign(test, page, /Not imported, as the browser did not keep the game's files \(AbortError\): JACKET5A\.DWG/,
       "an import the store gives up");
