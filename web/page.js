@@ -16,6 +16,7 @@ Module.garmentia = (function () {
     exitStatus: null,
     gamesStarted: 0,
     gameFolder: null, // where the game plays (and imports go)
+    largestImportBytes: 0, // the game reads no larger file
   };
 
   // --- The game's input: events wait here until the game's next poll takes them. ---
@@ -212,39 +213,105 @@ Module.garmentia = (function () {
   canvas.addEventListener("touchend", (event) => fingersUp(event, true), { passive: false });
   canvas.addEventListener("touchcancel", (event) => fingersUp(event, false), { passive: false });
 
-  // --- A short, quiet line under the picture. ---
+  // --- A short, quiet line under the picture: news for two seconds, then what stays true
+  // (the browser's storage failing, stored files kept unread) until it changes. ---
   const sign = control("sign");
   let signTimer = null;
+  const standing = new Map(); // by topic
+  function showStanding() {
+    if (signTimer === null) sign.textContent = [...standing.values()].join(" ");
+  }
+  function stand(topic, text) {
+    if (text) standing.set(topic, text);
+    else standing.delete(topic);
+    showStanding();
+  }
   function say(text, afterwards) {
     clearTimeout(signTimer);
     sign.textContent = text;
     signTimer = setTimeout(function () {
-      sign.textContent = "";
+      signTimer = null;
+      showStanding();
       if (afterwards) afterwards();
     }, 2000);
   }
+  page.noteUnreadable = (names) => stand("unreadable", names &&
+    `The game cannot read the stored ${names}: kept as stored, not replaced by the shipped copy.`);
 
   // --- The game's folder in the browser's storage (IndexedDB). It is loaded before the game
   // starts; the game's rewrites write it back as they finish (their folder sync), and the
   // page writes it back after a deletion, an import, and at the end of a game. ---
   let storedRoot = null;
+  let storedMount = null;
   let storageWorks = false;
   let keeping = null;
   let keepAgain = false;
   let gameFolder = null;
   let picturesFolder = null;
+  let syncWithBrowser = null;
+  // The file system answers a write-back when its transaction completes or a request in it
+  // fails, but not when the browser aborts the transaction at its commit, as it does when
+  // the storage is full: that write-back, and every one queued after it, would wait forever.
+  function answerEveryWriteBack(IDBFS) {
+    const reconcile = IDBFS.reconcile;
+    IDBFS.reconcile = function (source, target, callback) {
+      let answered = false;
+      const answer = function (error) {
+        if (answered) return;
+        answered = true;
+        callback(error);
+      };
+      const database = source.type === "remote" ? source.db : target.db;
+      database.transaction = function () {
+        const transaction = IDBDatabase.prototype.transaction.apply(this, arguments);
+        transaction.addEventListener("abort", () =>
+          answer(transaction.error || new DOMException("The write was given up", "AbortError")));
+        return transaction;
+      };
+      try {
+        reconcile.call(this, source, target, answer);
+      } catch (error) {
+        answer(error);
+      } finally {
+        delete database.transaction;
+      }
+    };
+    // The game's syncs (fsync) join the page's one queue of write-backs. (This emscripten's
+    // fsync tells the game its sync succeeded even when it failed. That loses nothing: a
+    // write-back is one transaction, so the store keeps the folder as it was before, imports
+    // and all, and the page says the latest changes last only while the page is open.)
+    syncWithBrowser = IDBFS.syncfs;
+    IDBFS.syncfs = function (mount, populate, callback) {
+      if (populate || mount !== storedMount) return syncWithBrowser(mount, populate, callback);
+      page.keepStorage().then(callback);
+    };
+  }
+  // Resolves to null or the browser's error.
   function syncStorage(populate) {
     return new Promise(function (resolve) {
-      const mount = FS.lookupPath(storedRoot).node.mount;
-      mount.type.syncfs(mount, populate, (error) => resolve(!error));
+      try {
+        syncWithBrowser(storedMount, populate, (error) => resolve(error || null));
+      } catch (error) {
+        resolve(error);
+      }
     });
+  }
+  function storageCause(error) {
+    if (error.name === "QuotaExceededError") return "the browser's storage for this page is full";
+    return `the browser did not keep the game's files (${error.name || error})`;
+  }
+  function storageTrouble(error) {
+    if (!error) return "";
+    const cause = storageCause(error);
+    return `${cause[0].toUpperCase()}${cause.slice(1)}: the latest changes last only while the page is open.`;
   }
   page.openStorage = async function (root) {
     storedRoot = root;
     FS.mkdir(root);
-    FS.mount(FS.filesystems.IDBFS, {}, root);
-    storageWorks = await syncStorage(true);
-    if (!storageWorks) sign.textContent = "This browser keeps no files for the page: they last while it is open.";
+    answerEveryWriteBack(FS.filesystems.IDBFS);
+    storedMount = FS.mount(FS.filesystems.IDBFS, {}, root).mount;
+    storageWorks = !(await syncStorage(true));
+    if (!storageWorks) stand("storage", "This browser keeps no files for the page: they last while it is open.");
     if (sessionStorage.getItem(AfreshMark)) {
       sessionStorage.removeItem(AfreshMark);
       emptyFolder(root);
@@ -252,19 +319,24 @@ Module.garmentia = (function () {
     }
     watchFiles();
   };
-  // One write-back at a time; asked for meanwhile, one more follows.
+  // One write-back at a time; asked for meanwhile, one more follows. Resolves to null once the
+  // browser kept the folder as it is now, or to the browser's error; until the browser keeps
+  // it, the page says why not.
   page.keepStorage = function () {
-    if (!storageWorks) return Promise.resolve();
+    if (!storageWorks) return Promise.resolve(null);
     if (keeping) {
       keepAgain = true;
       return keeping;
     }
     keeping = (async function () {
+      let error = null;
       do {
         keepAgain = false;
-        await syncStorage(false);
+        error = await syncStorage(false);
       } while (keepAgain);
       keeping = null;
+      stand("storage", storageTrouble(error));
+      return error;
     })();
     return keeping;
   };
@@ -317,27 +389,46 @@ Module.garmentia = (function () {
     Module._free(name);
     return found;
   }
+  // An import the game would not read is refused here, and so is one the browser could not
+  // keep: left in the folder, it would fail every later write-back with it.
+  function refusalOf(file, name) {
+    if (!name) return "Not a drawing to import";
+    if (file.size > page.largestImportBytes)
+      return `Too large to import (over ${page.largestImportBytes / 1048576} MiB)`;
+    return "";
+  }
+  async function placeImport(file, name) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    // One entry a name: the game takes names without regard to letter case.
+    for (const entry of FS.readdir(gameFolder)) {
+      if (entry.toUpperCase() === name) FS.unlink(`${gameFolder}/${entry}`);
+    }
+    FS.writeFile(`${gameFolder}/${name}`, bytes);
+  }
   async function importFiles(files) {
     if (!gameFolder) return;
-    const taken = [], refused = [];
+    const taken = [], refused = new Map(); // refusal: file names
+    const refuse = (why, name) => refused.set(why, [...(refused.get(why) || []), name]);
     for (const file of files) {
       const name = importNameOf(file);
-      if (!name) {
-        refused.push(file.name);
-        continue;
+      const refusal = refusalOf(file, name);
+      if (refusal) refuse(refusal, file.name);
+      else {
+        await placeImport(file, name);
+        taken.push(name);
       }
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      // One entry a name: the game takes names without regard to letter case.
-      for (const entry of FS.readdir(gameFolder)) {
-        if (entry.toUpperCase() === name) FS.unlink(`${gameFolder}/${entry}`);
-      }
-      FS.writeFile(`${gameFolder}/${name}`, bytes);
-      taken.push(name);
     }
-    await page.keepStorage();
+    const error = taken.length ? await page.keepStorage() : null;
+    if (error) {
+      for (const name of taken.splice(0)) {
+        // (unless a game has merged it meanwhile)
+        if (FS.analyzePath(`${gameFolder}/${name}`).exists) FS.unlink(`${gameFolder}/${name}`);
+        refuse(`Not imported, as ${storageCause(error)}`, name);
+      }
+    }
     const said = [];
     if (taken.length) said.push(`Imported ${taken.join(", ")}`);
-    if (refused.length) said.push(`Not a drawing to import: ${refused.join(", ")}`);
+    refused.forEach((names, why) => said.push(`${why}: ${names.join(", ")}`));
     say(said.join(". "));
   }
   const importFile = control("import-file");
@@ -416,9 +507,10 @@ Module.garmentia = (function () {
   // --- One game after another. ---
   const playAgain = control("play-again");
   const savePicture = control("save-picture");
-  page.gameStarting = function (folder, pictures) {
+  page.gameStarting = function (folder, pictures, largestBytes) {
     gameFolder = folder;
     picturesFolder = pictures;
+    page.largestImportBytes = largestBytes;
     page.gameFolder = folder;
     playing = true;
     page.exitStatus = null;

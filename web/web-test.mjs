@@ -17,6 +17,10 @@
 // has been held for a second.
 // With the "Little hands" box checked (and remembered over a reload), the left button alone
 // takes a figure and puts a jacket on.
+// On a browser store with no room for a large import, and on one too small for the shipped
+// files: the page says so and no write-back waits forever; imports the game would not read
+// are refused at the picker and when dropped; a stored file the game cannot read is kept at
+// the next start, which says so.
 // No console warning or error may appear. Ends with the goal lines of `make bench`'s kind:
 // first picture, page size, idle CPU and the reload's first picture.
 //
@@ -407,15 +411,20 @@ async function playWithMouse(test, server, url, headless, measured) {
   }
 }
 
-// A file that is no drawing to import, dropped on the page, is refused.
-async function dropOnPage(test, page) {
-  const transfer = await page.evaluateHandle(() => {
+// A file dropped on the page: `contents` is its text, or a number of zero bytes.
+async function dropFile(page, name, contents) {
+  const transfer = await page.evaluateHandle(([name, contents]) => {
     const data = new DataTransfer();
-    data.items.add(new File(["a note"], "notes.txt", { type: "text/plain" }));
+    data.items.add(new File([typeof contents === "number" ? new Uint8Array(contents) : contents], name));
     return data;
-  });
+  }, [name, contents]);
   await page.dispatchEvent("#stage", "dragover", { dataTransfer: transfer });
   await page.dispatchEvent("#stage", "drop", { dataTransfer: transfer });
+}
+
+// A file that is no drawing to import, dropped on the page, is refused.
+async function dropOnPage(test, page) {
+  await dropFile(page, "notes.txt", "a note");
   await page.waitForFunction(() => /Not a drawing to import: notes\.txt/.test(document.getElementById("sign").textContent))
     .catch(() => test.fail("a dropped file that is no import was not refused"));
   if ((await pageFile(page, "notes.txt")) !== null) test.fail("a dropped file that is no import was placed");
@@ -467,6 +476,126 @@ async function startAfresh(test, page) {
   const same = fresh !== null && fresh.equals(shipped);
   console.log(`start afresh: ${RewrittenFile} is ${same ? "the shipped file again" : "NOT the shipped file"}`);
   if (!same) test.fail(`after Start afresh the stored ${RewrittenFile} is not the shipped one`);
+}
+
+// Waits for the line under the picture to say `pattern`.
+async function expectSign(test, page, pattern, what) {
+  const said = await page.waitForFunction((source) => new RegExp(source).test(document.getElementById("sign").textContent),
+    pattern.source, { timeout: SettleLimitMs }).then(() => true, () => false);
+  console.log(`${what}: ${said ? "said so" : `NOT said (the line reads "${await page.textContent("#sign")}")`}`);
+  if (!said) test.fail(`${what}: the page did not say ${pattern}`);
+}
+
+// A browser whose storage for the page holds `quotaBytes`, on the page. The browser takes
+// the quota as it stands when the page first opens its storage.
+async function openWithQuota(test, name, url, quotaBytes) {
+  const browser = await openBrowser(test, name, { viewport: { width: 1280, height: 1000 } });
+  const cdp = await browser.context.newCDPSession(browser.page);
+  await cdp.send("Storage.overrideQuotaForOrigin", { origin: new URL(url).origin, quotaSize: quotaBytes });
+  await browser.page.goto(url);
+  await waitForFirstPicture(browser.page);
+  return browser;
+}
+
+// A store that takes the shipped files but gives up any write of a file over 1 MiB, as a
+// full one gives up at its commit (the test's own failing IndexedDB): the page refuses at its
+// picker and at a drop what the game would not read, says that the import it could not keep
+// is not imported, and imports a small one right after it; after a reload only the small one
+// is there. A store too small even for the shipped files (a quota): the game starts (no
+// write-back waits forever), and the page says its files last only while it is open.
+async function playWithFullStore(test, url) {
+  const full = await openBrowser(test, "full-store", { viewport: { width: 1280, height: 1000 } });
+  try {
+    const { page } = full;
+    await page.addInitScript((roomBytes) => {
+      window.storeRoomBytes = roomBytes;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (value) {
+        const request = put.apply(this, arguments);
+        if (value && value.contents && value.contents.length > window.storeRoomBytes) this.transaction.abort();
+        return request;
+      };
+    }, 1 << 20);
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    const largest = await page.evaluate(() => Module.garmentia.largestImportBytes);
+    const zeros = (name, bytes) => ({ name, mimeType: "application/octet-stream", buffer: Buffer.alloc(bytes) });
+    const tooLarge = (name) => new RegExp(`Too large to import \\(over ${largest / 1048576} MiB\\): ${name}`);
+    await page.setInputFiles("#import-file", zeros("JACKET3A.DWG", largest + 1));
+    await expectSign(test, page, tooLarge("JACKET3A.DWG"), "an import over the read limit, picked");
+    await dropFile(page, "JACKET4A.DWG", largest + 1);
+    await expectSign(test, page, tooLarge("JACKET4A.DWG"), "an import over the read limit, dropped");
+    await page.setInputFiles("#import-file", zeros("JACKET5A.DWG", largest));
+    await expectSign(test, page, /Not imported, as the browser did not keep the game's files \(AbortError\): JACKET5A\.DWG/,
+      "an import the store gives up");
+    await page.setInputFiles("#import-file", ImportFile);
+    await expectSign(test, page, /Imported JACKET2A\.DWG/, "a small import after it");
+    await page.reload();
+    await waitForFirstPicture(page);
+    const kept = await pageFile(page, path.basename(ImportFile));
+    if (!kept || !kept.equals(fs.readFileSync(ImportFile))) test.fail("after a reload the small import is not stored");
+    for (const name of ["JACKET3A.DWG", "JACKET4A.DWG", "JACKET5A.DWG"]) {
+      if ((await pageFile(page, name)) !== null) test.fail(`the refused ${name} is in the game's folder`);
+    }
+    await rewriteOnAStoreThatGivesUp(test, page);
+  } finally {
+    await full.close();
+  }
+  const tiny = await openWithQuota(test, "tiny-store", url, 64 << 10);
+  try {
+    await expectSign(test, tiny.page, /storage for this page is full: the latest changes last only while the page is open/,
+      "a store too small for the shipped files");
+  } finally {
+    await tiny.close();
+  }
+}
+
+// The game merges the stored import while the store gives up every write: the game plays
+// on to its end, the page says the storage did not keep the files, and after a reload
+// nothing is lost: the store holds the folder as before (the shipped jackets and the
+// import, to be merged again). The reload's store has room again (the test's failing store
+// starts as before), and its first kept write-back leaves nothing to say.
+async function rewriteOnAStoreThatGivesUp(test, page) {
+  const trouble = /did not keep the game's files \(\w+\): the latest changes last only while the page is open/;
+  await page.evaluate(() => { window.storeRoomBytes = -1; });
+  for (const step of mouseSteps) await play(page, step.input);
+  await saveCanvas(page, "failing-store-dressed");
+  await expectSign(test, page, trouble, "the game's rewrite on a store that gives up");
+  await play(page, [["key", "Escape"], ["wait", 1], ["key", "Escape"]]);
+  const ended = await page.waitForSelector("#play-again", { state: "visible", timeout: SettleLimitMs }).then(() => true, () => false);
+  if (!ended) test.fail("the game did not end after a write-back the store gave up");
+  await page.reload();
+  await waitForFirstPicture(page);
+  const jackets = await pageFile(page, RewrittenFile);
+  const importKept = (await pageFile(page, path.basename(ImportFile))) !== null;
+  const asBefore = jackets && jackets.equals(fs.readFileSync(path.join(sourceDir, "data", RewrittenFile))) && importKept;
+  console.log(`after a reload: the store holds ${asBefore ? "the folder as before the failed write-backs" : "NOT the folder as before"}`);
+  if (!asBefore) test.fail("after write-backs the store gave up, the stored folder is not as it was before them");
+  await expectSign(test, page, /^$/, "a start on the store with room again");
+}
+
+// A stored file the game cannot read (merges grew it past the read limit) is kept by the
+// next start, which says so, rather than taken for missing and replaced by the shipped file.
+async function keepUnreadableStoredFile(test, url) {
+  const browser = await openBrowser(test, "unreadable", { viewport: { width: 1280, height: 1000 } });
+  const { page } = browser;
+  try {
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    const bytes = await page.evaluate(() => Module.garmentia.largestImportBytes + 1);
+    await page.evaluate(async ([name, bytes]) => {
+      Module.FS.writeFile(`${Module.garmentia.gameFolder}/${name}`, new Uint8Array(bytes));
+      await Module.garmentia.keepStorage();
+    }, [RewrittenFile, bytes]);
+    await page.reload();
+    await waitForFirstPicture(page);
+    await expectSign(test, page, new RegExp(`The game cannot read the stored ${RewrittenFile}: kept as stored`),
+      "a stored file the game cannot read");
+    const stored = await pageFile(page, RewrittenFile);
+    if (!stored || stored.length !== bytes) test.fail(`the unreadable ${RewrittenFile} was replaced at the start`);
+  } finally {
+    await browser.close();
+  }
 }
 
 // The box is remembered by the page: checked, then the page loaded again, the game plays
@@ -536,6 +665,8 @@ async function main() {
     await playWithMouse(test, server, url, headless, measured);
     await playWithTouch(test, url, headless);
     await playWithLittleHands(test, url, headless);
+    await playWithFullStore(test, url);
+    await keepUnreadableStoredFile(test, url);
   } finally {
     server.close();
   }

@@ -34,13 +34,16 @@ extern "C" const char* GarmentiaImportFileName(const char* name) {
 namespace {
 
 // The stored folder, or the shipped data itself (kept only while the page is open) when
-// the stored folder cannot be filled.
+// the stored folder cannot be filled. The page tells the player of stored files it kept
+// unread.
 const char* FolderToPlayIn() {
     using namespace garmentia;
-    const std::string failure =
+    const FillOutcome outcome =
         FillStoredFolder(PageFolder::Shipped, PageFolder::Game, PageFolder::ShippedVersions);
-    if (failure.empty()) return PageFolder::Game;
-    std::cerr << "garmentia: " << failure << "; the files last only while the page is open\n";
+    NoteUnreadableStoredFiles(outcome.Unreadable);
+    if (outcome.Failure.empty()) return PageFolder::Game;
+    std::cerr << "garmentia: " << outcome.Failure
+              << "; the files last only while the page is open\n";
     return PageFolder::Shipped;
 }
 

@@ -24,6 +24,22 @@ std::optional<std::string> ReadFile(const fs::path& folder, const std::string& n
     return bytes;
 }
 
+// The stored copy's bytes, or none when there is no copy; a copy that is there but cannot be
+// read is neither.
+struct StoredCopy {
+    bool Readable = true;
+    std::optional<std::string> Bytes;
+};
+
+StoredCopy ReadStoredCopy(DirectoryFileLayer& folder, const std::optional<std::string>& name) {
+    if (!name) return {};
+    std::string bytes;
+    const int error = folder.ReadWhole(*name, bytes);
+    if (error == FileNotFound) return {};
+    if (error != NoError) return {false, {}};
+    return {true, std::move(bytes)};
+}
+
 // A line is the digest in hex, a blank and the name; anything else is no record.
 ShippedVersions ReadRecord(const std::string& text) {
     ShippedVersions versions;
@@ -99,38 +115,46 @@ std::uint64_t ContentDigest(std::string_view bytes) {
     return digest;
 }
 
-std::string FillStoredFolder(const fs::path& shipped, const fs::path& folder,
+FillOutcome FillStoredFolder(const fs::path& shipped, const fs::path& folder,
                              const fs::path& record) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder))
-        return "cannot make the stored folder " + folder.string();
+        return {"cannot make the stored folder " + folder.string(), {}};
     const std::string recordText =
         ReadFile(record.parent_path(), record.filename().string()).value_or("");
     ShippedVersions versions = ReadRecord(recordText);
-    const DirectoryFileLayer stored(folder.string());
+    DirectoryFileLayer stored(folder.string());
+    FillOutcome outcome;
     for (const auto& entry : fs::directory_iterator(shipped, error)) {
         if (!entry.is_regular_file()) continue;
         const std::string name = entry.path().filename().string();
         const std::optional<std::string> bytes = ReadFile(shipped, name);
-        if (!bytes) return "cannot read the shipped " + name;
-        const std::uint64_t digest = ContentDigest(*bytes);
-        const std::string storedName = stored.FindEntry(name).value_or(name);
+        if (!bytes) return {"cannot read the shipped " + name, {}};
+        const std::optional<std::string> storedEntry = stored.FindEntry(name);
+        const StoredCopy copy = ReadStoredCopy(stored, storedEntry);
+        // Taken for missing, it would be replaced, and every drawing the game merged into it
+        // lost; its record stays as it was for a start that can read it again.
+        if (!copy.Readable) {
+            outcome.Unreadable.push_back(*storedEntry);
+            continue;
+        }
+        const std::string storedName = storedEntry.value_or(name);
         const std::string key = FoldedFileName(name);
         std::optional<std::uint64_t> recorded;
         if (const auto found = versions.find(key); found != versions.end())
             recorded = found->second;
-        const CopyDecision decision = DecideCopy(ReadFile(folder, storedName), digest, recorded);
+        const CopyDecision decision = DecideCopy(copy.Bytes, ContentDigest(*bytes), recorded);
         if (decision.Write && !WriteFile(folder / storedName, *bytes))
-            return "cannot write " + storedName;
+            return {"cannot write " + storedName, {}};
         if (decision.Recorded)
             versions[key] = *decision.Recorded;
         else
             versions.erase(key);
     }
-    if (error) return "cannot read the shipped data in " + shipped.string();
-    if (!WriteFile(record, RecordText(versions))) return "cannot write " + record.string();
-    return "";
+    if (error) return {"cannot read the shipped data in " + shipped.string(), {}};
+    if (!WriteFile(record, RecordText(versions))) return {"cannot write " + record.string(), {}};
+    return outcome;
 }
 
 } // namespace garmentia

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include "platform/FileLayer.h"
+
 namespace garmentia {
 
 namespace {
@@ -11,8 +13,14 @@ EM_ASYNC_JS(void, OpenStoredFolderOnPage, (const char* root),
 
 EM_ASYNC_JS(void, KeepStoredFolderOnPage, (), { await Module.garmentia.keepStorage(); });
 
-EM_JS(void, AnnounceGameOnPage, (const char* gameFolder, const char* pictures),
-      { Module.garmentia.gameStarting(UTF8ToString(gameFolder), UTF8ToString(pictures)); });
+EM_JS(void, NoteUnreadableOnPage, (const char* names),
+      { Module.garmentia.noteUnreadable(UTF8ToString(names)); });
+
+EM_JS(void, AnnounceGameOnPage, (const char* gameFolder, const char* pictures, double largestBytes),
+      {
+          Module.garmentia.gameStarting(UTF8ToString(gameFolder), UTF8ToString(pictures),
+                                        largestBytes);
+      });
 
 EM_ASYNC_JS(void, AwaitPlayAgainOnPage, (int exitStatus),
             { await Module.garmentia.gameOver(exitStatus); });
@@ -27,8 +35,16 @@ void KeepStoredFolder() {
     KeepStoredFolderOnPage();
 }
 
+void NoteUnreadableStoredFiles(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    NoteUnreadableOnPage(list.c_str());
+}
+
 void AnnounceGame(const std::string& gameFolder) {
-    AnnounceGameOnPage(gameFolder.c_str(), PageFolder::Pictures);
+    AnnounceGameOnPage(gameFolder.c_str(), PageFolder::Pictures,
+                       static_cast<double>(LargestFileBytes));
 }
 
 void AwaitPlayAgain(int exitStatus) {

@@ -2,6 +2,7 @@
 // The page around the game: the folders of the page's file system, the game's folder in
 // the browser's storage, and what the page shows between two games.
 #include <string>
+#include <vector>
 
 namespace garmentia {
 
@@ -28,8 +29,13 @@ void OpenStoredFolder();
 // sync is a write to the storage.)
 void KeepStoredFolder();
 
+// The stored copies a start kept because it could not read them (StoredFolder.h): the page
+// says so under the picture until a start reads them again.
+void NoteUnreadableStoredFiles(const std::vector<std::string>& names);
+
 // A game begins in `gameFolder`, where the page places imports; the page watches
-// PageFolder::Pictures for the picture key's files.
+// PageFolder::Pictures for the picture key's files, and refuses at its picker what the game
+// would not read (ImportFileName, LargestFileBytes).
 void AnnounceGame(const std::string& gameFolder);
 
 // The game ended with `exitStatus`: the page offers "Play again", and this returns when the
