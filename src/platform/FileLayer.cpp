@@ -95,13 +95,15 @@ int WriteDescriptor(int descriptor, std::string_view contents) {
     return ::fsync(descriptor) == 0 ? NoError : ErrorFromErrno(errno);
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones less the umask.
+// A replaced file keeps its permissions; a new one gets the usual ones less the umask, but
+// always stays readable and writable by its owner: the game reads back what it wrote, and
+// the page's libc starts with a umask of 0777.
 mode_t ModeForTarget(const std::string& target) {
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) return existing.st_mode & 07777;
     mode_t mask = ::umask(0);
     ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+    return static_cast<mode_t>((0666 & ~mask) | 0600);
 }
 
 // The file a path finally names, following symbolic links the way the system would.
