@@ -37,9 +37,9 @@ struct ItemLoad {
     // would be merged again next run), and why.
     std::string UndeletedImport = {};
     int DeleteError = NoError;
-    // The first import that is there but is not merged, and why; it stays for a later look.
-    std::string UnreadImport = {};
-    std::string UnreadCause = {};
+    // The first import that is there but was refused, and why; it stays for a later look.
+    std::string HeldImport = {};
+    std::string HeldCause = {};
 
     bool Scanned() const { return State.KindScanned[static_cast<std::size_t>(Kind)]; }
     DrawingSlot& Slot(int index) { return State.DrawingStore[static_cast<std::size_t>(index)]; }
@@ -57,10 +57,10 @@ struct ItemLoad {
         ItemFileKept = true;
         if (ItemFileError == NoError) ItemFileError = error;
     }
-    void HoldImport(const std::string& fileName, const std::string& cause) {
-        if (!UnreadImport.empty()) return;
-        UnreadImport = fileName;
-        UnreadCause = cause;
+    void HoldBack(const std::string& fileName, const std::string& cause) {
+        if (!HeldImport.empty()) return;
+        HeldImport = fileName;
+        HeldCause = cause;
     }
 };
 
@@ -159,7 +159,7 @@ void MergeImportFiles(ItemLoad& load) {
         const std::optional<FileStamp> stamp = layer.StampOf(fileName);
         const auto known = refused.find(fileName);
         if (known != refused.end() && stamp == known->second.Stamp) {
-            load.HoldImport(fileName, known->second.Cause);
+            load.HoldBack(fileName, known->second.Cause);
             continue;
         }
         if (known != refused.end()) refused.erase(known);
@@ -167,7 +167,7 @@ void MergeImportFiles(ItemLoad& load) {
         if (import.Error == FileNotFound) continue;
         const std::string refusal = ImportRefusal(import);
         if (!refusal.empty()) {
-            load.HoldImport(fileName, refusal);
+            load.HoldBack(fileName, refusal);
             if (stamp) refused[fileName] = {*stamp, refusal};
             continue;
         }
@@ -223,8 +223,8 @@ std::string TroubleMessage(const ItemLoad& load, const std::string& rewriteFailu
         return "< Error reading " + file + ": " + ErrorReport(load.ItemFileError) + kept + "! >";
     if (!rewriteFailure.empty())
         return "< " + file + " not saved: " + rewriteFailure + kept + "! >";
-    if (!load.UnreadImport.empty())
-        return "< Error reading " + load.UnreadImport + ": " + load.UnreadCause + "! >";
+    if (!load.HeldImport.empty())
+        return "< Error reading " + load.HeldImport + ": " + load.HeldCause + "! >";
     if (load.ErrorCount != 0) return "< Error finding or reading " + file + "! >";
     if (load.DeleteError)
         return "< " + load.UndeletedImport +
@@ -253,7 +253,7 @@ int LoadItemDrawing(DrawingState& state, ScreenServices& services, int kind, int
         LoadItemFile(load);
     // While anything is held back the kind counts as unscanned, so every load shows what
     // was kept and tries the merge again.
-    if (firstLoad && !load.ItemFileKept && rewriteFailure.empty() && load.UnreadImport.empty())
+    if (firstLoad && !load.ItemFileKept && rewriteFailure.empty() && load.HeldImport.empty())
         state.KindScanned[static_cast<std::size_t>(kind)] = true;
     ToggleWaitNotice(state, services, noticeFlag);
     const std::string message = TroubleMessage(load, rewriteFailure);
