@@ -6,6 +6,7 @@
 // x,y (x >= 0 a position, x < 0 a command of code -x with argument y), the terminator pair
 // and the end marker. Items are separated by commas or line ends; files are written with
 // ten pairs to a line and every line ended by CR LF.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ inline constexpr std::string_view EndMarker = "<END>";
 // The name of an unnamed record, and what the spare field is always written as.
 inline constexpr std::string_view UnnamedRecord = "Spare";
 inline constexpr int PairsPerLine = 10;
+// The longest record name an import may bring: far above any name a drawing is given, and
+// ten of them keep a rewritten item drawing file small.
+inline constexpr std::size_t LongestRecordName = 255;
 inline constexpr std::string_view DrawingLineEnd = "\r\n";
 
 struct RecordLine {

@@ -86,6 +86,7 @@ ImportRecord ReadImportFile(SequentialFiles& files, int fileNumber, std::string_
     record.Error = files.Open(fileNumber, fileName, FileMode::Input);
     if (record.Error) return record;
     record.Error = ReadImportRecord(files, fileNumber, record);
+    record.MoreAfterEnd = record.Error == NoError && !files.AtEnd(fileNumber);
     files.Close(fileNumber);
     record.Name = record.Line.Name == UnnamedRecord ? std::string(fileName) : record.Line.Name;
     return record;
@@ -123,9 +124,22 @@ int SkipEndLines(SequentialFiles& files, int fileNumber, int count) {
     std::string line;
     for (int found = 0; found < count;) {
         if (int error = files.ReadLine(fileNumber, line)) return error;
-        if (line.find("END") != std::string::npos) ++found;
+        if (LineHoldsItem(line, EndMarker)) ++found;
     }
     return NoError;
+}
+
+int CountEndMarkers(SequentialFiles& files, int fileNumber, std::string_view fileName, int& count) {
+    count = 0;
+    if (int error = files.Open(fileNumber, fileName, FileMode::Input)) return error;
+    std::string item;
+    int error = files.ReadLine(fileNumber, item);
+    while (error == NoError && !files.AtEnd(fileNumber)) {
+        error = files.ReadItem(fileNumber, item);
+        if (error == NoError && item == EndMarker) ++count;
+    }
+    files.Close(fileNumber);
+    return error;
 }
 
 } // namespace garmentia

@@ -34,9 +34,10 @@ int ReadItemRecord(DrawingState& state, SequentialFiles& files, int fileNumber, 
 struct ImportRecord {
     int Error = 0; // the first failing read (FileNotFound for no file); then nothing else counts
     RecordLine Line;
-    DrawingSlot Slot{}; // its pairs in entries 1 onward, the terminator among them
-    std::string Name;   // the record's name, or the import file's own for an unnamed record
-    int StrayItems = 0; // items between the terminator and the end marker
+    DrawingSlot Slot{};        // its pairs in entries 1 onward, the terminator among them
+    std::string Name;          // the record's name, or the import file's own for an unnamed record
+    int StrayItems = 0;        // items between the terminator and the end marker
+    bool MoreAfterEnd = false; // items after the end marker: a second record, or rubbish
 };
 
 // Reads an import file: the header item, the record line, n + 1 pairs (one for a count below
@@ -67,7 +68,12 @@ int ReadItemDrawingFile(DrawingState& state, SequentialFiles& files, int fileNum
                         std::string_view fileName, DrawingStoreTable& store,
                         std::array<std::string, DrawingSlots>& names, int& errorCount);
 
-// Reads whole lines, counting those that hold "END", until `count` such lines were read.
+// Reads whole lines, counting those that hold the end marker as an item of their own, until
+// `count` such lines were read.
 int SkipEndLines(SequentialFiles& files, int fileNumber, int count);
+
+// The end markers among the items of a drawing file after its header line: the number of
+// records a reading that loses none of them ends.
+int CountEndMarkers(SequentialFiles& files, int fileNumber, std::string_view fileName, int& count);
 
 } // namespace garmentia

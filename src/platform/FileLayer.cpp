@@ -1,6 +1,7 @@
 #include "platform/FileLayer.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -212,7 +213,12 @@ bool SameFileName(std::string_view first, std::string_view second) {
                       [](char a, char b) { return FoldLetter(a) == FoldLetter(b); });
 }
 
-DirectoryFileLayer::DirectoryFileLayer(std::string folder) : folder_(std::move(folder)) {}
+DirectoryFileLayer::DirectoryFileLayer(std::string folder, int lockWaitMilliseconds)
+    : folder_(std::move(folder)), lockWaitMilliseconds_(lockWaitMilliseconds) {}
+
+DirectoryFileLayer::~DirectoryFileLayer() {
+    UnlockFolder();
+}
 
 std::optional<std::string> DirectoryFileLayer::FindEntry(std::string_view name) const {
     std::optional<std::string> found;
@@ -271,6 +277,46 @@ int CreateWholeFile(const std::string& path, std::string_view contents) {
     struct stat existing {};
     if (::lstat(path.c_str(), &existing) == 0) return FileAlreadyExists;
     return CommitThroughTemporary(path, contents, LinkAsNew);
+}
+
+std::optional<FileStamp> DirectoryFileLayer::StampOf(std::string_view name) {
+    std::string path;
+    struct stat status {};
+    if (ResolvePath(name, path) != NoError || ::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileStamp{static_cast<std::uintmax_t>(status.st_size),
+                     std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec,
+                     static_cast<std::uintmax_t>(status.st_ino)};
+}
+
+// The lock is polled rather than waited on, so a game stuck on a dead disk cannot hold
+// another forever. Where the folder cannot be locked at all (no such locks on its file
+// system) the game goes on unlocked, as it would with the folder to itself.
+int DirectoryFileLayer::LockFolder() {
+    if (lockDescriptor_ >= 0) return NoError;
+    const int descriptor = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return NoError;
+    constexpr int PollMilliseconds = 10;
+    for (int waited = 0;; waited += PollMilliseconds) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(descriptor);
+            return NoError;
+        }
+        if (waited >= lockWaitMilliseconds_) {
+            ::close(descriptor);
+            return PathFileAccessError;
+        }
+        ::poll(nullptr, 0, PollMilliseconds);
+    }
+    lockDescriptor_ = descriptor;
+    return NoError;
+}
+
+void DirectoryFileLayer::UnlockFolder() {
+    if (lockDescriptor_ < 0) return;
+    ::close(lockDescriptor_); // closing the only descriptor of the lock releases it
+    lockDescriptor_ = -1;
 }
 
 int DirectoryFileLayer::Remove(std::string_view name) {

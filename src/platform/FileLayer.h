@@ -8,6 +8,7 @@
 // the link points. Temporary files left by a killed rewrite are removed by the next rewrite
 // of the same file. Tests substitute a layer that fails on demand.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@ namespace garmentia {
 // Far above any real data file of the game; what is larger is not one of them.
 inline constexpr std::size_t LargestFileBytes = std::size_t{16} << 20;
 
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    std::uintmax_t Bytes = 0;
+    std::int64_t ChangedNanoseconds = 0;
+    std::uintmax_t Identity = 0; // the file itself: a file put in its place is another
+    bool operator==(const FileStamp&) const = default;
+};
+
 class FileLayer {
   public:
     virtual ~FileLayer() = default;
@@ -25,6 +34,30 @@ class FileLayer {
     virtual int ReadWhole(std::string_view name, std::string& contents) = 0;
     virtual int WriteWholeAtomically(std::string_view name, std::string_view contents) = 0;
     virtual int Remove(std::string_view name) = 0;
+    // The stamp of an existing file; none when it is missing or the layer cannot tell.
+    virtual std::optional<FileStamp> StampOf(std::string_view) { return std::nullopt; }
+    // Makes what runs until UnlockFolder one step for every game using the same folder
+    // (another waits at its own LockFolder). PathFileAccessError, as for a file another
+    // program has locked, when another game held it too long.
+    // A layer that only one game can use at a time has nothing to lock.
+    virtual int LockFolder() { return 0; }
+    virtual void UnlockFolder() {}
+};
+
+// Holds the folder's lock for its lifetime; Error() is LockFolder's answer.
+class FolderLock {
+  public:
+    explicit FolderLock(FileLayer& layer) : layer_(layer), error_(layer.LockFolder()) {}
+    ~FolderLock() {
+        if (error_ == 0) layer_.UnlockFolder();
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    int Error() const { return error_; }
+
+  private:
+    FileLayer& layer_;
+    int error_;
 };
 
 // Reads the file at `path` as a FileLayer reads a data file, with a bound of the caller's
@@ -43,12 +76,22 @@ bool SameFileName(std::string_view first, std::string_view second);
 
 // The real directory (the current one unless a folder is given). A name holding a path
 // separator or ".." is taken as given, relative to the folder, without a case search.
+// Its folder lock is an advisory lock on the folder itself, so no file of the game's is
+// needed for it; a game waits up to lockWaitMilliseconds for another to finish.
 class DirectoryFileLayer final : public FileLayer {
   public:
-    explicit DirectoryFileLayer(std::string folder = ".");
+    static constexpr int FolderLockWaitMilliseconds = 20000;
+    explicit DirectoryFileLayer(std::string folder = ".",
+                                int lockWaitMilliseconds = FolderLockWaitMilliseconds);
+    ~DirectoryFileLayer() override;
+    DirectoryFileLayer(const DirectoryFileLayer&) = delete;
+    DirectoryFileLayer& operator=(const DirectoryFileLayer&) = delete;
     int ReadWhole(std::string_view name, std::string& contents) override;
     int WriteWholeAtomically(std::string_view name, std::string_view contents) override;
     int Remove(std::string_view name) override;
+    std::optional<FileStamp> StampOf(std::string_view name) override;
+    int LockFolder() override;
+    void UnlockFolder() override;
     // The existing entry whose name equals `name` ignoring case, if any; an exact match
     // wins over others, then the first in name order.
     std::optional<std::string> FindEntry(std::string_view name) const;
@@ -58,6 +101,8 @@ class DirectoryFileLayer final : public FileLayer {
     int ResolvePath(std::string_view name, std::string& path) const;
 
     std::string folder_;
+    int lockWaitMilliseconds_;
+    int lockDescriptor_ = -1;
 };
 
 } // namespace garmentia

@@ -94,6 +94,14 @@ int ParseInteger(const Item& item, int& value) {
 
 } // namespace
 
+bool LineHoldsItem(std::string_view line, std::string_view item) {
+    std::size_t position = 0;
+    Item found;
+    while (ScanItem(line, position, found))
+        if (!found.Quoted && found.Text == item) return true;
+    return false;
+}
+
 struct SequentialFiles::OpenFile {
     std::string Name;
     FileMode Mode = FileMode::Input;

@@ -53,6 +53,10 @@ class SequentialFiles {
     std::map<int, std::shared_ptr<OpenFile>> files_;
 };
 
+// True when one of the items of `line`, read as ReadItem reads them, is the unquoted text
+// `item`: a quoted text that holds the same letters is not it.
+bool LineHoldsItem(std::string_view line, std::string_view item);
+
 // Loads a bit-image file: a 7-byte header (253, segment, offset, length low/high), then the
 // data, copied into `target` (bytes, low byte of each word first); words past the data keep
 // their values. Errors: FileNotFound, BadFileMode for a wrong mark, OutOfMemory when the

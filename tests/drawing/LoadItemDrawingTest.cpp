@@ -50,6 +50,8 @@ TEST_F(ItemDrawingLoad, FirstLoadMergesTheImportAndRewritesTheFile) {
     EXPECT_TRUE(state.KindScanned[1]);
     EXPECT_EQ(state.MessageText, "");
     EXPECT_EQ(state.ExtentX, 500);
+    EXPECT_EQ(files.UnlockedAccesses, 0) << "another game must not come between";
+    EXPECT_FALSE(files.Locked());
 
     // The merge runs once per kind and run.
     files.Files["PURSES5A.DWG"] = Fixture("PURSES4A.DWG");
@@ -77,14 +79,12 @@ struct ScannedCase {
     bool Message;
 };
 
-// After the scan, a load skips to the record by counting lines that hold "END".
+// After the scan, a load skips to the record by counting the lines that end records.
 TEST_F(ItemDrawingLoad, ScannedKindsReadOnlyTheWantedRecord) {
     state.KindScanned[1] = true;
-    for (const ScannedCase c : {ScannedCase{0, 0, 10, false}, ScannedCase{1, 2, 0, false},
-                                ScannedCase{2, 0, 12, false}, ScannedCase{5, 1, 0, false},
-                                // Record 2's name holds "END": the skip stops one line early
-                                // and reads a pair line as a record line.
-                                ScannedCase{3, 2, -52, true}}) {
+    for (const ScannedCase c :
+         {ScannedCase{0, 0, 10, false}, ScannedCase{1, 2, 0, false}, ScannedCase{2, 0, 12, false},
+          ScannedCase{5, 1, 0, false}, ScannedCase{3, 1, 0, false}}) {
         state.MessageText.clear();
         Load(1, c.Item);
         EXPECT_EQ(status, c.Status) << c.Item;
@@ -96,6 +96,24 @@ TEST_F(ItemDrawingLoad, ScannedKindsReadOnlyTheWantedRecord) {
         }
     }
     EXPECT_EQ(files.WriteAttempts, 0);
+}
+
+// Only the end marker item counts: not a name that holds the letters END, nor a quoted
+// name that holds the marker itself.
+TEST_F(ItemDrawingLoad, NamesHoldingEndDoNotShiftTheSkipping) {
+    const std::vector<std::string> names = {"WEEKEND", "FRIEND", "END", "a,<END>,b", "Last"};
+    std::string text = "Header END\r\n";
+    for (const std::string& name : names)
+        text += "2,2,1,1,\"Spare\",\"" + name + "\"\r\n1,1,2,2,-30,-30,<END>\r\n";
+    files.Files["PURSES.DWG"] = text;
+    state.KindScanned[1] = true;
+    for (std::size_t item = 0; item < names.size(); ++item) {
+        state.MessageText.clear();
+        Load(1, static_cast<int>(item));
+        EXPECT_EQ(state.SlotNames[item], names[item]);
+        EXPECT_EQ(status, 0) << names[item];
+        EXPECT_EQ(state.MessageText, "") << names[item];
+    }
 }
 
 TEST_F(ItemDrawingLoad, AnItemOutsideTheStoreReadsNoRecord) {
@@ -123,15 +141,19 @@ TEST_F(ItemDrawingLoad, AMissingFileWithoutImportsGivesStatusOneAndNoMessage) {
 
 TEST_F(ItemDrawingLoad, AFailedRewriteKeepsTheOldFileAndTheImportAndSaysWhy) {
     struct Case {
-        int Error;
+        int Error; // of the write, or NoError for a folder another game held too long
         const char* Message;
     };
     for (const Case c :
          {Case{DiskFull, "< PURSES.DWG not saved: Disk full - imports kept! >"},
-          Case{PermissionDenied, "< PURSES.DWG not saved: Permission denied - imports kept! >"}}) {
+          Case{PermissionDenied, "< PURSES.DWG not saved: Permission denied - imports kept! >"},
+          Case{NoError, "< PURSES.DWG not saved: in use by another game - imports kept! >"}}) {
         files.Heal();
         files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
-        files.FailWritesOf("PURSES.DWG", c.Error);
+        if (c.Error)
+            files.FailWritesOf("PURSES.DWG", c.Error);
+        else
+            files.FailLocks();
         state.KindScanned[1] = false;
         Load(1, 4);
         EXPECT_EQ(status, 0) << c.Message; // the merged drawing is in the store all the same
@@ -177,58 +199,75 @@ TEST_F(ItemDrawingLoad, ImportsThatCannotBeReadOrDeletedStayAndAreNamed) {
     }
 }
 
-struct KeptFileCase {
+struct DamagedFileCase {
     const char* Name;
-    std::string Middle; // the second of three records, or "" for an unreadable file
+    std::string Rest; // the records after the first, or "" for an unreadable file
     const char* Message;
+    const char* Rewritten; // what the rewrite holds of the middle record; null: not rewritten
 };
 
-// An item file that was not read whole is never rewritten: an import merged into it would
-// otherwise take the records that were not read, or were read wrongly, with it.
-TEST_F(ItemDrawingLoad, AFileNotReadWholeIsKeptAndTheImportToo) {
+// An item file read to the end marker of every record loses nothing when it is rewritten:
+// the import is merged, and the items that could not be read, passed over as read errors,
+// are left out. A file whose reading stopped short of an end marker, or that holds what the
+// store cannot, is never rewritten: the rewrite would lose what was not read.
+TEST_F(ItemDrawingLoad, AFileIsRewrittenOnlyWhenEveryRecordWasReadToItsEndMarker) {
     const std::string first = "2,2,1,1,\"Spare\",\"First\"\r\n1,1,2,2,-30,-30,<END>\r\n";
     const std::string last = "3,2,1,1,\"Spare\",\"Last\"\r\n3,3,4,4,5,5,-30,-30,<END>\r\n";
-    const std::vector<KeptFileCase> cases = {
-        {"unreadable", "", "< Error reading PURSES.DWG: Device I/O error - imports kept! >"},
-        {"typo in a number", "2,2,1,1,\"S\",\"Typo\"\r\n1,1,2,x2,-30,-30,<END>\r\n",
-         "< Error reading PURSES.DWG: Type mismatch - imports kept! >"},
-        {"2500 pairs", "2500,2,1,1,\"S\",\"Long\"\r\n" + ManyPairs(2500) + "-30,-30,<END>\r\n",
-         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >"},
-        {"stray items", "2,2,1,1,\"S\",\"Stray\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n",
-         "< Error reading PURSES.DWG - imports kept! >"},
+    const std::vector<DamagedFileCase> cases = {
+        {"typo in a number", "2,2,1,1,\"S\",\"Typo\"\r\n1,1,2,x2,-30,-30,<END>\r\n" + last,
+         "< Error finding or reading PURSES.DWG! >", "\"Typo\"\r\n1,1,2,0,-30,-30,<END>"},
+        {"text for the count", "zz,2,1,1,\"S\",\"Count\"\r\n1,1,-30,-30,<END>\r\n" + last,
+         "< Error finding or reading PURSES.DWG! >", "\"\"\r\n0,0,-30,-30,<END>\r\n3,"},
+        {"stray items", "2,2,1,1,\"S\",\"Stray\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n" + last,
+         "< Error finding or reading PURSES.DWG! >", "\"Stray\"\r\n1,1,2,2,-30,-30,<END>"},
+        {"unreadable", "", "< Error reading PURSES.DWG: Device I/O error - imports kept! >",
+         nullptr},
+        {"2500 pairs",
+         "2500,2,1,1,\"S\",\"Long\"\r\n" + ManyPairs(2500) + "-30,-30,<END>\r\n" + last,
+         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >", nullptr},
+        // Too high a count reads the end marker as a number, and the passing over runs on
+        // to the end marker of the next record, which would be lost.
+        {"a count that swallows the next record",
+         "4,2,1,1,\"S\",\"High\"\r\n1,1,2,2,-30,-30,<END>\r\n" + last,
+         "< Error reading PURSES.DWG: Type mismatch - imports kept! >", nullptr},
         {"an eleventh record",
-         first + first + first + first + first + first + first + first + first,
-         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >"},
+         first + first + first + first + first + first + first + first + first + last,
+         "< Error reading PURSES.DWG: Subscript out of range - imports kept! >", nullptr},
+        {"cut before the last end marker", last + "2,2,1,1,\"S\",\"Cut\"\r\n1,1,2,x2,-30",
+         "< Error reading PURSES.DWG: Type mismatch - imports kept! >", nullptr},
     };
-    for (const KeptFileCase& c : cases) {
+    for (const DamagedFileCase& c : cases) {
         files.Heal();
         files.Files.clear();
-        const std::string itemFile = "Header\r\n" + first + c.Middle + last;
+        files.WriteAttempts = 0;
+        const std::string itemFile = "Header\r\n" + first + (c.Rest.empty() ? last : c.Rest);
         files.Files["PURSES.DWG"] = itemFile;
         files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
-        if (c.Middle.empty()) files.FailReadsOf("PURSES.DWG");
+        if (c.Rest.empty()) files.FailReadsOf("PURSES.DWG");
         state.KindScanned[1] = false;
         state.MessageText.clear();
         Load(1, 4);
-        EXPECT_EQ(files.WriteAttempts, 0) << c.Name;
-        EXPECT_EQ(files.Contents("PURSES.DWG"), itemFile) << c.Name;
-        EXPECT_EQ(files.Contents("PURSES4A.DWG"), Fixture("PURSES4A.DWG")) << c.Name;
         EXPECT_EQ(state.MessageText, c.Message) << c.Name;
-        EXPECT_FALSE(state.KindScanned[1]) << c.Name;
         EXPECT_EQ(status, 0) << c.Name << ": the import is in the store";
         EXPECT_EQ(state.SlotNames[4], "PURSES4A.DWG") << c.Name;
-        if (c.Middle.empty()) continue;
-        // The records after the bad one load all the same.
-        EXPECT_EQ(state.SlotNames[2],
-                  c.Name == std::string("an eleventh record") ? "First" : "Last")
-            << c.Name;
+        EXPECT_EQ(files.Has("PURSES4A.DWG"), c.Rewritten == nullptr) << c.Name;
+        EXPECT_EQ(state.KindScanned[1], c.Rewritten != nullptr) << c.Name;
+        if (c.Rewritten) {
+            const std::string rewritten = files.Contents("PURSES.DWG").value_or("");
+            EXPECT_NE(rewritten.find(c.Rewritten), std::string::npos) << c.Name << rewritten;
+            EXPECT_NE(rewritten.find("\"Last\"\r\n3,3,4,4,5,5,-30,-30,<END>"), std::string::npos)
+                << c.Name << ": the records after the bad one stay";
+            continue;
+        }
+        EXPECT_EQ(files.WriteAttempts, 0) << c.Name;
+        EXPECT_EQ(files.Contents("PURSES.DWG"), itemFile) << c.Name;
     }
     files.WriteAttempts = 0;
     files.Files.erase("PURSES4A.DWG");
     state.MessageText.clear();
     Load(1, 0);
     EXPECT_EQ(files.WriteAttempts, 0);
-    EXPECT_EQ(state.MessageText, "< Error reading PURSES.DWG: Subscript out of range! >");
+    EXPECT_EQ(state.MessageText, "< Error reading PURSES.DWG: Type mismatch! >");
 }
 
 struct DamagedImportCase {
@@ -237,11 +276,22 @@ struct DamagedImportCase {
     const char* Cause;
 };
 
-// An import not read whole to its end marker would put what was read of it over a good
-// drawing: it is neither merged nor deleted, the item file stays as it was, and the player
-// is told which import could not be read and why.
+// The tester's damages of a good import, each of which still reads to an end marker.
+std::string DamagedImport(const std::string& damage) {
+    const std::string pairs = ManyPairs(123) + "-32,0,";
+    if (damage == "a digit lost from the pair count")
+        return "H\r\n12,2,1,1,\"Spare\",\"Lost\"\r\n" + pairs + "-30,-30,<END>\r\n";
+    if (damage == "a stray comma")
+        return "H\r\n124,2,1,1,\"Spare\",\"Comma\"\r\n," + pairs + "-30,-30,<END>\r\n";
+    return "H\r\n124,2,1,1,\"Spare\",\"Good\"\r\n" + pairs + "-30,-30,<END>\r\n";
+}
+
+// An import that is not one whole record would put what was read of it over a good drawing,
+// or another drawing than it holds: it is neither merged nor deleted, the item file stays
+// as it was, and the player is told which import was refused and why.
 TEST_F(ItemDrawingLoad, ADamagedImportIsNeitherMergedNorDeletedAndIsNamed) {
     const std::string line = "H\r\n159,2,1,1,\"Spare\",\"Damaged\"\r\n";
+    const std::string whole = "H\r\n2,2,1,1,\"Spare\",\"Whole\"\r\n1,1,2,2,-30,-30,<END>\r\n";
     const std::vector<DamagedImportCase> cases = {
         {"cut short", line + ManyPairs(75), "Input past end of file"},
         {"more than 1999 pairs",
@@ -253,6 +303,18 @@ TEST_F(ItemDrawingLoad, ADamagedImportIsNeitherMergedNorDeletedAndIsNamed) {
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x02\x80", 20), "Type mismatch"},
         {"a damaged record line", "H\r\n15x,2,1,1,\"Spare\",\"Bad\"\r\n1,1,-30,-30,<END>",
          "Type mismatch"},
+        {"a digit lost from the pair count", DamagedImport("a digit lost from the pair count"),
+         "pair count does not match its pairs"},
+        {"a stray comma", DamagedImport("a stray comma"), "pair count does not match its pairs"},
+        {"a negative count", "H\r\n-1,2,1,1,\"Spare\",\"Minus\"\r\n-30,-30,<END>",
+         "pair count does not match its pairs"},
+        {"a stray item", "H\r\n2,2,1,1,\"Spare\",\"X\"\r\n1,1,2,2,-30,-30,x,<END>",
+         "stray items before <END>"},
+        {"two records", whole + "2,2,1,1,\"Spare\",\"Second\"\r\n3,3,4,4,-30,-30,<END>\r\n",
+         "more than one drawing"},
+        {"a name of 256 letters",
+         "H\r\n2,2,1,1,\"Spare\",\"" + std::string(256, 'n') + "\"\r\n1,1,2,2,-30,-30,<END>",
+         "name longer than 255 letters"},
     };
     for (const DamagedImportCase& c : cases) {
         files.Heal();
@@ -271,31 +333,102 @@ TEST_F(ItemDrawingLoad, ADamagedImportIsNeitherMergedNorDeletedAndIsNamed) {
         EXPECT_EQ(status, 0) << c.Name << ": the item file's drawing is in the store";
         EXPECT_EQ(Slot(2)[0][0], 12) << c.Name;
         EXPECT_EQ(state.SlotNames[2], "Twelve END pairs") << c.Name;
+        EXPECT_FALSE(state.KindScanned[1]) << c.Name << ": the next load looks again";
     }
 }
 
-// Beside a damaged import a complete one is merged and deleted; stray items in a complete
-// import still count as read errors, but the import that could not be read is named first.
-TEST_F(ItemDrawingLoad, CompleteImportsAreMergedBesideADamagedOne) {
+// Whichever digit a damaged import has, it is the one named; the same import undamaged is
+// merged, also a trimmed name or a blank line at its end.
+TEST_F(ItemDrawingLoad, EveryDigitsDamageIsNamedAndEveryWholeImportMerged) {
+    for (int digit = 0; digit < DrawingSlots; ++digit) {
+        const std::string name = "PURSES" + std::to_string(digit) + "A.DWG";
+        for (const char* damage : {"a stray comma", "none"}) {
+            files.Files.clear();
+            files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
+            files.Files[name] = DamagedImport(damage) + "\r\n";
+            state.KindScanned[1] = false;
+            state.MessageText.clear();
+            Load(1, digit);
+            const bool merged = damage == std::string("none");
+            EXPECT_EQ(files.Has(name), !merged) << name << " " << damage;
+            EXPECT_EQ(state.MessageText, merged ? ""
+                                                : "< Error reading " + name +
+                                                      ": pair count does not match its pairs! >")
+                << name;
+            EXPECT_EQ(Slot(digit)[0][0], merged       ? 124
+                                         : digit == 2 ? 12
+                                         : digit == 0 ? 10
+                                                      : 0)
+                << name;
+        }
+    }
+}
+
+// Beside damaged imports a complete one is merged and deleted; the first refused one is
+// named. A refused import is not read again while it stays as it is (a large one costs
+// much at every look), and once it is mended it is merged at the next look.
+TEST_F(ItemDrawingLoad, CompleteImportsAreMergedBesideRefusedOnesWhichAreReadOnce) {
     files.Files["PURSES2A.DWG"] = "H\r\n3,2,1,1,\"Spare\",\"Cut\"\r\n7,8,";
     files.Files["PURSES6A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Noisy\"\r\n1,1,2,2,-30,-30,x,<END>";
-    Load(1, 6);
+    files.Files["PURSES8A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Whole\"\r\n1,1,2,2,-30,-30,<END>";
+    Load(1, 8);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(files.Has("PURSES2A.DWG"));
-    EXPECT_FALSE(files.Has("PURSES6A.DWG"));
+    EXPECT_TRUE(files.Has("PURSES6A.DWG"));
+    EXPECT_FALSE(files.Has("PURSES8A.DWG"));
     const std::string rewritten = files.Contents("PURSES.DWG").value_or("");
     EXPECT_EQ(rewritten.find("Cut"), std::string::npos) << rewritten;
+    EXPECT_EQ(rewritten.find("Noisy"), std::string::npos) << rewritten;
     EXPECT_NE(rewritten.find("\"Twelve END pairs\""), std::string::npos) << rewritten;
-    EXPECT_NE(rewritten.find("\"Noisy\"\r\n1,1,2,2,-30,-30,<END>"), std::string::npos) << rewritten;
+    EXPECT_NE(rewritten.find("\"Whole\"\r\n1,1,2,2,-30,-30,<END>"), std::string::npos) << rewritten;
     EXPECT_EQ(state.MessageText, "< Error reading PURSES2A.DWG: Input past end of file! >");
 
-    files.Files.clear();
-    files.Files["PURSES9A.DWG"] = "H\r\n2,2,1,1,\"Spare\",\"Last\"\r\n1,1,2,2,-30,-30,y,<END>";
-    state.KindScanned[1] = false;
+    for (int look = 0; look < 3; ++look) {
+        state.MessageText.clear();
+        Load(1, 6);
+        EXPECT_EQ(state.MessageText, "< Error reading PURSES2A.DWG: Input past end of file! >");
+        EXPECT_EQ(Slot(6)[0][0], 0);
+    }
+    EXPECT_EQ(files.ReadsOf("PURSES2A.DWG"), 1);
+    EXPECT_EQ(files.ReadsOf("PURSES6A.DWG"), 1);
+    EXPECT_EQ(files.WriteAttempts, 1) << "nothing new to merge";
+
+    files.Files["PURSES2A.DWG"] = "H\r\n1,2,1,1,\"Spare\",\"Mended\"\r\n7,8,-30,-30,<END>";
+    files.Files.erase("PURSES6A.DWG");
     state.MessageText.clear();
-    Load(1, 9);
-    EXPECT_FALSE(files.Has("PURSES9A.DWG"));
-    EXPECT_EQ(state.MessageText, "< Error finding or reading PURSES.DWG! >");
+    Load(1, 2);
+    EXPECT_EQ(state.MessageText, "");
+    EXPECT_FALSE(files.Has("PURSES2A.DWG"));
+    EXPECT_NE(files.Contents("PURSES.DWG").value_or("").find("\"Mended\"\r\n7,8,-30,-30,<END>"),
+              std::string::npos);
+    EXPECT_TRUE(state.KindScanned[1]);
+    EXPECT_TRUE(state.RefusedImports.empty());
+}
+
+// A merge whose file the game could not read back would lose every drawing in it at the
+// next look: an import's name is bounded, and the rewrite is checked against the bound of
+// what the game reads before it replaces the old file.
+TEST_F(ItemDrawingLoad, AMergeTheGameCouldNotReadBackIsRefused) {
+    const std::size_t huge = LargestFileBytes - 200;
+    files.Files["PURSES4A.DWG"] =
+        "H\r\n2,2,1,1,\"Spare\",\"" + std::string(huge, 'n') + "\"\r\n1,1,2,2,-30,-30,<END>";
+    Load(1, 4);
+    EXPECT_EQ(files.WriteAttempts, 0);
+    EXPECT_TRUE(files.Has("PURSES4A.DWG"));
+    EXPECT_EQ(state.MessageText, "< Error reading PURSES4A.DWG: name longer than 255 letters! >");
+
+    const std::string longNamed =
+        "H\r\n2,2,1,1,\"Spare\",\"" + std::string(huge, 'n') + "\"\r\n1,1,2,2,-30,-30,<END>\r\n";
+    files.Files["PURSES.DWG"] = longNamed;
+    files.Files["PURSES4A.DWG"] = Fixture("PURSES4A.DWG");
+    state.MessageText.clear();
+    Load(1, 4);
+    EXPECT_EQ(files.WriteAttempts, 0);
+    EXPECT_EQ(files.Contents("PURSES.DWG"), longNamed);
+    EXPECT_TRUE(files.Has("PURSES4A.DWG"));
+    EXPECT_EQ(state.MessageText,
+              "< PURSES.DWG not saved: too large to read back - imports kept! >");
+    EXPECT_EQ(status, 0) << "the import is in the store all the same";
 }
 
 struct BadRecordCase {

@@ -163,6 +163,34 @@ TEST_F(FilesDirectory, ALinkedFileIsRewrittenWhereTheLinkPoints) {
     EXPECT_EQ(layer.WriteWholeAtomically("LOOP.DWG", "x"), PathFileAccessError);
 }
 
+// The folder's lock keeps out every other holder, another game's layer as much as a second
+// layer of this one, no longer than the wait it is given; it leaves no file behind.
+TEST_F(FilesDirectory, TheFolderLockKeepsOutOthersUntilItIsReleased) {
+    DirectoryFileLayer first(folder_.string()), second(folder_.string(), 50);
+    {
+        const FolderLock held(first);
+        EXPECT_EQ(held.Error(), NoError);
+        EXPECT_EQ(FolderLock(second).Error(), PathFileAccessError);
+    }
+    const FolderLock now(second);
+    EXPECT_EQ(now.Error(), NoError);
+    EXPECT_EQ(Entries(), "");
+}
+
+// A stamp tells versions of a file apart without reading it: a rewrite, even of the same
+// size, is another version, and a missing file has none.
+TEST_F(FilesDirectory, AStampChangesWithTheFile) {
+    DirectoryFileLayer layer(folder_.string());
+    EXPECT_FALSE(layer.StampOf("HATS.DWG").has_value());
+    Place("HATS.DWG", "one");
+    const std::optional<FileStamp> before = layer.StampOf("hats.dwg");
+    ASSERT_TRUE(before.has_value());
+    EXPECT_EQ(before->Bytes, 3u);
+    EXPECT_EQ(layer.StampOf("HATS.DWG"), before);
+    EXPECT_EQ(layer.WriteWholeAtomically("HATS.DWG", "two"), NoError);
+    EXPECT_NE(layer.StampOf("HATS.DWG"), before);
+}
+
 } // namespace
 
 // New files (the pictures) never replace an entry, not even a dangling link, and leave

@@ -8,6 +8,8 @@
 //   files.FailReadsOf("PURSES.DWG");                   // reads give DeviceIoError
 //   files.FailWritesOf("PURSES.DWG", PermissionDenied);
 //   files.FailEveryWrite();                             // a full disk: DiskFull
+//   files.FailLocks();                                  // another game holds the folder
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +25,8 @@ class FailingFileLayer final : public FileLayer {
   public:
     // The stored files, by the name they were written or placed under.
     std::map<std::string, std::string> Files;
-    int WriteAttempts = 0; // every WriteWholeAtomically call, failed ones included
+    int WriteAttempts = 0;    // every WriteWholeAtomically call, failed ones included
+    int UnlockedAccesses = 0; // reads, writes and removes made without the folder's lock
 
     void FailReadsOf(std::string_view name, int error = DeviceIoError) {
         readFailures_[Key(name)] = error;
@@ -35,13 +38,21 @@ class FailingFileLayer final : public FileLayer {
         removeFailures_[Key(name)] = error;
     }
     void FailEveryWrite(int error = DiskFull) { everyWriteError_ = error; }
+    void FailLocks(int error = PathFileAccessError) { lockError_ = error; }
     // Forgets every failure asked for; the files stay.
     void Heal() {
         readFailures_.clear();
         writeFailures_.clear();
         removeFailures_.clear();
         everyWriteError_ = NoError;
+        lockError_ = NoError;
     }
+    // How often a file was read (failed reads included).
+    int ReadsOf(std::string_view name) const {
+        auto found = reads_.find(Key(name));
+        return found == reads_.end() ? 0 : found->second;
+    }
+    bool Locked() const { return locked_; }
     bool Has(std::string_view name) const { return Find(name) != Files.end(); }
     // The contents of a stored file, if there is one.
     std::optional<std::string> Contents(std::string_view name) const {
@@ -51,6 +62,8 @@ class FailingFileLayer final : public FileLayer {
     }
 
     int ReadWhole(std::string_view name, std::string& contents) override {
+        ++reads_[Key(name)];
+        UnlockedAccesses += locked_ ? 0 : 1;
         if (int error = FailureFor(readFailures_, name)) return error;
         auto found = Find(name);
         if (found == Files.end()) return FileNotFound;
@@ -59,6 +72,7 @@ class FailingFileLayer final : public FileLayer {
     }
     int WriteWholeAtomically(std::string_view name, std::string_view contents) override {
         ++WriteAttempts;
+        UnlockedAccesses += locked_ ? 0 : 1;
         if (everyWriteError_ != NoError) return everyWriteError_;
         if (int error = FailureFor(writeFailures_, name)) return error;
         auto found = Find(name);
@@ -69,7 +83,19 @@ class FailingFileLayer final : public FileLayer {
         }
         return NoError;
     }
+    // Files placed straight into Files have no times: their contents stand in for them.
+    std::optional<FileStamp> StampOf(std::string_view name) override {
+        auto found = Find(name);
+        if (found == Files.end()) return std::nullopt;
+        return FileStamp{found->second.size(), 0, std::hash<std::string>{}(found->second)};
+    }
+    int LockFolder() override {
+        if (lockError_ == NoError) locked_ = true;
+        return lockError_;
+    }
+    void UnlockFolder() override { locked_ = false; }
     int Remove(std::string_view name) override {
+        UnlockedAccesses += locked_ ? 0 : 1;
         if (int error = FailureFor(removeFailures_, name)) return error;
         auto found = Find(name);
         if (found == Files.end()) return FileNotFound;
@@ -98,6 +124,9 @@ class FailingFileLayer final : public FileLayer {
 
     std::map<std::string, int> readFailures_, writeFailures_, removeFailures_;
     int everyWriteError_ = NoError;
+    int lockError_ = NoError;
+    bool locked_ = false;
+    std::map<std::string, int> reads_;
 };
 
 } // namespace garmentia
