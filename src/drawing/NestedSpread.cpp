@@ -17,18 +17,28 @@ namespace {
 // beat what was found.
 class ArcReach {
   public:
-    ArcReach(const ChainPiece& arc, const ArcRowCache& rows, const BrushRowCache& brush, int y)
-        : arc_(arc), rows_(rows), brush_(brush), y_(y) {}
+    // `found` holds, per side, the chain row where the last search found its end: the end
+    // of the next screen row lies at or near it, and starting from there leaves the halving
+    // little that can still beat it.
+    ArcReach(const ChainPiece& arc, const ArcRowCache& rows, const BrushRowCache& brush, int y,
+             std::array<int, 2>& found)
+        : arc_(arc), rows_(rows), brush_(brush), y_(y), found_(found) {}
 
     // The greatest value over chain rows from..to if it beats `useless` (else `useless`), or
     // any value from `enough` on once one gets there: what cannot beat `useless` is not
     // sought, so an arc that adds nothing to the row costs a step or two.
     Wide Greatest(int side, int from, int to, Wide useless, Wide enough) const {
-        const int nearest = std::clamp(y_, from, to); // pairs with the widest brush row
-        Wide best = std::max(useless, Value(side, nearest));
-        return GreatestByHalves(
-            from, to, best, enough, [&](int row) { return Value(side, row); },
-            [&](int first, int last) { return Bound(side, first, last); });
+        int& foundRow = found_[side > 0 ? 0 : 1];
+        Wide best = useless;
+        const auto value = [&](int row) {
+            const Wide reached = Value(side, row);
+            if (reached > best) best = reached, foundRow = row;
+            return reached;
+        };
+        value(std::clamp(y_, from, to)); // pairs with the widest brush row
+        value(std::clamp(foundRow, from, to));
+        return GreatestByHalves(from, to, best, enough, value,
+                                [&](int first, int last) { return Bound(side, first, last); });
     }
 
   private:
@@ -47,6 +57,7 @@ class ArcReach {
     const ArcRowCache& rows_;
     const BrushRowCache& brush_;
     int y_;
+    std::array<int, 2>& found_;
 };
 
 // The ends of the lines' spreads, every row at once, from the longest line on: a row one of
@@ -88,6 +99,11 @@ std::vector<LineEnds> EndsOfLines(std::vector<const ChainPiece*> lines, const Br
     return all;
 }
 
+// The chain rows that pair with brush rows firstJ..lastJ on screen row y.
+Range<int> PairedRows(const ChainPiece& chain, int y, int firstJ, int lastJ) {
+    return {std::max(chain.First(), y - lastJ), std::min(chain.Last(), y - firstJ)};
+}
+
 // Adds an arc's stretch of row y to what the row holds. A stretch within what the row holds
 // already adds nothing; one that meets it needs no exact end on that side.
 void AddArcStretch(const ArcReach& reach, int from, int to, RowSpans& spans) {
@@ -121,17 +137,29 @@ void PaintChainsOverNestedBrush(Display& screen, int colour, const std::vector<C
         arcRows.emplace_back(1 + arc, std::max(arcs[arc]->First(), -lastJ),
                              std::min(arcs[arc]->Last(), static_cast<int>(LastScreenRow) - firstJ),
                              ArcRowWork{arcs[arc]});
+    std::vector<std::array<int, 2>> found(arcs.size(), {top, top});
     RowSpans spans;
     for (int y = top; y <= bottom; ++y) {
         for (const LineEnds& ends : lineEnds)
             if (y >= ends.First && y <= ends.Last)
                 spans.Add(ends.Lefts[static_cast<std::size_t>(y - ends.First)],
                           ends.Rights[static_cast<std::size_t>(y - ends.First)]);
+        // Each arc's row nearest y, with the widest brush row it pairs with, is a stretch the
+        // row gets in any case: taken first from every arc, these often cover the row or most
+        // of it, so the searches below start from what the other arcs reach.
         for (std::size_t arc = 0; arc < arcs.size() && !spans.Full(); ++arc) {
-            const int from = std::max(arcs[arc]->First(), y - lastJ);
-            const int to = std::min(arcs[arc]->Last(), y - firstJ);
-            if (from <= to)
-                AddArcStretch(ArcReach(*arcs[arc], arcRows[arc], rows, y), from, to, spans);
+            const Range<int> paired = PairedRows(*arcs[arc], y, firstJ, lastJ);
+            if (paired.Empty()) continue;
+            const int nearest = std::clamp(y, paired.First, paired.Last);
+            const BrushRun& arcRun = arcRows[arc].Row(nearest);
+            const BrushRun& brushRun = rows.Row(y - nearest);
+            spans.Add(Wide{arcRun.First} + brushRun.First, Wide{arcRun.Last} + brushRun.Last);
+        }
+        for (std::size_t arc = 0; arc < arcs.size() && !spans.Full(); ++arc) {
+            const Range<int> paired = PairedRows(*arcs[arc], y, firstJ, lastJ);
+            if (!paired.Empty())
+                AddArcStretch(ArcReach(*arcs[arc], arcRows[arc], rows, y, found[arc]), paired.First,
+                              paired.Last, spans);
         }
         spans.Paint(screen, y, colour);
     }
