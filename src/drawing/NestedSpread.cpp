@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <limits>
+#include <utility>
 
 #include "drawing/LineReach.h"
 #include "drawing/NestedSearch.h"
@@ -40,6 +42,9 @@ class ArcReach {
         return GreatestByHalves(from, to, best, enough, value,
                                 [&](int first, int last) { return Bound(side, first, last); });
     }
+
+    // A bound on the end the stretch reaches, from two rows.
+    Wide Furthest(int side, int from, int to) const { return Bound(side, from, to); }
 
   private:
     Wide Value(int side, int row) const {
@@ -104,21 +109,147 @@ Range<int> PairedRows(const ChainPiece& chain, int y, int firstJ, int lastJ) {
     return {std::max(chain.First(), y - lastJ), std::min(chain.Last(), y - firstJ)};
 }
 
-// Adds an arc's stretch of row y to what the row holds. A stretch within what the row holds
-// already adds nothing; one that meets it needs no exact end on that side.
-void AddArcStretch(const ArcReach& reach, int from, int to, RowSpans& spans) {
-    const Wide right = reach.Greatest(1, from, to, spans.CoveredTo(), spans.CoveredFrom() - 1);
-    if (right <= spans.CoveredTo()) return;
-    const Wide left =
-        -reach.Greatest(-1, from, to, -Wide{spans.CoveredFrom()}, -Wide{spans.CoveredTo()} - 1);
-    spans.Add(left, right);
+// Adds an arc's stretch of row y to what the row holds, given a part of it (`seed`) that the
+// row holds already. The stretch is one piece around the seed, so an end that stays within
+// what the row holds around the seed adds nothing and needs no exact search, and one that
+// meets what is covered up to the screen's edge needs no exact end.
+void AddArcStretch(const ArcReach& reach, int from, int to, WideRange seed, RowSpans& spans) {
+    const Wide covered = spans.CoveredOnTo(seed.Last),
+               coveredBack = spans.CoveredBackTo(seed.First);
+    const Wide right = reach.Greatest(1, from, to, covered, spans.CoveredFrom() - 1);
+    if (right <= covered && coveredBack <= 0) return; // within what is covered from the edge
+    const Wide left = -reach.Greatest(-1, from, to, -coveredBack, -Wide{spans.CoveredTo()} - 1);
+    if (right > covered || left < coveredBack) spans.Add(left, right);
 }
+
+// Below this many brush rows an arc's stretch of a screen row is found by pairing each of its
+// chain rows with its brush row, from run ends laid out in order: a few hundred additions in
+// a row, which the compiler does several at a time, beat the halving's branches.
+constexpr int ScannedBrushRows = 1024;
+
+// Run ends laid out for that pairing: chain rows upward, brush rows downward (so that a
+// chain row and the brush row pairing with it on one screen row share an index), the left
+// ends negated so that both ends are the greatest of sums.
+struct LaidOutEnds {
+    int First = 0; // the row of index 0
+    std::vector<int> Rights, NegatedLefts;
+};
+
+LaidOutEnds LayOutChain(const ArcRowCache& rows, int first, int last) {
+    LaidOutEnds ends;
+    ends.First = first;
+    for (int row = first; row <= last; ++row) {
+        const BrushRun& run = rows.Row(row);
+        ends.Rights.push_back(run.Last);
+        ends.NegatedLefts.push_back(-run.First);
+    }
+    return ends;
+}
+
+// The brush's, kept while the brush stays (an item stamps with one brush hundreds of times).
+const LaidOutEnds& LayOutBrush(const BrushRows& brush, int firstJ, int lastJ) {
+    thread_local std::vector<BrushRows> laidOut; // the one brush laid out, if any
+    thread_local LaidOutEnds ends;
+    if (!laidOut.empty() && laidOut.front() == brush) return ends;
+    laidOut.assign(1, brush);
+    ends = {lastJ, {}, {}};
+    for (int j = lastJ; j >= firstJ; --j) {
+        BrushRun run;
+        brush.Run(j, run);
+        ends.Rights.push_back(run.Last);
+        ends.NegatedLefts.push_back(-run.First);
+    }
+    return ends;
+}
+
+int GreatestSum(const int* a, const int* b, int count) {
+    int best = std::numeric_limits<int>::min();
+    for (int k = 0; k < count; ++k)
+        best = std::max(best, a[k] + b[k]);
+    return best;
+}
+
+// The arc's stretch of screen row y from chain rows from..to, every pairing summed.
+void AddScannedStretch(const LaidOutEnds& chain, const LaidOutEnds& brush, int y, int from, int to,
+                       RowSpans& spans) {
+    const auto at = static_cast<std::size_t>(from - chain.First);
+    const auto pairing = static_cast<std::size_t>(brush.First - (y - from));
+    const int count = to - from + 1;
+    spans.Add(-Wide{GreatestSum(&chain.NegatedLefts[at], &brush.NegatedLefts[pairing], count)},
+              GreatestSum(&chain.Rights[at], &brush.Rights[pairing], count));
+}
+
+// What the arcs add to each screen row: first each arc's row nearest the screen row with the
+// widest brush row it pairs with, a stretch the row gets in any case (taken from every arc,
+// these often cover the row or most of it, so the rest starts from what the others reach);
+// then each arc's whole stretch, by pairing every chain row for a brush of few rows, else by
+// halving.
+class ArcStretches {
+  public:
+    ArcStretches(std::vector<const ChainPiece*> arcs, const BrushRows& brush,
+                 const BrushRowCache& rows, Range<int> covered, int top)
+        : arcs_(std::move(arcs)), rows_(rows), firstJ_(covered.First), lastJ_(covered.Last),
+          found_(arcs_.size(), {top, top}), seeds_(arcs_.size()) {
+        for (std::size_t arc = 0; arc < arcs_.size(); ++arc)
+            arcRows_.emplace_back(
+                1 + arc, std::max(arcs_[arc]->First(), -lastJ_),
+                std::min(arcs_[arc]->Last(), static_cast<int>(LastScreenRow) - firstJ_),
+                ArcRowWork{arcs_[arc]});
+        if (lastJ_ - firstJ_ >= ScannedBrushRows) return;
+        brushEnds_ = &LayOutBrush(brush, firstJ_, lastJ_);
+        for (std::size_t arc = 0; arc < arcs_.size(); ++arc)
+            chainEnds_.push_back(LayOutChain(
+                arcRows_[arc], std::max(arcs_[arc]->First(), top - lastJ_),
+                std::min(arcs_[arc]->Last(), static_cast<int>(LastScreenRow) - firstJ_)));
+    }
+
+    void AddTo(int y, RowSpans& spans) {
+        for (std::size_t arc = 0; arc < arcs_.size(); ++arc) {
+            const Range<int> paired = PairedRows(*arcs_[arc], y, firstJ_, lastJ_);
+            if (paired.Empty()) continue;
+            const int nearest = std::clamp(y, paired.First, paired.Last);
+            const BrushRun& arcRun = arcRows_[arc].Row(nearest);
+            const BrushRun& brushRun = rows_.Row(y - nearest);
+            seeds_[arc] = {Wide{arcRun.First} + brushRun.First, Wide{arcRun.Last} + brushRun.Last};
+            spans.Add(seeds_[arc].First, seeds_[arc].Last);
+        }
+        for (std::size_t arc = 0; arc < arcs_.size() && !spans.Full(); ++arc) {
+            const Range<int> paired = PairedRows(*arcs_[arc], y, firstJ_, lastJ_);
+            if (paired.Empty()) continue;
+            const ArcReach reach(*arcs_[arc], arcRows_[arc], rows_, y, found_[arc]);
+            if (brushEnds_ == nullptr) {
+                AddArcStretch(reach, paired.First, paired.Last, seeds_[arc], spans);
+                continue;
+            }
+            // Only a stretch that may get beyond what the row holds around its seed, and onto
+            // the screen, is worked out.
+            const Wide right = reach.Furthest(1, paired.First, paired.Last);
+            const Wide left = -reach.Furthest(-1, paired.First, paired.Last);
+            if (right < 0 || left > LastScreenColumn) continue;
+            if (right > spans.CoveredOnTo(seeds_[arc].Last) ||
+                left < spans.CoveredBackTo(seeds_[arc].First))
+                AddScannedStretch(chainEnds_[arc], *brushEnds_, y, paired.First, paired.Last,
+                                  spans);
+        }
+    }
+
+  private:
+    std::vector<const ChainPiece*> arcs_;
+    const BrushRowCache& rows_;
+    int firstJ_, lastJ_;
+    std::deque<ArcRowCache> arcRows_; // built in place
+    std::vector<std::array<int, 2>> found_;
+    std::vector<WideRange> seeds_;
+    const LaidOutEnds* brushEnds_ = nullptr; // set when the stretches are found by pairing
+    std::vector<LaidOutEnds> chainEnds_;
+};
 
 } // namespace
 
 void PaintChainsOverNestedBrush(Display& screen, int colour, const std::vector<ChainPiece>& chains,
                                 const BrushRows& brush) {
-    const auto [firstJ, lastJ] = brush.CoveredRows();
+    const Range<int> covered = brush.CoveredRows();
+    const auto [firstJ, lastJ] = covered;
     if (firstJ > lastJ || chains.empty()) return;
     const BrushRowCache rows(brush, firstJ, lastJ);
     std::vector<const ChainPiece*> arcs, lines;
@@ -131,36 +262,14 @@ void PaintChainsOverNestedBrush(Display& screen, int colour, const std::vector<C
         (chain.IsLinear() ? lines : arcs).push_back(&chain);
     }
     const std::vector<LineEnds> lineEnds = EndsOfLines(lines, rows, firstJ, lastJ);
-    // Each arc's rows that a screen row reaches, worked out once.
-    std::deque<ArcRowCache> arcRows; // built in place
-    for (std::size_t arc = 0; arc < arcs.size(); ++arc)
-        arcRows.emplace_back(1 + arc, std::max(arcs[arc]->First(), -lastJ),
-                             std::min(arcs[arc]->Last(), static_cast<int>(LastScreenRow) - firstJ),
-                             ArcRowWork{arcs[arc]});
-    std::vector<std::array<int, 2>> found(arcs.size(), {top, top});
+    ArcStretches arcStretches(std::move(arcs), brush, rows, covered, top);
     RowSpans spans;
     for (int y = top; y <= bottom; ++y) {
         for (const LineEnds& ends : lineEnds)
             if (y >= ends.First && y <= ends.Last)
                 spans.Add(ends.Lefts[static_cast<std::size_t>(y - ends.First)],
                           ends.Rights[static_cast<std::size_t>(y - ends.First)]);
-        // Each arc's row nearest y, with the widest brush row it pairs with, is a stretch the
-        // row gets in any case: taken first from every arc, these often cover the row or most
-        // of it, so the searches below start from what the other arcs reach.
-        for (std::size_t arc = 0; arc < arcs.size() && !spans.Full(); ++arc) {
-            const Range<int> paired = PairedRows(*arcs[arc], y, firstJ, lastJ);
-            if (paired.Empty()) continue;
-            const int nearest = std::clamp(y, paired.First, paired.Last);
-            const BrushRun& arcRun = arcRows[arc].Row(nearest);
-            const BrushRun& brushRun = rows.Row(y - nearest);
-            spans.Add(Wide{arcRun.First} + brushRun.First, Wide{arcRun.Last} + brushRun.Last);
-        }
-        for (std::size_t arc = 0; arc < arcs.size() && !spans.Full(); ++arc) {
-            const Range<int> paired = PairedRows(*arcs[arc], y, firstJ, lastJ);
-            if (!paired.Empty())
-                AddArcStretch(ArcReach(*arcs[arc], arcRows[arc], rows, y, found[arc]), paired.First,
-                              paired.Last, spans);
-        }
+        arcStretches.AddTo(y, spans);
         spans.Paint(screen, y, colour);
     }
 }
