@@ -43,9 +43,6 @@ class ArcReach {
                                 [&](int first, int last) { return Bound(side, first, last); });
     }
 
-    // A bound on the end the stretch reaches, from two rows.
-    Wide Furthest(int side, int from, int to) const { return Bound(side, from, to); }
-
   private:
     Wide Value(int side, int row) const {
         return EndOf(side, rows_.Row(row)) + EndOf(side, brush_.Row(y_ - row));
@@ -169,14 +166,70 @@ int GreatestSum(const int* a, const int* b, int count) {
     return best;
 }
 
-// The arc's stretch of screen row y from chain rows from..to, every pairing summed.
-void AddScannedStretch(const LaidOutEnds& chain, const LaidOutEnds& brush, int y, int from, int to,
-                       RowSpans& spans) {
-    const auto at = static_cast<std::size_t>(from - chain.First);
-    const auto pairing = static_cast<std::size_t>(brush.First - (y - from));
-    const int count = to - from + 1;
-    spans.Add(-Wide{GreatestSum(&chain.NegatedLefts[at], &brush.NegatedLefts[pairing], count)},
-              GreatestSum(&chain.Rights[at], &brush.Rights[pairing], count));
+// The greatest sum of a chain row's end and its brush row's over chain rows from..to of
+// screen row y, if it beats `useless` (else `useless`). Only the rows where both could be far
+// enough are summed: a chain's ends move one way, and the brush's rows nest, the widest
+// nearest row 0, so those are one stretch of rows found by halving.
+int GreatestPairing(const std::vector<int>& chain, int chainFirst, const std::vector<int>& brush,
+                    int brushFirst, int y, Range<int> rows, int useless) {
+    const auto chainAt = [&](int row) { return chain.begin() + (row - chainFirst); };
+    const int widest = static_cast<int>(std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(brushFirst, 0)), 0, brush.size() - 1));
+    const int chainNeeds = useless - brush[static_cast<std::size_t>(widest)];
+    if (chain[static_cast<std::size_t>(rows.First - chainFirst)] <=
+        chain[static_cast<std::size_t>(rows.Last - chainFirst)]) // ends growing with the row
+        rows.First =
+            static_cast<int>(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
+                                                  [&](int end) { return end <= chainNeeds; }) -
+                             chain.begin() + chainFirst);
+    else
+        rows.Last =
+            static_cast<int>(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
+                                                  [&](int end) { return end > chainNeeds; }) -
+                             chain.begin() + chainFirst) -
+            1;
+    if (rows.Empty()) return useless;
+    const int brushNeeds =
+        useless - std::max(chain[static_cast<std::size_t>(rows.First - chainFirst)],
+                           chain[static_cast<std::size_t>(rows.Last - chainFirst)]);
+    const auto peak = brush.begin() + widest;
+    if (*peak <= brushNeeds) return useless;
+    const auto far = [&](int end) { return end <= brushNeeds; };
+    const auto near = [&](int end) { return end > brushNeeds; };
+    const int firstK =
+        static_cast<int>(std::partition_point(brush.begin(), peak, far) - brush.begin());
+    const int lastK =
+        static_cast<int>(std::partition_point(peak, brush.end(), near) - brush.begin()) - 1;
+    // Brush row k pairs with chain row k + y - brushFirst.
+    rows.First = std::max(rows.First, firstK + y - brushFirst);
+    rows.Last = std::min(rows.Last, lastK + y - brushFirst);
+    if (rows.Empty()) return useless;
+    return std::max(useless,
+                    GreatestSum(&chain[static_cast<std::size_t>(rows.First - chainFirst)],
+                                &brush[static_cast<std::size_t>(brushFirst - y + rows.First)],
+                                rows.Last - rows.First + 1));
+}
+
+// The arc's stretch of screen row y from chain rows `rows`, given a part of it (`seed`) that
+// the row holds already, as AddArcStretch finds it by halving.
+void AddScannedStretch(const LaidOutEnds& chain, const LaidOutEnds& brush, int y, Range<int> rows,
+                       WideRange seed, RowSpans& spans) {
+    // Ends off the screen, or within what the row holds around the seed, add nothing.
+    const auto bounded = [](Wide end) {
+        return static_cast<int>(std::clamp<Wide>(end, -1, LastScreenColumn + 1));
+    };
+    const int covered = bounded(std::max<Wide>(spans.CoveredOnTo(seed.Last), -1));
+    const int coveredBack =
+        bounded(std::min<Wide>(spans.CoveredBackTo(seed.First), Display::Width));
+    int right = covered, left = coveredBack;
+    if (covered < spans.CoveredFrom() - 1)
+        right =
+            GreatestPairing(chain.Rights, chain.First, brush.Rights, brush.First, y, rows, covered);
+    if (right < 0) return;
+    if (coveredBack > spans.CoveredTo() + 1)
+        left = -GreatestPairing(chain.NegatedLefts, chain.First, brush.NegatedLefts, brush.First, y,
+                                rows, -coveredBack);
+    if (right > covered || left < coveredBack) spans.Add(left, right);
 }
 
 // What the arcs add to each screen row: first each arc's row nearest the screen row with the
@@ -221,15 +274,7 @@ class ArcStretches {
                 AddArcStretch(reach, paired.First, paired.Last, seeds_[arc], spans);
                 continue;
             }
-            // Only a stretch that may get beyond what the row holds around its seed, and onto
-            // the screen, is worked out.
-            const Wide right = reach.Furthest(1, paired.First, paired.Last);
-            const Wide left = -reach.Furthest(-1, paired.First, paired.Last);
-            if (right < 0 || left > LastScreenColumn) continue;
-            if (right > spans.CoveredOnTo(seeds_[arc].Last) ||
-                left < spans.CoveredBackTo(seeds_[arc].First))
-                AddScannedStretch(chainEnds_[arc], *brushEnds_, y, paired.First, paired.Last,
-                                  spans);
+            AddScannedStretch(chainEnds_[arc], *brushEnds_, y, paired, seeds_[arc], spans);
         }
     }
 
