@@ -172,41 +172,33 @@ int GreatestSum(const int* a, const int* b, int count) {
 // nearest row 0, so those are one stretch of rows found by halving.
 int GreatestPairing(const std::vector<int>& chain, int chainFirst, const std::vector<int>& brush,
                     int brushFirst, int y, Range<int> rows, int useless) {
+    const auto index = [](int at) { return static_cast<std::size_t>(at); };
     const auto chainAt = [&](int row) { return chain.begin() + (row - chainFirst); };
-    const int widest = static_cast<int>(std::clamp<std::size_t>(
-        static_cast<std::size_t>(std::max(brushFirst, 0)), 0, brush.size() - 1));
-    const int chainNeeds = useless - brush[static_cast<std::size_t>(widest)];
-    if (chain[static_cast<std::size_t>(rows.First - chainFirst)] <=
-        chain[static_cast<std::size_t>(rows.Last - chainFirst)]) // ends growing with the row
-        rows.First =
-            static_cast<int>(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
-                                                  [&](int end) { return end <= chainNeeds; }) -
-                             chain.begin() + chainFirst);
+    const auto rowOf = [&](std::vector<int>::const_iterator at) {
+        return static_cast<int>(at - chain.begin()) + chainFirst;
+    };
+    // Brush row k pairs with chain row k + y - brushFirst; brush row 0 is the widest.
+    const auto peak = brush.begin() + std::clamp(brushFirst, 0, static_cast<int>(brush.size()) - 1);
+    const int chainNeeds = useless - *peak;
+    if (*chainAt(rows.First) <= *chainAt(rows.Last)) // ends growing with the row
+        rows.First = rowOf(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
+                                                [&](int end) { return end <= chainNeeds; }));
     else
-        rows.Last =
-            static_cast<int>(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
-                                                  [&](int end) { return end > chainNeeds; }) -
-                             chain.begin() + chainFirst) -
-            1;
+        rows.Last = rowOf(std::partition_point(chainAt(rows.First), chainAt(rows.Last + 1),
+                                               [&](int end) { return end > chainNeeds; })) -
+                    1;
     if (rows.Empty()) return useless;
-    const int brushNeeds =
-        useless - std::max(chain[static_cast<std::size_t>(rows.First - chainFirst)],
-                           chain[static_cast<std::size_t>(rows.Last - chainFirst)]);
-    const auto peak = brush.begin() + widest;
+    const int brushNeeds = useless - std::max(*chainAt(rows.First), *chainAt(rows.Last));
     if (*peak <= brushNeeds) return useless;
-    const auto far = [&](int end) { return end <= brushNeeds; };
-    const auto near = [&](int end) { return end > brushNeeds; };
-    const int firstK =
-        static_cast<int>(std::partition_point(brush.begin(), peak, far) - brush.begin());
-    const int lastK =
-        static_cast<int>(std::partition_point(peak, brush.end(), near) - brush.begin()) - 1;
-    // Brush row k pairs with chain row k + y - brushFirst.
-    rows.First = std::max(rows.First, firstK + y - brushFirst);
-    rows.Last = std::min(rows.Last, lastK + y - brushFirst);
+    const auto firstK =
+        std::partition_point(brush.begin(), peak, [&](int end) { return end <= brushNeeds; });
+    const auto lastK =
+        std::partition_point(peak, brush.end(), [&](int end) { return end > brushNeeds; }) - 1;
+    rows.First = std::max(rows.First, static_cast<int>(firstK - brush.begin()) + y - brushFirst);
+    rows.Last = std::min(rows.Last, static_cast<int>(lastK - brush.begin()) + y - brushFirst);
     if (rows.Empty()) return useless;
     return std::max(useless,
-                    GreatestSum(&chain[static_cast<std::size_t>(rows.First - chainFirst)],
-                                &brush[static_cast<std::size_t>(brushFirst - y + rows.First)],
+                    GreatestSum(&*chainAt(rows.First), &brush[index(brushFirst - y + rows.First)],
                                 rows.Last - rows.First + 1));
 }
 

@@ -2,14 +2,11 @@
 // pauses five seconds at most, and the redraw, which replays both, five seconds in all.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
-#include "drawing/DrawingFormat.h"
-#include "drawing/ItemDrawingWriter.h"
 #include "shell/GameState.h"
 #include "support/GameRun.h"
+#include "support/PauseDrawings.h"
 
 namespace garmentia {
 namespace {
@@ -20,24 +17,11 @@ const std::string Script = "wait 9.5\nkey n\nwait 1\nmouse 140 20\nwait 0.2\npre
                            "wait 7\nmouse 60 75\nwait 0.2\npress left\nwait 3\n"
                            "mouse 37 71\nwait 0.2\npress right\nwait 7\nkey w\nwait 30\nend\n";
 
-const std::string Header = "Garmentia Version 2.3\r\n";
-
-std::string PausesRecord(const std::string& name) {
-    const std::vector<DrawingPair> pauses(40, DrawingPair{-290, 50});
-    std::string text;
-    AppendDrawingRecord(text, {static_cast<int>(pauses.size()), "2", 639, 349, "Spare", name},
-                        pauses);
-    return text;
-}
-
 // The virtual seconds the redraw took, from its wait notice going up to its going down.
 double RedrawSeconds(const std::string& caseName) {
     GameRun run(caseName);
-    run.Write("GARMGRBA.DWG", Header + PausesRecord("Figure of pauses"));
-    std::string jackets = Header;
-    for (int item = 0; item < DrawingSlots; ++item)
-        jackets += PausesRecord("Jacket of pauses");
-    run.Write("JACKET.DWG", jackets);
+    run.Write("GARMGRBA.DWG", PausesOnlyFigureFile());
+    run.Write("JACKET.DWG", PausesOnlyItemFile());
     double first = -1.0, last = -1.0;
     run.OnStep = [&](ScreenServices&, double elapsed) {
         if (run.State().CommandLetter != "W" || run.State().WaitNoticeShown == 0) return;
