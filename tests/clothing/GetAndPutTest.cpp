@@ -36,6 +36,16 @@ class GetAndPut : public DressingRig {
         Command("C", item.X, item.Y);
     }
 
+    // G figure 3 in a skirt, a blouse and a jacket, the skirts open again to put one away.
+    void DressInThreeWithSkirtsOpen() {
+        TakeDown(true, 3);
+        Wear(4, Skirt(1));
+        Wear(3, Blouse(4));
+        Wear(2, Jacket(7));
+        ASSERT_EQ(InUse(state.GWorn), (Rows{{4, 1}, {3, 4}, {2, 7}}));
+        OpenCompartment(4);
+    }
+
     static Rows InUse(const WornList& list) {
         Rows rows;
         for (int row = 1; row <= list.Count; ++row)
@@ -105,12 +115,7 @@ TEST_F(GetAndPut, GetThenPutAwayLeavesTheBareFigure) {
 }
 
 TEST_F(GetAndPut, PuttingAwayTheFirstOfThreeRedrawsTheOthersInOrder) {
-    TakeDown(true, 3);
-    Wear(4, Skirt(1));
-    Wear(3, Blouse(4));
-    Wear(2, Jacket(7));
-    ASSERT_EQ(InUse(state.GWorn), (Rows{{4, 1}, {3, 4}, {2, 7}}));
-    OpenCompartment(4);
+    DressInThreeWithSkirtsOpen();
     Command("P", 50, 190);
     EXPECT_EQ(InUse(state.GWorn), (Rows{{3, 4}, {2, 7}}));
     const auto redrawn = StageRegion(true);
@@ -123,12 +128,7 @@ TEST_F(GetAndPut, PuttingAwayTheFirstOfThreeRedrawsTheOthersInOrder) {
 TEST_F(GetAndPut, PuttingAwayRedrawsGarmentsOfPausesInFiveSecondsInAll) {
     for (const char* file : {"SKIRTS.DWG", "BLOUSE.DWG", "JACKET.DWG"})
         files.Files[file] = PausesOnlyItemFile();
-    TakeDown(true, 3);
-    Wear(4, Skirt(1));
-    Wear(3, Blouse(4));
-    Wear(2, Jacket(7));
-    ASSERT_EQ(InUse(state.GWorn), (Rows{{4, 1}, {3, 4}, {2, 7}}));
-    OpenCompartment(4);
+    DressInThreeWithSkirtsOpen();
     const double before = backend.ClockSeconds;
     Command("P", 50, 190);
     EXPECT_EQ(InUse(state.GWorn), (Rows{{3, 4}, {2, 7}}));
