@@ -1,6 +1,7 @@
 // Drawings made to cost as much as they can: an item of 1999 pairs of one command repeated
 // with the arguments that cost most, and a figure file of the largest size the game accepts
-// made of the same pairs. Each goal is the worst of its cases.
+// made of the same pairs, some after a drawing whose state carries over. Each goal is the
+// worst of its cases.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,11 +22,13 @@ namespace {
 
 using Pairs = std::vector<std::pair<int, int>>;
 
-// Pairs that set the brush up, then a body repeated to the end of the item.
+// Pairs that set the brush up, then a body repeated to the end of the item. `Before` is a
+// drawing replayed ahead of it, whose state that no reset touches carries over.
 struct HostileCase {
     std::string Name;
     Pairs Setup;
     Pairs Body;
+    Pairs Before = {};
 };
 
 constexpr int Huge = 32767;
@@ -37,6 +40,73 @@ Pairs Brush(int shape, int density) {
 Pairs Joined(Pairs first, const Pairs& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+std::string Named(std::initializer_list<int> values) {
+    std::string name;
+    for (const int value : values)
+        name += (name.empty() ? "" : "_") + std::to_string(value);
+    return name;
+}
+
+Pairs EllipseStamps(int brush, int radius, std::pair<int, int> aspect) {
+    return {{-73, brush}, {radius, 0}, {aspect.first, aspect.second}};
+}
+
+// Rings stamped over brushes and radii about the screen's size, round and flat either way:
+// there a ring's rows and the brush's pair in the most ways, and the spread leaves holes and
+// corners open, so a row holds several stretches that reach no edge. The round brush and the
+// diamond cost most; the other shapes are spread band by band.
+void AddEllipseFamily(std::vector<HostileCase>& cases) {
+    const Pairs aspects = {{1, 1}, {46, 60}, {4, 1}};
+    for (const int shape : {1, 7})
+        for (const int brush : {3000, 1000, 300, 100, 30})
+            for (const int radius : {1500, 500, 200, 100})
+                for (const auto& aspect : aspects)
+                    cases.push_back(
+                        {"ellipses_" + Named({shape, brush, radius, aspect.first, aspect.second}),
+                         Joined(Brush(shape, 100), {{320, 175}}),
+                         EllipseStamps(brush, radius, aspect)});
+    for (const int shape : {2, 3, 4, 5, 6})
+        for (const int brush : {3000, 1000, 300})
+            for (const int radius : {1500, 500, 200})
+                for (const auto& aspect : aspects)
+                    cases.push_back(
+                        {"ellipses_" + Named({shape, brush, radius, aspect.first, aspect.second}),
+                         Joined(Brush(shape, 100), {{320, 175}}),
+                         EllipseStamps(brush, radius, aspect)});
+}
+
+// A drawing that applied a negative density leaves its stagger step behind: an item that
+// asks for the same density again is not looked up anew, so its lines stay solid and still
+// stagger by the old step. One that asks for none keeps the old drawing's offset on every
+// line.
+void AddCarriedStaggerFamily(std::vector<HostileCase>& cases) {
+    for (const int shape : {2, 3, 4, 5})
+        for (const int density : {-50, -10})
+            for (const int size : {Huge, 300, 100, 40}) {
+                const std::string brush = Named({shape, density, size});
+                const Pairs set = Brush(shape, density);
+                const Pairs before = {{-249, shape}, {-250, density}, {0, 0}, {-32, 1}, {1, 0}};
+                for (const int extent : {Huge, 639})
+                    cases.push_back({"carried_boxes_" + brush + "_" + std::to_string(extent),
+                                     Joined(set, {{-247, extent}, {-248, extent}, {300, 100}}),
+                                     {{-82, size}},
+                                     before});
+                cases.push_back({"carried_far_boxes_" + brush,
+                                 Joined(set, {{-247, Huge}, {-248, 2000}, {0, -1000}}),
+                                 {{-82, size}},
+                                 before});
+                cases.push_back({"carried_cross_strokes_" + brush,
+                                 Joined(set, {{300, -32768}, {-32, size}}),
+                                 {{340, 32767}, {300, -32768}},
+                                 before});
+                if (density != -50) continue;
+                cases.push_back({"carried_offset_boxes_" + Named({shape, size}),
+                                 {{-249, shape}, {-247, Huge}, {-248, Huge}, {300, 100}},
+                                 {{-82, size}},
+                                 before});
+            }
 }
 
 std::vector<HostileCase> HostileCases() {
@@ -92,18 +162,18 @@ std::vector<HostileCase> HostileCases() {
     add("fills", {{320, 175}}, {{-80, 0}, {1, 15}, {-80, 0}, {2, 15}});
     add("tile_fills", {{320, 175}}, {{-280, 0}, {1, 15}, {-280, 0}, {2, 15}});
     add("pauses", {}, {{-290, 50}}); // held to five seconds of game time in all
+    AddEllipseFamily(cases);
+    AddCarriedStaggerFamily(cases);
     return cases;
 }
 
-DrawingSlot ItemOf(const HostileCase& hostile) {
+DrawingSlot ItemOf(const Pairs& setup, const Pairs& body) {
     DrawingSlot slot{};
     slot[0] = {MaxRecordPairs, 0};
     for (int entry = 1; entry <= MaxRecordPairs; ++entry) {
         const std::size_t index = static_cast<std::size_t>(entry - 1);
         const auto [x, y] =
-            index < hostile.Setup.size()
-                ? hostile.Setup[index]
-                : hostile.Body[(index - hostile.Setup.size()) % hostile.Body.size()];
+            index < setup.size() ? setup[index] : body[(index - setup.size()) % body.size()];
         slot[static_cast<std::size_t>(entry)] = {static_cast<std::int16_t>(x),
                                                  static_cast<std::int16_t>(y)};
     }
@@ -134,11 +204,24 @@ void PrepareRig(TestRig& rig) {
     rig.state.TileStrings[2] = std::string("\x0F\xF0\x33\xCC", 4);
 }
 
+// The drawing before: its few pairs cost nothing beside the case.
+void ReplayBefore(TestRig& rig, const HostileCase& hostile) {
+    if (hostile.Before.empty()) return;
+    DrawingSlot slot{};
+    slot[0] = {static_cast<std::int16_t>(hostile.Before.size()), 0};
+    for (std::size_t k = 0; k < hostile.Before.size(); ++k)
+        slot[k + 1] = {static_cast<std::int16_t>(hostile.Before[k].first),
+                       static_cast<std::int16_t>(hostile.Before[k].second)};
+    ResetDrawingState(rig.state);
+    ReplayStoredDrawing(rig.state, rig.services, slot);
+}
+
 void ReplayHostileItem(benchmark::State& benchState, const HostileCase& hostile) {
     TestRig rig;
     PrepareRig(rig);
-    const DrawingSlot slot = ItemOf(hostile);
+    const DrawingSlot slot = ItemOf(hostile.Setup, hostile.Body);
     for (auto _ : benchState) {
+        ReplayBefore(rig, hostile);
         ResetDrawingState(rig.state);
         ReplayStoredDrawing(rig.state, rig.services, slot);
         benchmark::DoNotOptimize(rig.services.Screen.ReadPoint({200, 150}));
@@ -150,6 +233,7 @@ void ReplayHostileFigure(benchmark::State& benchState, const HostileCase& hostil
     PrepareRig(rig);
     rig.files.Files["GARMGRBA.DWG"] = FigureOf(hostile, LargestFigureFileBytes);
     for (auto _ : benchState) {
+        ReplayBefore(rig, hostile);
         ResetDrawingState(rig.state);
         const ErrorTrap trap(rig.state);
         rig.services.Files.Open(1, "GARMGRBA.DWG", FileMode::Input, LargestFigureFileBytes);
@@ -163,14 +247,14 @@ const std::vector<HostileCase>& Cases() {
     return cases;
 }
 
-// The goals take each case's median of three short runs: a moment's load from elsewhere on
-// the machine then moves no goal.
+// The goals take each case's median of five short runs: a moment's load from elsewhere on
+// the machine then moves no goal. A run of the costliest cases is one replay.
 void Repeated(benchmark::internal::Benchmark* bench) {
-    bench->Unit(benchmark::kMillisecond)->MinTime(0.2)->Repetitions(3)->ReportAggregatesOnly(true);
+    bench->Unit(benchmark::kMillisecond)->MinTime(0.05)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 const std::string ItemPrefix = "BM_HostileItem/", FigurePrefix = "BM_HostileFigure/";
-const std::string RepeatedSuffix = "/min_time:0.200/repeats:3"; // what Repeated names
+const std::string RepeatedSuffix = "/min_time:0.050/repeats:5"; // what Repeated names
 
 const int registered = [] {
     for (const HostileCase& hostile : Cases()) {

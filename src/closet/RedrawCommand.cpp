@@ -7,6 +7,7 @@
 #include "clothing/GetAndPut.h"
 #include "common/ErrorTrap.h"
 #include "common/WaitNotice.h"
+#include "drawing/RedrawPauses.h"
 #include "drawing/StageFigures.h"
 #include "library/MusicEffects.h"
 
@@ -46,6 +47,7 @@ void RunRedrawCommand(ClosetState& state, ScreenServices& services) {
     ResetViewAndText(screen);
     state.OpenCompartmentName.clear();
     state.OpenCompartment = 0;
+    const OneRedrawOfPauses pauses(state);
     RedressSide(state, services, GFigureX, state.GFigure, state.GWorn);
     RedressSide(state, services, BFigureX, state.BFigure, state.BWorn);
     screen.SetColour(state.ColourSchemes[0].Foreground, -1);

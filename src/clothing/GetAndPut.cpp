@@ -10,6 +10,7 @@
 #include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/LoadItemDrawing.h"
+#include "drawing/RedrawPauses.h"
 #include "drawing/StageFigures.h"
 #include "library/MusicEffects.h"
 
@@ -98,6 +99,7 @@ bool PointsAtAnotherItem(const ClothingState& state, ScreenServices& services, i
 }
 
 void DrawWornGarments(ClothingState& state, ScreenServices& services, const WornList& list) {
+    const OneRedrawOfPauses pauses(state);
     for (int row = 1; row <= list.Count; ++row) {
         const auto& entry = list.Rows[static_cast<std::size_t>(row)];
         state.ActiveKind = entry[0];

@@ -55,6 +55,7 @@ class BrushRows {
     // The same footprint as a few bands whose union it is, or false for the round brush
     // and the diamond.
     bool Bands(std::vector<BrushBand>& bands) const;
+    friend bool operator==(const BrushRows&, const BrushRows&) = default;
 
   private:
     int shape_, size_, half_;

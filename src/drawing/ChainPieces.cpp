@@ -1,6 +1,7 @@
 #include "drawing/ChainPieces.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace garmentia {
 namespace {
@@ -31,6 +32,26 @@ int SteepFrom(EllipseAxes axes) {
     return from;
 }
 
+// The outline's run `row` rows from the centre. An item may stamp one ring hundreds of times,
+// so the runs are kept while the axes stay, each worked out when first asked for.
+OutlineRun KnownRowRun(EllipseAxes axes, int row) {
+    thread_local EllipseAxes known{-1, -1};
+    thread_local std::vector<OutlineRun> runs;
+    thread_local std::vector<bool> worked;
+    if (known.X != axes.X || known.Y != axes.Y) {
+        known = axes;
+        runs.assign(static_cast<std::size_t>(axes.Y) + 1, {});
+        worked.assign(runs.size(), false);
+    }
+    if (row < 0 || row > axes.Y) return EllipseRowRun(axes, row);
+    const auto index = static_cast<std::size_t>(row);
+    if (!worked[index]) {
+        runs[index] = EllipseRowRun(axes, row);
+        worked[index] = true;
+    }
+    return runs[index];
+}
+
 } // namespace
 
 ChainPiece ChainPiece::OfRows(int first, int last, int way, const FloorLinear& left,
@@ -56,7 +77,7 @@ ChainPiece ChainPiece::OfArc(Point centre, EllipseAxes axes, int signX, int sign
 BrushRun ChainPiece::RunAt(int row) const {
     if (kind_ == Kind::Linear)
         return {static_cast<int>(left_.At(row)), static_cast<int>(right_.At(row))};
-    const OutlineRun run = EllipseRowRun(axes_, ArcRow(row));
+    const OutlineRun run = KnownRowRun(axes_, ArcRow(row));
     if (signX_ > 0) return {centre_.X + run.First, centre_.X + run.Last};
     return {centre_.X - run.Last, centre_.X - run.First};
 }

@@ -37,6 +37,8 @@ struct DrawingState : LibraryState {
     int CurrentTile = 0;
     ImageBlock EmptyStageImage{18000}, GStageImage{18000}, BStageImage{18000};
     EngineState Drawing;
+    // While a redraw replays several drawings, they share one pause budget (RedrawPauses.h).
+    bool PausesShared = false;
 };
 
 } // namespace garmentia

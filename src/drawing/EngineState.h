@@ -23,6 +23,9 @@ enum class PenCode : int {
     Pause = 290,
 };
 
+// What one drawing may pause in all, in tenths of a second.
+inline constexpr int DrawingPauseBudgetTenths = 50;
+
 enum class BrushShape : int { Round = 1, Column, Row, Rising, Falling, Square, Diamond };
 
 struct EngineState {
@@ -44,9 +47,10 @@ struct EngineState {
     int FillColour = 0;
     int BorderColour = 0;
     int PauseTenths = 0;
-    // What is left of the pausing one drawing may do in all (each drawing starts afresh):
-    // an item replays without reading a key, so 1999 pauses would hold the game for hours.
-    int PauseLeftTenths = 50;
+    // What is left of the pausing one drawing may do in all (each drawing starts afresh,
+    // unless it is one of a redraw's: RedrawPauses.h): an item replays without reading a
+    // key, so 1999 pauses would hold the game for hours.
+    int PauseLeftTenths = DrawingPauseBudgetTenths;
 };
 
 } // namespace garmentia

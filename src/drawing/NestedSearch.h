@@ -111,8 +111,8 @@ Wide GreatestByHalves(int first, int last, Wide best, Wide enough, ValueOf value
         Interval lower{interval.First, middle, bound(interval.First, middle)};
         Interval upper{middle + 1, interval.Last, bound(middle + 1, interval.Last)};
         if (lower.Bound > upper.Bound) std::swap(lower, upper);
-        pending[count++] = lower;
-        pending[count++] = upper; // searched first
+        if (lower.Bound > best) pending[count++] = lower;
+        if (upper.Bound > best) pending[count++] = upper; // searched first
     }
     return best;
 }

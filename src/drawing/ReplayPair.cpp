@@ -25,6 +25,7 @@ void ResetDrawingState(DrawingState& state) {
     // The box stamp covers the extents the last drawing file gave.
     fresh.BoxWidth = state.ExtentX;
     fresh.BoxHeight = state.ExtentY;
+    if (state.PausesShared) fresh.PauseLeftTenths = state.Drawing.PauseLeftTenths;
     state.Drawing = fresh;
     state.ErrorCode = 0;
 }

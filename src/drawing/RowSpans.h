@@ -26,6 +26,22 @@ class RowSpans {
     int CoveredTo() const { return covered_; }
     int CoveredFrom() const { return coveredFrom_; }
     bool Full() const { return covered_ >= coveredFrom_ - 1; }
+    // The last column of the covered stretch that holds column `at` (off the screen to the
+    // left, that is CoveredTo(); to the right, `at` itself). A stretch from `at` reaching no
+    // further changes nothing.
+    Wide CoveredOnTo(Wide at) const {
+        if (at < 0) return covered_;
+        return CoveredOnward(at, [](const Span& span, Wide end) {
+            return span.First <= end + 1 && span.Last > end ? Wide{span.Last} : end;
+        });
+    }
+    // The first column of the covered stretch that holds `at`, likewise.
+    Wide CoveredBackTo(Wide at) const {
+        if (at > LastScreenColumn) return coveredFrom_;
+        return CoveredOnward(at, [](const Span& span, Wide end) {
+            return span.Last >= end - 1 && span.First < end ? Wide{span.First} : end;
+        });
+    }
     // Paints the row's stretches and forgets them.
     void Paint(Display& screen, int y, int colour) {
         std::sort(spans_.begin(), spans_.end(),
@@ -47,6 +63,17 @@ class RowSpans {
     struct Span {
         int First, Last;
     };
+    // Moves `at` on through the spans that `step` joins to it, until none moves it further;
+    // off the screen it stays.
+    template <class Step> Wide CoveredOnward(Wide at, Step step) const {
+        if (at < 0 || at > LastScreenColumn) return at;
+        for (Wide before = at - 1; before != at;) {
+            before = at;
+            for (const Span& span : spans_)
+                at = step(span, at);
+        }
+        return at;
+    }
     std::vector<Span> spans_;
     int covered_ = -1, coveredFrom_ = Display::Width;
 };

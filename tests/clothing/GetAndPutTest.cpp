@@ -10,6 +10,7 @@
 #include "drawing/DrawStoredItem.h"
 #include "drawing/LoadItemDrawing.h"
 #include "support/DressingRig.h"
+#include "support/PauseDrawings.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {
@@ -33,6 +34,16 @@ class GetAndPut : public DressingRig {
         OpenCompartment(compartment);
         Command("G", item.X, item.Y);
         Command("C", item.X, item.Y);
+    }
+
+    // G figure 3 in a skirt, a blouse and a jacket, the skirts open again to put one away.
+    void DressInThreeWithSkirtsOpen() {
+        TakeDown(true, 3);
+        Wear(4, Skirt(1));
+        Wear(3, Blouse(4));
+        Wear(2, Jacket(7));
+        ASSERT_EQ(InUse(state.GWorn), (Rows{{4, 1}, {3, 4}, {2, 7}}));
+        OpenCompartment(4);
     }
 
     static Rows InUse(const WornList& list) {
@@ -104,18 +115,25 @@ TEST_F(GetAndPut, GetThenPutAwayLeavesTheBareFigure) {
 }
 
 TEST_F(GetAndPut, PuttingAwayTheFirstOfThreeRedrawsTheOthersInOrder) {
-    TakeDown(true, 3);
-    Wear(4, Skirt(1));
-    Wear(3, Blouse(4));
-    Wear(2, Jacket(7));
-    ASSERT_EQ(InUse(state.GWorn), (Rows{{4, 1}, {3, 4}, {2, 7}}));
-    OpenCompartment(4);
+    DressInThreeWithSkirtsOpen();
     Command("P", 50, 190);
     EXPECT_EQ(InUse(state.GWorn), (Rows{{3, 4}, {2, 7}}));
     const auto redrawn = StageRegion(true);
     const auto wrongOrder = DressedByHand(true, {{2, 7}, {3, 4}});
     EXPECT_NE(redrawn, wrongOrder) << "the two overlap, so the order shows";
     EXPECT_EQ(DressedByHand(true, {{3, 4}, {2, 7}}), redrawn);
+}
+
+// The garments a put-away draws again pause five seconds in all, not five each.
+TEST_F(GetAndPut, PuttingAwayRedrawsGarmentsOfPausesInFiveSecondsInAll) {
+    for (const char* file : {"SKIRTS.DWG", "BLOUSE.DWG", "JACKET.DWG"})
+        files.Files[file] = PausesOnlyItemFile();
+    DressInThreeWithSkirtsOpen();
+    const double before = backend.ClockSeconds;
+    Command("P", 50, 190);
+    EXPECT_EQ(InUse(state.GWorn), (Rows{{3, 4}, {2, 7}}));
+    EXPECT_GE(backend.ClockSeconds - before, 4.9) << "the pauses are still made";
+    EXPECT_LT(backend.ClockSeconds - before, 7.0) << "not five seconds for each garment";
 }
 
 TEST_F(GetAndPut, RefusalsLeaveListsAndFigureAlone) {

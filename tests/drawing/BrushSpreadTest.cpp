@@ -187,5 +187,36 @@ TEST(BrushSpread, TheLargestBrushesAlongTheirEdgeLeaveWhatEachPixelLeaves) {
     }
 }
 
+// Rings about the screen's size under round and diamond brushes of a few hundred rows: holes
+// and corners the spread leaves open (a row holding several stretches, none reaching an
+// edge), rings wholly covering the screen, just missing it or reaching in at a corner. Each
+// ring comes twice in a row at other places, and each brush for strokes and for stamps, as
+// stamps repeat them.
+TEST(BrushSpread, RingsUnderBrushesOfHundredsOfRowsLeaveWhatEachPixelLeaves) {
+    const struct {
+        const char* What;
+        Point Centre;
+        EllipseAxes Axes;
+    } rings[] = {
+        {"round, a hole in the middle", {320, 175}, {200, 200}},
+        {"the same further down", {300, 260}, {200, 200}},
+        {"reaching in at the corners", {320, 175}, {500, 383}},
+        {"the same just missing them", {320, 175}, {560, 440}},
+        {"flat, across", {100, 300}, {400, 60}},
+        {"tall, at the edge", {639, 0}, {50, 300}},
+        {"far left, its edge inside", {-300, 175}, {450, 450}},
+        {"small, off the bottom", {320, 420}, {30, 20}},
+    };
+    for (const int shape : {1, 7})
+        for (const int size : {99, 300, 301, 1000})
+            for (const BrushUse use : {BrushUse::Stroke, BrushUse::Stamp})
+                for (const auto& ring : rings) {
+                    Figure figure;
+                    figure.AddOutline(ring.Centre, ring.Axes);
+                    EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, use)))
+                        << "shape " << shape << " size " << size << ": " << ring.What;
+                }
+}
+
 } // namespace
 } // namespace garmentia

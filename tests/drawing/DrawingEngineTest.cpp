@@ -12,6 +12,7 @@
 #include "drawing/DrawingRecordReader.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
+#include "drawing/RedrawPauses.h"
 #include "support/DrawingRig.h"
 
 namespace garmentia {
@@ -588,6 +589,33 @@ TEST_F(DrawingEngine, ADrawingPausesFiveSecondsInAll) {
         EXPECT_GE(backend.ClockSeconds - before, 4.999) << drawing;
         EXPECT_LT(backend.ClockSeconds - before, 5.1) << drawing;
     }
+}
+
+// The drawings of one redraw share those five seconds; once it is over, a drawing pauses
+// again. A redraw within another keeps the outer one's budget.
+TEST_F(DrawingEngine, TheDrawingsOfOneRedrawPauseFiveSecondsInAll) {
+    DrawingSlot slot{};
+    slot[0] = {3, 0};
+    for (int entry = 1; entry <= 3; ++entry)
+        slot[static_cast<std::size_t>(entry)] = {-290, 20}; // six seconds a drawing
+    const auto pausedSeconds = [&] {
+        const double before = backend.ClockSeconds;
+        ResetDrawingState(state);
+        ReplayStoredDrawing(state, services, slot);
+        return backend.ClockSeconds - before;
+    };
+    {
+        const OneRedrawOfPauses redraw(state);
+        EXPECT_NEAR(pausedSeconds(), 5.0, 0.05);
+        {
+            const OneRedrawOfPauses inner(state);
+            EXPECT_NEAR(pausedSeconds(), 0.0, 0.05);
+        }
+        EXPECT_NEAR(pausedSeconds(), 0.0, 0.05);
+    }
+    EXPECT_NEAR(pausedSeconds(), 5.0, 0.05);
+    const OneRedrawOfPauses next(state);
+    EXPECT_NEAR(pausedSeconds(), 5.0, 0.05) << "each redraw starts afresh";
 }
 
 } // namespace
