@@ -6,6 +6,7 @@
 #include "artist/ArtistEntry.h"
 #include "artist/ArtistGeometry.h"
 #include "artist/ArtistPaint.h"
+#include "artist/ArtistScanTargets.h"
 #include "artist/FinishPainting.h"
 #include "artist/PaintArea.h"
 #include "artist/PickPaint.h"
@@ -72,7 +73,7 @@ bool OverPanel(Point at) {
 // would; over the menu line it does what the word under it says ("Whoops", "Finished
 // Painting"), the words for what a click does anyway doing nothing; elsewhere it paints.
 char LeftClickCommand(const ArtistSession& session) {
-    if (!session.Services.LittleHands) return 'P';
+    if (!session.Services.PlaysLittleHands()) return 'P';
     if (PointerOverBar(session.Y)) {
         const char word = BarWordAt(MenuLine, CommandBarColumn, session.X);
         return word == 'W' || word == 'F' ? word : '\0';
@@ -99,8 +100,26 @@ void FollowPointer(ArtistSession& session) {
     PutPointer(session);
 }
 
+// Switch play: the highlight steps until a press, a left click on the thing highlighted (Esc
+// finishes, as the key does).
+char WaitForSwitchCommand(ArtistSession& session) {
+    PutPointer(session); // the scan shows the pointer on each target in turn
+    const std::vector<ScanTarget> targets = ArtistScanTargets(session.Services, MenuLine);
+    const ScanChoice choice = ScanUntilPressed(session.State, session.Services, targets,
+                                               session.State.ArtistPointerImage);
+    session.Shown = targets[choice.Target].At;
+    session.X = session.Shown.X;
+    session.Y = session.Shown.Y;
+    PutPointer(session);
+    const bool leave = choice.Press == SwitchPress::Leave;
+    session.KeyCode = leave ? EscKey : LeftButtonCode;
+    session.UpperCode = leave ? EscKey : LeftButtonLetter;
+    return CommandOf(session);
+}
+
 // Follows the movement keys and the mouse until a key or a button arrives.
 char WaitForCommand(ArtistSession& session) {
+    if (session.Services.Switch.Switches != 0) return WaitForSwitchCommand(session);
     char command = '\0';
     do {
         PollKey(session.State, session.Services, session.KeyText, session.KeyCode,

@@ -5,6 +5,7 @@
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
+#include "closet/ClosetScanTargets.h"
 #include "closet/PointingStep.h"
 #include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
@@ -77,7 +78,22 @@ void RunInputCycle(GameState& state, ScreenServices& services) {
     if (state.KeyCode > 128) state.KeyCode = 0; // two-byte keys only move the pointer
 }
 
+// Switch play: the highlight steps until a press, which is a left click on the thing
+// highlighted (or, on the way out, Esc).
+void WaitForSwitchCommand(GameState& state, ScreenServices& services) {
+    const std::vector<ScanTarget> targets = ClosetScanTargets(state, services);
+    const ScanChoice choice = ScanUntilPressed(state, services, targets, state.PointerImage);
+    const ScanTarget& target = targets[choice.Target];
+    state.PointerX = state.PointerShownX = target.At.X;
+    state.PointerY = state.PointerShownY = target.At.Y;
+    const bool leave = choice.Press == SwitchPress::Leave || target.Id == LeaveTargetId;
+    state.KeyCode = leave ? EscKey : LeftButtonCode;
+    state.KeyLetter = leave ? EscKey : LeftButtonLetter;
+    state.CommandLetter = std::string(1, static_cast<char>(state.KeyLetter));
+}
+
 void WaitForCommand(GameState& state, ScreenServices& services) {
+    if (services.Switch.Switches != 0) return WaitForSwitchCommand(state, services);
     state.PointerX = state.PointerShownX; // undoes the pen movement of a command's replay
     state.PointerY = state.PointerShownY;
     TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
@@ -127,7 +143,7 @@ bool OnShelfPictures(int x, int y) {
 // Little hands: where the right button has a meaning (the figures on the shelf, the inside
 // of the open compartment) a left click is taken for it; elsewhere it works the doors.
 void TakeLeftClickAsRight(GameState& state, const ScreenServices& services) {
-    if (!services.LittleHands || !IsLeftClick(state.KeyCode, state.KeyLetter)) return;
+    if (!services.PlaysLittleHands() || !IsLeftClick(state.KeyCode, state.KeyLetter)) return;
     const int x = state.PointerX, y = state.PointerY;
     const bool inOpen = state.OpenCompartment != 0 && CompartmentAt(x, y) == state.OpenCompartment;
     if (!OnShelfPictures(x, y) && !inOpen) return;
@@ -139,7 +155,7 @@ void TakeLeftClickAsRight(GameState& state, const ScreenServices& services) {
 // Esc or both buttons: the game ends, at once or, with little hands, once the player says
 // yes. False when the player chose to play on.
 bool LeaveOnEsc(GameState& state, ScreenServices& services) {
-    if (services.LittleHands && !AskToLeave(state, services)) {
+    if (services.PlaysLittleHands() && !AskToLeave(state, services)) {
         ShowCommandBar(state, services);
         return false;
     }
@@ -166,7 +182,7 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
     if (state.KeyCode == EscKey && !LeaveOnEsc(state, services)) return;
-    if (services.LittleHands && IsLeftClick(state.KeyCode, state.KeyLetter)) {
+    if (services.PlaysLittleHands() && IsLeftClick(state.KeyCode, state.KeyLetter)) {
         const char barLetter = BarLetterUnderPointer(state);
         if (barLetter != '\0' && RunBarWord(state, services, barLetter)) return;
         TakeArmedLetter(state, services);

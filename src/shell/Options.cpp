@@ -35,6 +35,12 @@ int ParseScale(const std::string& text) {
     return scale;
 }
 
+double ParseSwitchSeconds(const std::string& text) {
+    const std::optional<double> seconds = ParseScanSeconds(text);
+    if (!seconds) throw OptionsError("--switch-seconds needs 0.5 to 5 seconds, not '" + text + "'");
+    return *seconds;
+}
+
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> rows{
         {"--headless", "", "run without a window, on a virtual clock",
@@ -51,6 +57,15 @@ const std::vector<OptionRow>& OptionTable() {
          [](Options& o, const std::string&) { o.NoMouse = true; }},
         {"--little-hands", "", "play the easier way for small children (the left button is enough)",
          [](Options& o, const std::string&) { o.LittleHands = true; }},
+        {"--switch", "",
+         "play with one switch: any key or click acts, the highlight moves by itself",
+         [](Options& o, const std::string&) { o.Switch.Switches = 1; }},
+        {"--two-switches", "",
+         "play with two switches: Space or right button steps, Enter or left acts",
+         [](Options& o, const std::string&) { o.Switch.Switches = 2; }},
+        {"--switch-seconds", "S",
+         "with one switch, the highlight moves on every S seconds (0.5-5, default 2)",
+         [](Options& o, const std::string& v) { o.Switch.ScanSeconds = ParseSwitchSeconds(v); }},
         {"--fullscreen", "", "start the window full screen (Alt+Enter or F11 switch)",
          [](Options& o, const std::string&) { o.Fullscreen = true; }},
         {"--scale", "N", "start the window at N times 640x480 (default: the largest that fits)",
