@@ -1,6 +1,5 @@
-// Switch play: the whole play of a child (a figure down, the jackets open, the second jacket
-// on and off, one paint in the artist mode, the figure away, and leaving) with one switch
-// and with two, each ending at every command with the picture of the same play with the
+// Switch play: the whole play of a child (support/SwitchPlayScript.h) with one switch and
+// with two, each ending at every command with the picture of the same play with the
 // mouse in little hands, clicking where the highlight stood.
 #include <gtest/gtest.h>
 
@@ -11,56 +10,13 @@
 #include "platform/headless/Script.h"
 #include "shell/MainLoop.h"
 #include "support/GameRun.h"
+#include "support/SwitchPlayScript.h"
 
 namespace garmentia {
 namespace {
 
-// One act: the highlight moved on `Steps` times first; then the command runs.
-struct Move {
-    int Steps;
-    double CommandSeconds;
-};
-
-// The targets counted in their order: no door open (shelf 0-7, doors 8-21, "Be an Artist",
-// the way out), the jackets open (garments 0-9, "Close" 10, shelf 11-18, doors 19-31,
-// "Be an Artist" 32, the way out 33), the artist mode (paints 0-17, "Whoops" 18,
-// "Finished Painting" 19, then the 28 places this picture has: the left ear is place 21).
-const std::vector<Move> Play{
-    {0, 4},  // the sound question: the first press answers yes
-    {0, 4},  // the figure of shelf place 0 comes down
-    {9, 3},  // the jackets' doors
-    {1, 3},  // the second jacket on
-    {0, 3},  // and off
-    {31, 4}, // be an artist
-    {4, 1},  // the fifth paint
-    {17, 2}, // onto the left ear
-    {46, 4}, // finished painting (round the 48 targets)
-    {11, 4}, // the figure put away
-    {22, 1}, // the way out
-    {0, 6},  // yes
-};
-
-std::string TwoSwitchScript() {
-    std::string script = "switch two\nwait 9.5\n";
-    for (const Move& move : Play) {
-        for (int step = 0; step < move.Steps; ++step)
-            script += "key Space\nwait 0.1\n";
-        script += "key Enter\nwait " + std::to_string(move.CommandSeconds) + "\n";
-    }
-    return script;
-}
-
-// One switch, the highlight moving every 5 s: a press 4.5 s into the interval of the wanted
-// target, counted from the press before, meets it while each command takes under 4.5 s.
+// One switch, the highlight moving every 5 s, each press 4.5 s into its interval.
 constexpr double ScanSeconds = 5.0, PressInto = 4.5;
-
-std::string OneSwitchScript() {
-    std::string script = "switch one " + std::to_string(ScanSeconds) + "\nwait 9.5\nkey Space\n";
-    for (std::size_t move = 1; move < Play.size(); ++move)
-        script +=
-            "wait " + std::to_string(Play[move].Steps * ScanSeconds + PressInto) + "\nkey Space\n";
-    return script + "wait 6\n";
-}
 
 struct Watched {
     std::vector<std::vector<std::uint32_t>> Heads; // the page at each head of the loop
@@ -92,7 +48,8 @@ Watched PlayWatched(const std::string& name, const std::string& script) {
 void ExpectSamePlayAsTheMouse(const std::string& name, const std::string& script) {
     const Watched switches = PlayWatched(name, script);
     // Every act of the play, the question's answer aside, reached the main loop.
-    ASSERT_EQ(switches.Clicks.size(), Play.size() - 5) << name; // 4 acts were the artist's
+    ASSERT_EQ(switches.Clicks.size(), SwitchPlayMoves().size() - 5)
+        << name; // 4 acts were the artist's
     std::string mouse = "little-hands on\nwait 9.5\npress left\nwait 4\n";
     for (std::size_t click = 0; click < switches.Clicks.size(); ++click) {
         mouse += switches.Clicks[click];
@@ -113,7 +70,7 @@ TEST(SwitchPlayTest, TwoSwitchesPlayWhatTheMousePlays) {
 }
 
 TEST(SwitchPlayTest, OneSwitchPlaysWhatTheMousePlays) {
-    ExpectSamePlayAsTheMouse("OneSwitch", OneSwitchScript());
+    ExpectSamePlayAsTheMouse("OneSwitch", OneSwitchScript(ScanSeconds, PressInto));
 }
 
 TEST(SwitchPlayTest, SwitchLinesReadBackAsWrittenAndBadOnesAreRefused) {
