@@ -8,6 +8,7 @@
 
 #include "common/Version.h"
 #include "platform/Capitals.h"
+#include "platform/ControllerTable.h"
 
 namespace garmentia {
 namespace {
@@ -106,6 +107,8 @@ constexpr std::string_view KeysAndFilesHelp =
     "  A                 be an artist: G picks a paint, P paints, W takes the paint back,\n"
     "                    F (or Esc) finishes\n"
     "  Esc, both buttons leave the game\n"
+    "A game controller (any that SDL knows; plugged in at any time):\n"
+    "@CONTROLLER@"
     "Files:\n"
     "  The game plays in the current folder when it holds GARMENT.DAT, else in\n"
     "  $XDG_DATA_HOME/garmentia (~/.local/share/garmentia), which the first start fills\n"
@@ -159,7 +162,10 @@ std::string OptionsHelp() {
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(option.Help) + "\n";
     }
-    return help + std::string(KeysAndFilesHelp);
+    std::string keys(KeysAndFilesHelp);
+    constexpr std::string_view Mark = "@CONTROLLER@";
+    keys.replace(keys.find(Mark), Mark.size(), ControllerHelp("  "));
+    return help + keys;
 }
 
 std::string VersionLine() {

@@ -4,12 +4,15 @@
 // window. Closing the window ends the game as leaving it with Esc does.
 #include <SDL.h>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/ButtonLatch.h"
 #include "platform/InputRecorder.h"
 #include "platform/ScreenServices.h"
+#include "platform/StickPointer.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace garmentia {
@@ -40,6 +43,10 @@ class SdlInput {
     // at the driver's reset), so that moving the mouse goes on from there.
     void FollowGameMouseMove(const MouseHardware& mouse);
     void ShowDesktopCursor(bool shown);
+    void HandlePadChange(PadChange change, ScreenServices& services);
+    // The left stick moves the mouse; true while it is pushed, so the pumps keep coming.
+    bool FollowStick(MouseHardware& mouse, double nowSeconds);
+    void RepeatHeldPadKey(ScreenServices& services, double nowSeconds);
 
     SdlWindow& window_;
     Point reported_; // the position last written into the mouse hardware
@@ -50,6 +57,11 @@ class SdlInput {
     bool audioDeviceLost_ = false;
     InputRecorder* recorder_ = nullptr; // for the pump under way
     double pumpSeconds_ = 0.0;
+    SdlControllers controllers_;
+    StickPointer stick_;
+    // A d-pad button held repeats as a held movement key does.
+    std::optional<PadButton> heldPadKey_;
+    double nextPadRepeat_ = 0.0;
 };
 
 } // namespace garmentia
