@@ -3,6 +3,7 @@
 // mouse in little hands, clicking where the highlight stood.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "platform/headless/Script.h"
 #include "shell/MainLoop.h"
 #include "support/GameRun.h"
+#include "support/Paths.h"
 #include "support/SwitchPlayScript.h"
+#include "support/WholeFile.h"
 
 namespace garmentia {
 namespace {
@@ -23,7 +26,8 @@ struct Watched {
     std::vector<std::string> Clicks; // the switch run's commands as the mouse would give them
 };
 
-Watched PlayWatched(const std::string& name, const std::string& script) {
+Watched PlayWatched(const std::string& name, const std::string& script,
+                    const std::filesystem::path& record = {}) {
     Watched watched;
     WatchMainLoop(
         [&watched](MainLoopMoment moment, const GameState& state, const ScreenServices& services) {
@@ -39,6 +43,7 @@ Watched PlayWatched(const std::string& name, const std::string& script) {
             }
         });
     GameRun run(name);
+    run.RecordPath = record;
     run.Play(script);
     WatchMainLoop(nullptr);
     EXPECT_EQ(run.ExitStatus, 0) << name << ": " << run.Errors;
@@ -71,6 +76,18 @@ TEST(SwitchPlayTest, TwoSwitchesPlayWhatTheMousePlays) {
 
 TEST(SwitchPlayTest, OneSwitchPlaysWhatTheMousePlays) {
     ExpectSamePlayAsTheMouse("OneSwitch", OneSwitchScript(ScanSeconds, PressInto));
+}
+
+// A recording of switch play notes the choice, and its replay plays the same game.
+TEST(SwitchPlayTest, ARecordingOfSwitchPlayReplaysIt) {
+    const std::filesystem::path record = BinaryDir() / "SwitchPlayRecording.script";
+    const Watched played =
+        PlayWatched("SwitchRecorded", OneSwitchScript(ScanSeconds, PressInto), record);
+    const std::string recording = ReadWholeFile(record);
+    EXPECT_NE(recording.find("\n" + SwitchPlayLine({1, ScanSeconds}) + "\n"), std::string::npos);
+    const Watched replayed = PlayWatched("SwitchReplayed", recording);
+    ASSERT_EQ(played.Heads.size(), replayed.Heads.size());
+    EXPECT_TRUE(played.Heads == replayed.Heads);
 }
 
 TEST(SwitchPlayTest, SwitchLinesReadBackAsWrittenAndBadOnesAreRefused) {
