@@ -101,12 +101,17 @@ void FollowPointer(ArtistSession& session) {
 }
 
 // Switch play: the highlight steps until a press, a left click on the thing highlighted (Esc
-// finishes, as the key does).
+// finishes, as the key does). Switched off meanwhile, no command comes (and no key).
 char WaitForSwitchCommand(ArtistSession& session) {
     PutPointer(session); // the scan shows the pointer on each target in turn
     const std::vector<ScanTarget> targets = ArtistScanTargets(session.Services, MenuLine);
     const ScanChoice choice = ScanUntilPressed(session.State, session.Services, targets,
                                                session.State.ArtistPointerImage);
+    if (choice.Press == SwitchPress::None) {
+        PutPointer(session);
+        session.KeyCode = 0;
+        return '\0';
+    }
     session.Shown = targets[choice.Target].At;
     session.X = session.Shown.X;
     session.Y = session.Shown.Y;
@@ -117,7 +122,8 @@ char WaitForSwitchCommand(ArtistSession& session) {
     return CommandOf(session);
 }
 
-// Follows the movement keys and the mouse until a key or a button arrives.
+// Follows the movement keys and the mouse until a key or a button arrives; with switch play
+// switched on meanwhile, no command comes (and no key).
 char WaitForCommand(ArtistSession& session) {
     if (session.Services.Switch.Switches != 0) return WaitForSwitchCommand(session);
     char command = '\0';
@@ -133,7 +139,7 @@ char WaitForCommand(ArtistSession& session) {
         session.Y = move.At.Y;
         if (session.KeyCode != 0) command = CommandOf(session);
         FollowPointer(session);
-    } while (session.KeyCode == 0);
+    } while (session.KeyCode == 0 && session.Services.Switch.Switches == 0);
     return command;
 }
 

@@ -98,6 +98,10 @@ ScanChoice ScanUntilPressed(LibraryState& state, ScreenServices& services,
     double shownAt = services.Elapsed();
     for (;;) {
         SwitchPress press = ReadSwitches(state, services, &pointer, targets[index].At);
+        if (services.Switch.Switches == 0) {
+            ToggleHighlight(state, services, targets[index], pointer);
+            return {index, SwitchPress::None};
+        }
         const bool oneSwitch = services.Switch.Switches == 1;
         if (press == SwitchPress::None && oneSwitch &&
             services.Elapsed() - shownAt >= services.Switch.ScanSeconds)

@@ -40,11 +40,12 @@ std::size_t ScanStart(const LibraryState& state, const std::vector<ScanTarget>& 
 
 struct ScanChoice {
     std::size_t Target = 0;
-    SwitchPress Press = SwitchPress::Act; // Act or Leave
+    SwitchPress Press = SwitchPress::Act; // Act or Leave; None: switch play was switched off
 };
 
 // Shows the highlight from ScanStart with `pointer` on it, steps it until a press acts or
-// leaves, and returns the target then highlighted, with the frame and the pointer erased.
+// leaves (or switch play is switched off), and returns the target then highlighted, with the
+// frame and the pointer erased.
 // The picture and sound keys work meanwhile. `targets` must not be empty.
 ScanChoice ScanUntilPressed(LibraryState& state, ScreenServices& services,
                             const std::vector<ScanTarget>& targets, const ImageBlock& pointer);

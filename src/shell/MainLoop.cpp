@@ -79,10 +79,11 @@ void RunInputCycle(GameState& state, ScreenServices& services) {
 }
 
 // Switch play: the highlight steps until a press, which is a left click on the thing
-// highlighted (or, on the way out, Esc).
-void WaitForSwitchCommand(GameState& state, ScreenServices& services) {
+// highlighted (or, on the way out, Esc). False when switch play was switched off meanwhile.
+bool WaitForSwitchCommand(GameState& state, ScreenServices& services) {
     const std::vector<ScanTarget> targets = ClosetScanTargets(state, services);
     const ScanChoice choice = ScanUntilPressed(state, services, targets, state.PointerImage);
+    if (choice.Press == SwitchPress::None) return false;
     const ScanTarget& target = targets[choice.Target];
     state.PointerX = state.PointerShownX = target.At.X;
     state.PointerY = state.PointerShownY = target.At.Y;
@@ -90,17 +91,29 @@ void WaitForSwitchCommand(GameState& state, ScreenServices& services) {
     state.KeyCode = leave ? EscKey : LeftButtonCode;
     state.KeyLetter = leave ? EscKey : LeftButtonLetter;
     state.CommandLetter = std::string(1, static_cast<char>(state.KeyLetter));
+    return true;
 }
 
-void WaitForCommand(GameState& state, ScreenServices& services) {
-    if (services.Switch.Switches != 0) return WaitForSwitchCommand(state, services);
+// The pointer follows the mouse and the movement keys until a key or a button arrives;
+// false when switch play was switched on meanwhile.
+bool WaitForPointedCommand(GameState& state, ScreenServices& services) {
     state.PointerX = state.PointerShownX; // undoes the pen movement of a command's replay
     state.PointerY = state.PointerShownY;
     TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
     do {
         RunInputCycle(state, services);
-    } while (state.KeyCode == 0);
+    } while (state.KeyCode == 0 && services.Switch.Switches == 0);
     TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
+    return state.KeyCode != 0;
+}
+
+// The window's key and scripts switch switch play on and off at any time.
+void WaitForCommand(GameState& state, ScreenServices& services) {
+    for (;;) {
+        const bool chosen = services.Switch.Switches != 0 ? WaitForSwitchCommand(state, services)
+                                                          : WaitForPointedCommand(state, services);
+        if (chosen) return;
+    }
 }
 
 bool WornListHolds(const WornList& list, int row, int kind) {

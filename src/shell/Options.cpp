@@ -96,6 +96,7 @@ constexpr std::string_view KeysAndFilesHelp =
     "  Alt+Enter, F11    full screen on or off\n"
     "  F12, PrtSc        save the picture as a PNG in Pictures/Garmentia\n"
     "  F9                little hands on or off (see --little-hands; remembered)\n"
+    "  F10               switch play off, one switch, two switches (see --switch; remembered)\n"
     "  F8                sound on or off, at any time (the title says which)\n"
     "Keys of the game:\n"
     "  arrows, Home, End, PgUp, PgDn   move the pointer; with Ctrl in steps of 20 or 15\n"

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "artist/ArtistGeometry.h"
 #include "platform/SwitchPlay.h"
 #include "platform/headless/Script.h"
 #include "shell/MainLoop.h"
 #include "support/GameRun.h"
 #include "support/Paths.h"
+#include "support/ScreenText.h"
 #include "support/SwitchPlayScript.h"
 #include "support/WholeFile.h"
 
@@ -76,6 +78,29 @@ TEST(SwitchPlayTest, TwoSwitchesPlayWhatTheMousePlays) {
 
 TEST(SwitchPlayTest, OneSwitchPlaysWhatTheMousePlays) {
     ExpectSamePlayAsTheMouse("OneSwitch", OneSwitchScript(ScanSeconds, PressInto));
+}
+
+// Switch play comes and goes while the game waits: in the closet and in the artist mode.
+TEST(SwitchPlayTest, SwitchPlayIsSwitchedOnAndOffWhileTheGameWaits) {
+    GameRun run("SwitchOnAndOff");
+    int boxAttribute = -1; // the current-paint box just before switch play goes off again
+    run.OnStep = [&boxAttribute](ScreenServices& services, double seconds) {
+        if (seconds > 25.0 && seconds < 25.4)
+            boxAttribute = services.Screen.ReadPoint(artist::PaintBoxCentreSeed);
+    };
+    run.Play("wait 9.5\nkey n\nwait 3\nswitch two\nwait 0.5\nkey Enter\nwait 4\n"
+             "switch off\nwait 0.5\nmouse 60 75\nwait 0.2\npress left\nwait 3\n"
+             "key a\nwait 3\nswitch two\nwait 0.5\nkey Space\nwait 0.2\nkey Enter\nwait 1\n"
+             "switch off\nwait 0.5\nkey f\nwait 3\nshot closet.png\n");
+    EXPECT_EQ(run.ExitStatus, 0);
+    EXPECT_NE(run.State().GFigure, 0) << "Enter took the framed figure down";
+    EXPECT_EQ(run.State().OpenCompartment, 2) << "the mouse opened the jackets";
+    // In the artist mode the switches picked the second paint (the box shows it), and then
+    // the key finished the mode: the closet's bar is back.
+    EXPECT_EQ(boxAttribute, 1);
+    EXPECT_EQ(
+        ReadTextRow(run.Services().Screen, CommandBarRow, CommandBarColumn, CommandBarColumn + 2),
+        "[ <");
 }
 
 // A recording of switch play notes the choice, and its replay plays the same game.

@@ -32,6 +32,7 @@ constexpr SDL_Scancode LittleHandsScancode = SDL_SCANCODE_F9;
 constexpr const char* LittleHandsOnNotice = "Little hands on";
 constexpr const char* LittleHandsOffNotice = "Little hands off";
 constexpr double LittleHandsNoticeSeconds = 2.0;
+constexpr SDL_Scancode SwitchScancode = SDL_SCANCODE_F10;
 
 bool IsFullscreenToggle(const SDL_Keysym& key) {
     return key.scancode == SDL_SCANCODE_F11 ||
@@ -154,6 +155,10 @@ void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& servi
         if (key.repeat == 0) SwitchLittleHands(services);
         return;
     }
+    if (key.keysym.scancode == SwitchScancode) {
+        if (key.repeat == 0) ChangeSwitchPlay(services);
+        return;
+    }
     if (key.keysym.scancode == SDL_SCANCODE_INSERT && key.repeat == 0) insertOn_ = !insertOn_;
     NoteKeys(PushKeyDown(key.keysym, key.repeat != 0, services.Keys));
 }
@@ -166,6 +171,18 @@ void SdlInput::SwitchLittleHands(ScreenServices& services) {
     window_.ShowNotice(services.LittleHands ? LittleHandsOnNotice : LittleHandsOffNotice,
                        pumpSeconds_, LittleHandsNoticeSeconds);
     if (recorder_ != nullptr) recorder_->NoteLittleHands(pumpSeconds_, services.LittleHands);
+}
+
+// The window's key for switch play: off, one switch, two switches, off again; the title
+// says which, the window remembers it, and a recording notes it.
+void SdlInput::ChangeSwitchPlay(ScreenServices& services) {
+    SwitchPlay& choice = services.Switch;
+    choice.Switches = (choice.Switches + 1) % 3;
+    WriteSwitchChoice(WindowPlaceFolder(), choice);
+    constexpr const char* Notices[] = {"Switch play off", "Switch play: one switch",
+                                       "Switch play: two switches"};
+    window_.ShowNotice(Notices[choice.Switches], pumpSeconds_, LittleHandsNoticeSeconds);
+    if (recorder_ != nullptr) recorder_->NoteSwitch(pumpSeconds_, choice);
 }
 
 // Typed text arrives as several keys at once; each is one line of the recording.

@@ -34,6 +34,7 @@ class SdlInput {
     void Handle(const SDL_Event& event, ScreenServices& services);
     void HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services);
     void SwitchLittleHands(ScreenServices& services);
+    void ChangeSwitchPlay(ScreenServices& services);
     void HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse);
     void NoteKeys(std::string_view keys);
     void NoteButtons(const MouseHardware& mouse);
