@@ -12,12 +12,12 @@ printf 'wait 10\nkey n\nwait 3\nswitch two\nwait 0.5\nkey Enter\nwait 4\nshot ta
 (cd "$DATA_DIR" && "$GARMENTIA" --headless --script "$WORK/taken.script" \
     --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
 
+kept_choice() {
+    cat "$CHOICE" 2>/dev/null || true
+}
+
 expect_kept() {
-    for _ in $(seq 10); do
-        [ "$(cat "$CHOICE" 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the window did not keep the choice '$1' (it has '$(cat "$CHOICE" 2>/dev/null)')"
+    expect_output "$1" "the kept choice" kept_choice
 }
 
 start_xvfb
