@@ -1,10 +1,6 @@
 #include "platform/sdl/SdlInput.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/GameEnded.h"
-#include "platform/KeyNames.h"
 #include "platform/WindowPlace.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -24,9 +20,6 @@ int ButtonBit(Uint8 button) {
         return 0;
     }
 }
-
-// A held d-pad button repeats as a desktop's key repeat does.
-constexpr double PadRepeatDelaySeconds = 0.4, PadRepeatSeconds = 0.05;
 
 constexpr SDL_Scancode LittleHandsScancode = SDL_SCANCODE_F9;
 constexpr const char* LittleHandsOnNotice = "Little hands on";
@@ -59,8 +52,9 @@ bool SdlInput::Pump(ScreenServices& services, InputRecorder* recorder, double no
         any = true;
     }
     services.Keys.ShiftFlags = ShiftFlagsOf(SDL_GetModState(), insertOn_);
-    RepeatHeldPadKey(services, nowSeconds);
-    const bool stickPushed = FollowStick(mouse, nowSeconds);
+    const auto [stickX, stickY] = controllers_.LeftStick();
+    bool stickPushed = false;
+    NotePadEffects(pad_.Follow(stickX, stickY, services, nowSeconds, stickPushed), mouse);
     return any || stickPushed;
 }
 
@@ -94,7 +88,10 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (const auto change = controllers_.Handle(event)) HandlePadChange(*change, services);
+        if (const auto change = controllers_.Handle(event))
+            NotePadEffects(
+                pad_.Change(change->Button, change->Down, buttons_, services, pumpSeconds_),
+                services.Mouse);
         break;
     default:
         break;
@@ -102,48 +99,14 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
 }
 
 // A controller's button goes the way of the mouse button or key the table gives it.
-void SdlInput::HandlePadChange(PadChange change, ScreenServices& services) {
-    const PadAction& action = PadActionOf(change.Button);
-    if (action.MouseBit != 0) {
-        buttons_.Change(action.MouseBit, change.Down, services.Mouse);
-        NoteButtons(services.Mouse);
-        return;
-    }
-    if (!change.Down) {
-        if (heldPadKey_ == change.Button) heldPadKey_.reset();
-        return;
-    }
-    if (const auto keys = PushNamedKey(action.KeyName, false, KeyStroke::Press, services.Keys))
-        NoteKeys(*keys);
-    heldPadKey_ = change.Button;
-    nextPadRepeat_ = pumpSeconds_ + PadRepeatDelaySeconds;
-}
-
-void SdlInput::RepeatHeldPadKey(ScreenServices& services, double nowSeconds) {
-    if (!heldPadKey_ || nowSeconds < nextPadRepeat_) return;
-    const PadAction& action = PadActionOf(*heldPadKey_);
-    // Only the movement keys repeat: a held Start or Y would ask again and again.
-    if (action.Button < PadButton::DpadUp) return;
-    if (const auto keys = PushNamedKey(action.KeyName, false, KeyStroke::Repeat, services.Keys))
-        NoteKeys(*keys);
-    nextPadRepeat_ = nowSeconds + PadRepeatSeconds;
-}
-
-bool SdlInput::FollowStick(MouseHardware& mouse, double nowSeconds) {
-    const auto [x, y] = controllers_.LeftStick();
-    const Point step = stick_.Move(x, y, nowSeconds);
-    const bool pushed = std::hypot(x, y) > StickPointer::DeadZone;
-    if ((step.X == 0 && step.Y == 0) || !mouse.Installed) return pushed;
-    const Point at{std::clamp(mouse.X + step.X, 0, Display::Width - 1),
-                   std::clamp(mouse.Y + step.Y, 0, Display::Height - 1)};
-    if (at == Point{mouse.X, mouse.Y}) return pushed;
+void SdlInput::NotePadEffects(const PadEffects& effects, const MouseHardware& mouse) {
+    NoteKeys(effects.Keys);
+    if (effects.ButtonsChanged) NoteButtons(mouse);
+    if (!effects.MouseMoved) return;
     // The desktop's pointer stays where it is: the game's own one is moving.
     ShowDesktopCursor(false);
-    reported_ = at;
-    mouse.X = at.X;
-    mouse.Y = at.Y;
-    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, at.X, at.Y);
-    return pushed;
+    reported_ = {mouse.X, mouse.Y};
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, mouse.X, mouse.Y);
 }
 
 void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services) {

@@ -4,14 +4,13 @@
 // window. Closing the window ends the game as leaving it with Esc does.
 #include <SDL.h>
 
-#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "platform/ButtonLatch.h"
 #include "platform/InputRecorder.h"
+#include "platform/PadInput.h"
 #include "platform/ScreenServices.h"
-#include "platform/StickPointer.h"
 #include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -44,10 +43,7 @@ class SdlInput {
     // at the driver's reset), so that moving the mouse goes on from there.
     void FollowGameMouseMove(const MouseHardware& mouse);
     void ShowDesktopCursor(bool shown);
-    void HandlePadChange(PadChange change, ScreenServices& services);
-    // The left stick moves the mouse; true while it is pushed, so the pumps keep coming.
-    bool FollowStick(MouseHardware& mouse, double nowSeconds);
-    void RepeatHeldPadKey(ScreenServices& services, double nowSeconds);
+    void NotePadEffects(const PadEffects& effects, const MouseHardware& mouse);
 
     SdlWindow& window_;
     Point reported_; // the position last written into the mouse hardware
@@ -59,10 +55,7 @@ class SdlInput {
     InputRecorder* recorder_ = nullptr; // for the pump under way
     double pumpSeconds_ = 0.0;
     SdlControllers controllers_;
-    StickPointer stick_;
-    // A d-pad button held repeats as a held movement key does.
-    std::optional<PadButton> heldPadKey_;
-    double nextPadRepeat_ = 0.0;
+    PadInput pad_;
 };
 
 } // namespace garmentia
