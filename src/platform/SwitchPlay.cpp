@@ -6,13 +6,16 @@
 
 namespace garmentia {
 
+bool ScanSecondsAllowed(double seconds) {
+    return std::isfinite(seconds) && seconds >= FewestScanSeconds && seconds <= MostScanSeconds;
+}
+
 std::optional<double> ParseScanSeconds(std::string_view text) {
     // strtod, not from_chars: the web build's standard library reads no floating point.
     const std::string copy(text);
     char* end = nullptr;
     const double seconds = std::strtod(copy.c_str(), &end);
-    if (copy.empty() || end != copy.c_str() + copy.size() || !std::isfinite(seconds) ||
-        seconds < FewestScanSeconds || seconds > MostScanSeconds)
+    if (copy.empty() || end != copy.c_str() + copy.size() || !ScanSecondsAllowed(seconds))
         return std::nullopt;
     return seconds;
 }

@@ -22,6 +22,8 @@ struct SwitchPlay {
 std::optional<SwitchPlay> ParseSwitchPlay(std::string_view words);
 // The line a recording writes for the choice, "switch ..." without a line end.
 std::string SwitchPlayLine(const SwitchPlay& choice);
+// Whether a scan interval lies within the limits.
+bool ScanSecondsAllowed(double seconds);
 // A scan interval as the command line and scripts write it; nothing outside the limits.
 std::optional<double> ParseScanSeconds(std::string_view text);
 
