@@ -81,6 +81,11 @@ void InputRecorder::NoteLittleHands(double seconds, bool on) {
     WriteLine(seconds, on ? "little-hands on" : "little-hands off");
 }
 
+void InputRecorder::NoteSwitch(double seconds, const SwitchPlay& choice) {
+    if (!Recording()) return;
+    WriteLine(seconds, SwitchPlayLine(choice));
+}
+
 void InputRecorder::NoteMusicEvent(double seconds, std::uint64_t draws) {
     if (!Recording()) return;
     WriteLine(seconds, "music " + std::to_string(draws));

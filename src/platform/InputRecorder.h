@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SwitchPlay.h"
+
 namespace garmentia {
 
 class InputRecorder {
@@ -28,6 +30,8 @@ class InputRecorder {
     void NoteSeed(double seconds, double seed);
     // The player switched the little-hands way of playing on or off.
     void NoteLittleHands(double seconds, bool on);
+    // The player's switch play from here on.
+    void NoteSwitch(double seconds, const SwitchPlay& choice);
     // The music event ran after the game had drawn `draws` random numbers.
     void NoteMusicEvent(double seconds, std::uint64_t draws);
     // Ends the script at `seconds`, so that a replay runs as long as the session did. False

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SwitchPlay.h"
+
 namespace garmentia {
 
 struct WindowPlace {
@@ -32,5 +34,11 @@ bool WriteWindowPlace(const std::filesystem::path& folder, const WindowPlace& pl
 // was kept or it cannot be read.
 std::optional<bool> ReadLittleHandsChoice(const std::filesystem::path& folder);
 bool WriteLittleHandsChoice(const std::filesystem::path& folder, bool on);
+
+// And the last switch play chosen with the window's key, in the file "switch" as its script
+// line ("switch one 2", "switch two", "switch off"); nothing when none was kept or it
+// cannot be read.
+std::optional<SwitchPlay> ReadSwitchChoice(const std::filesystem::path& folder);
+bool WriteSwitchChoice(const std::filesystem::path& folder, const SwitchPlay& choice);
 
 } // namespace garmentia

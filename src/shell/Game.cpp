@@ -69,12 +69,15 @@ void RecordSession(Backend& backend, InputRecorder& recorder, const ScreenServic
     backend.RecordInto(&recorder);
     // A replay started without the option still plays the way this session did.
     if (services.LittleHands) recorder.NoteLittleHands(backend.ElapsedSeconds(), true);
+    if (services.Switch.Switches != 0)
+        recorder.NoteSwitch(backend.ElapsedSeconds(), services.Switch);
 }
 
 int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
     services.LittleHands = options.LittleHands;
+    services.Switch = options.Switch;
     const std::string note = backend.Connect(services);
     if (!note.empty()) errors << "garmentia: " << note << '\n';
     if (options.Seed) services.SetSeedSalt(*options.Seed);

@@ -109,6 +109,10 @@ void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
         services.LittleHands = event.On;
         if (recorder != nullptr) recorder->NoteLittleHands(now, event.On);
         break;
+    case ScriptEventKind::Switch:
+        services.Switch = event.Switch;
+        if (recorder != nullptr) recorder->NoteSwitch(now, event.Switch);
+        break;
     }
 }
 

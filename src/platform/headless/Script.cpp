@@ -107,6 +107,7 @@ class ScriptParser {
     void ParseSeed(std::string_view argument);
     void ParseMusic(std::string_view argument);
     void ParseLittleHands(std::string_view argument);
+    void ParseSwitch(std::string_view argument);
 
     Script script_;
     std::int64_t nowMicroseconds_ = 0;
@@ -139,6 +140,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "seed") return ParseSeed(argument);
     if (word == "music") return ParseMusic(argument);
     if (word == "little-hands") return ParseLittleHands(argument);
+    if (word == "switch") return ParseSwitch(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
         return;
@@ -231,6 +233,13 @@ void ScriptParser::ParseLittleHands(std::string_view argument) {
     script_.Events.AddLittleHands(nowMicroseconds_, argument == "on");
 }
 
+// Switch play from here on: `switch off`, `switch one SECONDS` or `switch two`.
+void ScriptParser::ParseSwitch(std::string_view argument) {
+    const std::optional<SwitchPlay> choice = ParseSwitchPlay(argument);
+    if (!choice) Fail("switch needs off, two, or one and a scan interval of 0.5 to 5 seconds");
+    script_.Events.AddSwitch(nowMicroseconds_, *choice);
+}
+
 } // namespace
 
 ScriptEvent ScriptEvents::operator[](std::size_t index) const {
@@ -261,6 +270,10 @@ ScriptEvent ScriptEvents::operator[](std::size_t index) const {
         break;
     case LineKind::LittleHands:
         event = ScriptEvent::LittleHands(line.First != 0);
+        break;
+    case LineKind::Switch:
+        event = ScriptEvent::SwitchChoice(
+            {static_cast<int>(line.First), static_cast<double>(line.Count) / 1e6});
         break;
     }
     event.AtMicroseconds = line.AtMicroseconds;
@@ -302,6 +315,11 @@ void ScriptEvents::AddButtons(std::int64_t atMicroseconds, int buttonMask) {
 
 void ScriptEvents::AddLittleHands(std::int64_t atMicroseconds, bool on) {
     AddLine(atMicroseconds, LineKind::LittleHands, on ? 1 : 0, 0, 1);
+}
+
+void ScriptEvents::AddSwitch(std::int64_t atMicroseconds, SwitchPlay choice) {
+    AddLine(atMicroseconds, LineKind::Switch, static_cast<std::uint32_t>(choice.Switches),
+            static_cast<std::uint32_t>(std::llround(choice.ScanSeconds * 1e6)), 1);
 }
 
 void ScriptEvents::AddShot(std::int64_t atMicroseconds, std::string_view name) {

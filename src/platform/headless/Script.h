@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "platform/SwitchPlay.h"
 
 namespace garmentia {
 
-enum class ScriptEventKind { Key, MouseMove, Buttons, Shot, LittleHands };
+enum class ScriptEventKind { Key, MouseMove, Buttons, Shot, LittleHands, Switch };
 
 struct ScriptEvent {
     std::int64_t AtMicroseconds = 0;
@@ -22,6 +23,7 @@ struct ScriptEvent {
     int ButtonMask = 0;   // Buttons: 1 left, 2 right, 4 middle
     std::string ShotName; // Shot: a plain NAME.png
     bool On = false;      // LittleHands: the player's choice from here on
+    SwitchPlay Switch;    // Switch: switch play from here on
     friend bool operator==(const ScriptEvent&, const ScriptEvent&) = default;
 
     static ScriptEvent KeyPress(std::string key) {
@@ -46,6 +48,12 @@ struct ScriptEvent {
         ScriptEvent event;
         event.Kind = ScriptEventKind::LittleHands;
         event.On = on;
+        return event;
+    }
+    static ScriptEvent SwitchChoice(SwitchPlay choice) {
+        ScriptEvent event;
+        event.Kind = ScriptEventKind::Switch;
+        event.Switch = choice;
         return event;
     }
     static ScriptEvent Shot(std::string name) {
@@ -74,15 +82,25 @@ class ScriptEvents {
     void AddButtons(std::int64_t atMicroseconds, int buttonMask);
     void AddShot(std::int64_t atMicroseconds, std::string_view name);
     void AddLittleHands(std::int64_t atMicroseconds, bool on);
+    void AddSwitch(std::int64_t atMicroseconds, SwitchPlay choice);
 
   private:
-    enum class LineKind : std::uint8_t { Key, Typed, MouseMove, Buttons, Shot, LittleHands };
+    enum class LineKind : std::uint8_t {
+        Key,
+        Typed,
+        MouseMove,
+        Buttons,
+        Shot,
+        LittleHands,
+        Switch
+    };
     struct Line {
         std::int64_t AtMicroseconds;
         std::uint64_t FirstEvent; // index of the line's first event among all events
         std::uint32_t First;      // Key, Typed, Shot: offset in text_; MouseMove: X; Buttons;
-                                  // LittleHands: 1 on, 0 off
-        std::uint32_t Count;      // Key, Typed, Shot: characters; MouseMove: Y
+                                  // LittleHands: 1 on, 0 off; Switch: switches
+        std::uint32_t Count;      // Key, Typed, Shot: characters; MouseMove: Y;
+                                  // Switch: the scan interval in microseconds
         LineKind Kind;
     };
     void AddLine(std::int64_t atMicroseconds, LineKind kind, std::uint32_t first,

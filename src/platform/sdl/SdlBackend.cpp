@@ -122,6 +122,9 @@ std::string SdlBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = settings_.MouseInstalled;
     // The window remembers the player's last F9; --little-hands turns it on regardless.
     if (ReadLittleHandsChoice(WindowPlaceFolder()).value_or(false)) services.LittleHands = true;
+    // So does the last F10, unless the command line chose switch play itself.
+    if (services.Switch.Switches == 0)
+        services.Switch = ReadSwitchChoice(WindowPlaceFolder()).value_or(services.Switch);
     if (!settings_.Audio) return "";
     Devices& devices = *devices_;
     devices.Audio =
