@@ -66,9 +66,21 @@ start_game() {
     export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
-    # A minute, for a machine busy with other work; a game that died meanwhile is named.
-    WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||
-        fail "no window titled Garmentia appeared ($(game_status))"
+    WINDOW=$(find_window '^Garmentia$' 60) || fail "no window titled Garmentia appeared ($(game_status))"
+}
+
+# The visible window whose name matches NAME (a regular expression), looked for until
+# SECONDS have passed (a machine busy with other work is slow). Windows come and go while
+# the search walks the tree (SDL's own, a window manager's): one that vanished under it
+# ends that search with an X error (BadWindow), and the next search goes on without it.
+find_window() {
+    local name=$1 deadline=$((SECONDS + $2)) found
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$name" 2>>"$WORK/search.err" | head -n 1) || true
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # The headless screenshot of the scene after SECONDS of play, as $WORK/shots/NAME.
@@ -90,12 +102,12 @@ window_size() {
     xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
 }
 
-# Waits until COMMAND prints EXPECTED, for window managers (and Xvfb) take a moment; fails
-# naming WHAT otherwise.
+# Waits until COMMAND prints EXPECTED, for window managers (and Xvfb) take a moment, longer
+# on a busy machine; fails naming WHAT after 30 s.
 expect_output() {
     local expected=$1 what=$2
     shift 2
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$("$@")" = "$expected" ] && return 0
         sleep 0.1
     done
@@ -165,10 +177,13 @@ wait_until_idle() {
     fail "the game was still busy after $1 s"
 }
 
-# From the start to the closet: the title and the credits, then "n" at the sound question
-# (no music in the closet), and the closet drawn.
+# From the start to the closet: the title and the credits, until the window shows the
+# question (which stands on the credits; the game's clock may run behind a busy machine's),
+# then "n" at the sound question (no music in the closet), and the closet drawn.
 play_to_the_closet() {
-    sleep 10
+    [ -s "$WORK/shots/question.png" ] || headless_shot question.png 11
+    sleep 9
+    expect_same_picture question question.png 60
     xdotool windowfocus --sync "$WINDOW"
     xdotool key n
     wait_until_idle 30
@@ -183,6 +198,18 @@ cpu_percent() {
     after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat")
     awk -v t=$((after - before)) -v hz="$ticksPerSecond" -v s="$1" \
         'BEGIN { printf "%.2f", t * 100 / (s * hz) }'
+}
+
+# The stretches that sound in a recording (sox's options and file as the arguments), one
+# "start length crossings" a line.
+sound_stretches() {
+    sox "$@" -t dat - | awk -f "$TESTS_DIR/sound-stretches.awk"
+}
+
+# Whether a device's stretches (the first file) play the run's (the second); says what it
+# found, or what differs.
+sound_matches() {
+    awk -f "$TESTS_DIR/sound-compare.awk" "$1" "$2"
 }
 
 # Whether the game still runs, or how it ended (a crash leaves no message of its own).
@@ -225,4 +252,50 @@ expect_title() {
         sleep 0.1
     done
     fail "the title is '$TITLE_SEEN', not '$title'"
+}
+
+# Presses KEY in the window; the title then tells NOTICE (a regular expression) for SECONDS
+# and says "Garmentia" again. What the title said comes from its change events, so a script
+# running late on a busy machine misses none; how long the notice stood comes from the X
+# server's time stamps of the changes, made as the game asked for them. The game ends a
+# notice at its first look after the time is up, which a busy machine makes late: up to
+# three seconds more pass. The first change may reach the server late too: half a second
+# less passes. TITLE_SEEN holds the notice.
+expect_notice_after_key() {
+    local key=$1 notice=$2 seconds=$3
+    # The spy of values watches only properties that exist as it starts.
+    xprop -id "$WINDOW" -f GARMENTIA_TEST_MARK 8s -set GARMENTIA_TEST_MARK starting
+    stdbuf -oL xprop -spy -id "$WINDOW" -notype _NET_WM_NAME GARMENTIA_TEST_MARK >"$WORK/title-values" 2>&1 &
+    local values=$!
+    stdbuf -oL xev -id "$WINDOW" -event property >"$WORK/title-events" 2>&1 &
+    local events=$!
+    # Both spies say nothing of a change before they listen: a mark of our own, set again
+    # until both have seen it, shows it.
+    for _ in $(seq 300); do
+        xprop -id "$WINDOW" -f GARMENTIA_TEST_MARK 8s -set GARMENTIA_TEST_MARK listening
+        grep -q 'GARMENTIA_TEST_MARK = "listening"' "$WORK/title-values" &&
+            grep -q '(GARMENTIA_TEST_MARK)' "$WORK/title-events" && break
+        sleep 0.1
+    done
+    xdotool key "$key"
+    local changes=()
+    for _ in $(seq 300); do
+        mapfile -t changes < <(sed -n '/GARMENTIA_TEST_MARK = "listening"/,$ s/^_NET_WM_NAME = "\(.*\)"$/\1/p' \
+            "$WORK/title-values")
+        [ "${#changes[@]}" -ge 2 ] && break
+        sleep 0.1
+    done
+    kill "$values" "$events" 2>/dev/null || true
+    wait "$values" "$events" 2>/dev/null || true
+    [ "${#changes[@]}" -ge 1 ] || fail "the title never changed after $key"
+    [[ "${changes[0]}" =~ ^$notice$ ]] || fail "the title said '${changes[0]}', not '$notice'"
+    TITLE_SEEN=${changes[0]}
+    [ "${#changes[@]}" -ge 2 ] || fail "the title still says '$TITLE_SEEN' after 30 s"
+    [ "${changes[1]}" = Garmentia ] || fail "after '$TITLE_SEEN' the title said '${changes[1]}', not Garmentia"
+    local shownMs
+    shownMs=$(sed -n '/(GARMENTIA_TEST_MARK)/,$ s/.*(_NET_WM_NAME), time \([0-9]*\),.*/\1/p' "$WORK/title-events" |
+        awk 'NR == 1 { on = $1 } NR == 2 { print $1 - on }')
+    echo "'$TITLE_SEEN' stood for $shownMs ms"
+    [ -n "$shownMs" ] && [ "$shownMs" -ge $((seconds * 1000 - 500)) ] && [ "$shownMs" -le $((seconds * 1000 + 3000)) ] ||
+        fail "'$TITLE_SEEN' stood for ${shownMs:-no} ms, not $seconds s"
 }
