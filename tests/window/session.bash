@@ -40,12 +40,16 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and writes it once it accepts clients. The screen
-# is 1280x1024 unless given as WIDTHxHEIGHT.
+# is 1280x1024 unless given as WIDTHxHEIGHT. It closes the descriptor it wrote to, and a
+# later client's connection takes that number: so never its standard output. A connection
+# that landed on descriptor 1 was left unread by the server (seen on a busy machine as a
+# game that could not open its window, and a screenshot that waited for ever).
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
         skip "Xvfb or xdotool is not installed"
     fi
-    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.out" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break
@@ -132,7 +136,8 @@ window_shot() {
         pictureHeight=$((width * 3 <= height * 4 ? width * 3 / 4 : height))
     fi
     local left=$(((width - pictureWidth) / 2)) top=$(((height - pictureHeight) / 2))
-    import -window "$WINDOW" "$WORK/$name-window.png"
+    timeout 60 import -window "$WINDOW" "$WORK/$name-window.png" ||
+        fail "$name: the window could not be grabbed within a minute"
     convert "$WORK/$name-window.png" -crop "${pictureWidth}x${pictureHeight}+$left+$top" +repage \
         -sample '640x350!' "$WORK/$name.png"
     local brightestBar
