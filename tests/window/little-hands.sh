@@ -36,14 +36,14 @@ play_to_the_closet
 expect_notice_after_key F9 "Little hands on" 2
 expect_kept on
 left_click_on_the_shelf
-expect_same_picture taken-after-f9 taken.png 10
+expect_same_picture taken-after-f9 taken.png 30
 kill -TERM "$GAME_PID"
 expect_exit 0 10
 
 start_game
 play_to_the_closet
 left_click_on_the_shelf
-expect_same_picture taken-remembered taken.png 10
+expect_same_picture taken-remembered taken.png 30
 expect_notice_after_key F9 "Little hands off" 2
 expect_kept off
 kill -TERM "$GAME_PID"

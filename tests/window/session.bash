@@ -246,18 +246,7 @@ expect_exit() {
     [ "$actual" = "$status" ] || fail "the game ended with status $actual, not $status"
 }
 
-# The window's title within SECONDS equals TITLE (a regular expression), or the test fails;
-# TITLE_SEEN holds it.
 TITLE_SEEN=""
-expect_title() {
-    local title=$1 seconds=$2
-    for _ in $(seq 0 $((seconds * 10))); do
-        TITLE_SEEN=$(xdotool getwindowname "$WINDOW")
-        [[ "$TITLE_SEEN" =~ ^$title$ ]] && return 0
-        sleep 0.1
-    done
-    fail "the title is '$TITLE_SEEN', not '$title'"
-}
 
 # Presses KEY in the window; the title then tells NOTICE (a regular expression) for SECONDS
 # and says "Garmentia" again. What the title said comes from its change events, so a script
@@ -301,6 +290,8 @@ expect_notice_after_key() {
     shownMs=$(sed -n '/(GARMENTIA_TEST_MARK)/,$ s/.*(_NET_WM_NAME), time \([0-9]*\),.*/\1/p' "$WORK/title-events" |
         awk 'NR == 1 { on = $1 } NR == 2 { print $1 - on }')
     echo "'$TITLE_SEEN' stood for $shownMs ms"
-    [ -n "$shownMs" ] && [ "$shownMs" -ge $((seconds * 1000 - 500)) ] && [ "$shownMs" -le $((seconds * 1000 + 3000)) ] ||
+    if [ -z "$shownMs" ] || [ "$shownMs" -lt $((seconds * 1000 - 500)) ] ||
+        [ "$shownMs" -gt $((seconds * 1000 + 3000)) ]; then
         fail "'$TITLE_SEEN' stood for ${shownMs:-no} ms, not $seconds s"
+    fi
 }
