@@ -307,9 +307,10 @@ async function openBrowser(test, name, options) {
     } };
 }
 
-// The next download the page offers after `action`: its name and bytes.
+// The next download the page offers after `action`: its name and bytes. On two busy cores
+// the browser took over ten seconds to hand one over.
 async function downloadAfter(page, action) {
-  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 10000 }), action()]);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 60000 }), action()]);
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
