@@ -124,9 +124,9 @@ expect_window_size() {
 }
 
 # Screenshot of the window as $WORK/NAME-window.png; the picture inside it, where the
-# 4:3 fit puts it, sampled back to 640x350 as $WORK/NAME.png. The bars around it must
-# be black.
-window_shot() {
+# 4:3 fit puts it, sampled back to 640x350 as $WORK/NAME.png. Fails (status 1) unless the
+# bars around it are black.
+grab_window() {
     local name=$1 width height
     read -r width height < <(window_size)
     local scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
@@ -144,15 +144,24 @@ window_shot() {
     brightestBar=$(convert "$WORK/$name-window.png" -fill black \
         -draw "rectangle $left,$top $((left + pictureWidth - 1)),$((top + pictureHeight - 1))" \
         -format '%[fx:maxima]' info:)
-    [ "$brightestBar" = "0" ] || fail "$name: the bars around the picture are not black"
+    [ "$brightestBar" = "0" ]
+}
+
+# The screenshot of grab_window, whose bars must be black now.
+window_shot() {
+    grab_window "$1" || fail "$1: the bars around the picture are not black"
 }
 
 # Sets DIFFERING to how many pixels of the window's picture differ from the headless
-# screenshot REFERENCE.
+# screenshot REFERENCE, or to "bars" while the bars around the picture are not black (as
+# after a resize, until the game has drawn the window anew).
 DIFFERING=""
 count_differing_pixels() {
     local name=$1 reference=$2
-    window_shot "$name"
+    if ! grab_window "$name"; then
+        DIFFERING=bars
+        return
+    fi
     DIFFERING=$(compare -metric AE -fuzz 3% "$WORK/$name.png" "$WORK/shots/$reference" \
         "$WORK/$name-difference.png" 2>&1 >/dev/null || true)
     [[ "$DIFFERING" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($DIFFERING)"
@@ -164,10 +173,11 @@ expect_same_picture() {
     local name=$1 reference=$2 seconds=${3:-0}
     count_differing_pixels "$name" "$reference"
     for _ in $(seq "$seconds"); do
-        [ "$DIFFERING" -le 200 ] && break
+        [ "$DIFFERING" != bars ] && [ "$DIFFERING" -le 200 ] && break
         sleep 1
         count_differing_pixels "$name" "$reference"
     done
+    [ "$DIFFERING" != bars ] || fail "$name: the bars around the picture are not black"
     echo "$name: $DIFFERING of 224000 pixels differ"
     [ "$DIFFERING" -le 200 ] || fail "$name: the window's picture differs from the headless one"
 }
