@@ -45,14 +45,18 @@ void ToggleHighlight(LibraryState& state, ScreenServices& services, const ScanTa
     Guard(state, services.Screen.PutImage(target.At, pointer, RasterOp::Xor));
 }
 
-// One look at the keys and buttons, with the window's picture key (when a pointer stands on
-// the page) and sound key.
+// One look at the keys and buttons, with the window's picture key (when a target is framed,
+// the picture is kept without its frame and pointer, as the game's own picture) and sound key.
 SwitchPress ReadSwitches(LibraryState& state, ScreenServices& services, const ImageBlock* pointer,
-                         Point pointerAt) {
+                         const ScanTarget* target) {
     std::string keyText;
     int keyCode = 0, upperCode = 0, digit = 0;
     ReadLastKey(state, services, keyText, keyCode, upperCode, digit);
-    if (pointer != nullptr) TakePictureIfAsked(state, services, *pointer, pointerAt);
+    if (pointer != nullptr && target != nullptr && services.Keys.PictureRequested()) {
+        ToggleFrame(services.Screen, target->FrameFrom, target->FrameTo);
+        TakePictureIfAsked(state, services, *pointer, target->At);
+        ToggleFrame(services.Screen, target->FrameFrom, target->FrameTo);
+    }
     SwitchSoundIfAsked(state, services);
     return SwitchPressOf(services, keyCode, upperCode);
 }
@@ -96,11 +100,22 @@ ScanChoice ScanUntilPressed(LibraryState& state, ScreenServices& services,
     std::size_t index = ScanStart(state, targets);
     ToggleHighlight(state, services, targets[index], pointer);
     double shownAt = services.Elapsed();
+    int switches = services.Switch.Switches;
     for (;;) {
-        SwitchPress press = ReadSwitches(state, services, &pointer, targets[index].At);
+        SwitchPress press = ReadSwitches(state, services, &pointer, &targets[index]);
         if (services.Switch.Switches == 0) {
             ToggleHighlight(state, services, targets[index], pointer);
             return {index, SwitchPress::None};
+        }
+        // Another way of playing begins where a round begins, not wherever the scan of the
+        // old one had got to.
+        if (services.Switch.Switches != switches) {
+            switches = services.Switch.Switches;
+            ToggleHighlight(state, services, targets[index], pointer);
+            index = ScanStart(state, targets);
+            ToggleHighlight(state, services, targets[index], pointer);
+            shownAt = services.Elapsed();
+            continue;
         }
         const bool oneSwitch = services.Switch.Switches == 1;
         if (press == SwitchPress::None && oneSwitch &&
@@ -126,7 +141,7 @@ bool AnswerLeaveBySwitch(LibraryState& state, ScreenServices& services, Point fr
     SwitchPress press = SwitchPress::None;
     while (press == SwitchPress::None &&
            (services.Switch.Switches != 1 || services.Elapsed() < until)) {
-        press = ReadSwitches(state, services, nullptr, {});
+        press = ReadSwitches(state, services, nullptr, nullptr);
         if (press == SwitchPress::None) services.Yield();
     }
     ToggleFrame(services.Screen, from, to);

@@ -13,6 +13,7 @@
 #include "shell/MainLoop.h"
 #include "support/GameRun.h"
 #include "support/Paths.h"
+#include "support/PngPixels.h"
 #include "support/ScreenText.h"
 #include "support/SwitchPlayScript.h"
 #include "support/WholeFile.h"
@@ -101,6 +102,23 @@ TEST(SwitchPlayTest, SwitchPlayIsSwitchedOnAndOffWhileTheGameWaits) {
     EXPECT_EQ(
         ReadTextRow(run.Services().Screen, CommandBarRow, CommandBarColumn, CommandBarColumn + 2),
         "[ <");
+}
+
+// The picture key keeps the game's picture: no frame, as no pointer, whatever is framed.
+TEST(SwitchPlayTest, ThePictureKeyKeepsThePictureWithoutTheFrame) {
+    const std::string closet = "wait 9.5\nkey n\nwait 3\n";
+    GameRun framed("SwitchPictureFramed");
+    framed.Play(closet + "switch two\nwait 0.5\nkey Space\nwait 0.5\nkey F12\nwait 1\nend\n");
+    GameRun plain("SwitchPicturePlain");
+    plain.Play(closet + "key F12\nwait 1\nend\n");
+    const auto pictureOf = [](const GameRun& run) {
+        for (const auto& entry : std::filesystem::directory_iterator(run.ShotsFolder))
+            return ReadPngPicture(entry.path());
+        return PngPicture{};
+    };
+    const PngPicture withFrame = pictureOf(framed), without = pictureOf(plain);
+    ASSERT_GT(without.Width, 0);
+    EXPECT_TRUE(withFrame.Pixels == without.Pixels) << "the saved picture shows the frame";
 }
 
 // A recording of switch play notes the choice, and its replay plays the same game.

@@ -23,11 +23,9 @@ expect_kept() {
 start_xvfb
 start_game
 play_to_the_closet
-xdotool key F10
-expect_title "Switch play: one switch" 1
+expect_notice_after_key F10 "Switch play: one switch" 2
 expect_kept "switch one 2"
-xdotool key F10
-expect_title "Switch play: two switches" 1
+expect_notice_after_key F10 "Switch play: two switches" 2
 expect_kept "switch two"
 xdotool key Return
 expect_same_picture taken-after-f10 taken.png 10
@@ -38,8 +36,7 @@ start_game
 play_to_the_closet
 xdotool key Return
 expect_same_picture taken-remembered taken.png 10
-xdotool key F10
-expect_title "Switch play off" 1
+expect_notice_after_key F10 "Switch play off" 2
 expect_kept "switch off"
 kill -TERM "$GAME_PID"
 expect_exit 0 10
