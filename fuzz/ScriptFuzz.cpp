@@ -14,8 +14,8 @@ void CheckEvents(const Script& script) {
     std::int64_t previous = 0;
     for (std::size_t index = 0; index < script.Events.size(); ++index) {
         const ScriptEvent event = script.Events[index];
-        if (event.AtMicroseconds < previous) Broken("events are in time order");
-        previous = event.AtMicroseconds;
+        if (event.At < previous) Broken("events are in time order");
+        previous = event.At;
         if (event.Kind == ScriptEventKind::MouseMove &&
             (event.X < 0 || event.X >= Display::Width || event.Y < 0 || event.Y >= Display::Height))
             Broken("mouse moves stay on the screen");

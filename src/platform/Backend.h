@@ -54,14 +54,14 @@ class Backend {
         return queueLow;
     }
 
-    // Input recording: every input event the backend delivers from now on is also noted
-    // by `recorder` (nullptr: none), at the time of this backend's clock.
+    // Input recording: every look of the game, and all the backend delivers, is noted by
+    // `recorder` (nullptr: none) from now on.
     void RecordInto(InputRecorder* recorder) { recorder_ = recorder; }
 
     // The seed the game takes (the replayed one, see above), noted by the recorder.
     double TakeSeed(double clockSeed);
     // Whether the music event runs now (the replayed decision, see above), noted by the
-    // recorder when it does.
+    // recorder: every offer counts, so that a replay finds the one that ran.
     bool TakeMusicEvent(bool queueLow, std::uint64_t draws);
 
   protected:

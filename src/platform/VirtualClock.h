@@ -24,6 +24,8 @@ class VirtualClock {
 
     // The clock's own reading, for the backend that moves it: not counted below.
     std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
+    // Where its calendar started (a recording notes it for the replay).
+    const CalendarStart& Start() const { return start_; }
 
     // The readings the game takes; each is counted.
     double ElapsedSeconds() const;

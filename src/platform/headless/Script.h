@@ -1,6 +1,7 @@
 #pragma once
 // Scripted play for the headless backend: one event a line, on a virtual time line that
-// only `wait` and `press` move on. See README.md for the format.
+// only `wait` and `press` move on, or in a recording on the game's looks (`look`), where the
+// game's clock is the recorded one. See README.md and platform/InputRecorder.h.
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -9,13 +10,16 @@
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "platform/VirtualClock.h"
 
 namespace garmentia {
 
 enum class ScriptEventKind { Key, MouseMove, Buttons, Shot, LittleHands };
 
 struct ScriptEvent {
-    std::int64_t AtMicroseconds = 0;
+    // When it comes: microseconds on the script's time line, or on the game's looks the
+    // look that delivers it (0: before the game's first look).
+    std::int64_t At = 0;
     ScriptEventKind Kind = ScriptEventKind::Key;
     std::string Key;      // Key: one character, or NUL + scan code
     int X = 0, Y = 0;     // MouseMove
@@ -78,7 +82,7 @@ class ScriptEvents {
   private:
     enum class LineKind : std::uint8_t { Key, Typed, MouseMove, Buttons, Shot, LittleHands };
     struct Line {
-        std::int64_t AtMicroseconds;
+        std::int64_t At;
         std::uint64_t FirstEvent; // index of the line's first event among all events
         std::uint32_t First;      // Key, Typed, Shot: offset in text_; MouseMove: X; Buttons;
                                   // LittleHands: 1 on, 0 off
@@ -95,10 +99,32 @@ class ScriptEvents {
     std::uint64_t count_ = 0;
 };
 
+// A time the game's clock stood at from a look on.
+struct ClockStep {
+    std::int64_t Look = 0;
+    std::int64_t Microseconds = 0;
+    friend bool operator==(const ClockStep&, const ClockStep&) = default;
+};
+
+// The music event ran at the game's `Check`-th offer of it after look `Look`.
+struct MusicCheck {
+    std::int64_t Look = 0;
+    std::uint64_t Check = 0;
+    friend bool operator==(const MusicCheck&, const MusicCheck&) = default;
+};
+
 struct Script {
     ScriptEvents Events; // in time order
-    // When input stops; the game may run on idle for a while after it.
+    // When input stops; the game may run on idle for a while after it. On the game's looks:
+    // the last time the recorded clock told.
     std::int64_t EndMicroseconds = 0;
+    // A recording on the game's looks (`looks counted`): its events come by look, and while
+    // it lasts the game's clock tells what the recorded one told, its calendar included.
+    bool OnLooks = false;
+    std::int64_t EndLook = 0; // the look of the recording's last line
+    std::optional<CalendarStart> Calendar;
+    std::vector<ClockStep> ClockSteps;
+    std::vector<MusicCheck> MusicChecks;
     // The seeds a recorded game took from the clock, replayed at its seedings in turn.
     std::vector<double> Seeds;
     // A recording notes its music events: each by the count of random numbers drawn before

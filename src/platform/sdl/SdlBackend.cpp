@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 
 #include "platform/GameEnded.h"
+#include "platform/InputRecorder.h"
 #include "platform/ScreenServices.h"
 #include "platform/WaitPacing.h"
 #include "platform/WallClock.h"
@@ -46,6 +48,18 @@ void CatchStopSignals() {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// GARMENTIA_TEST_SLOW_DRAWING_MS: a test's stand-in for a slow machine. Each look of the
+// game first sleeps that many milliseconds for every change of the screen since its last
+// look (at most a quarter of a second), so the window's drawing takes real time and input
+// comes while it goes on. Read from the environment rather than the command line so that
+// no player meets it in --help, and only here: a headless run knows no real time to slow.
+int SlowDrawingMilliseconds() {
+    const char* value = std::getenv("GARMENTIA_TEST_SLOW_DRAWING_MS");
+    if (value == nullptr) return 0;
+    return std::clamp(std::atoi(value), 0, 1000);
+}
+constexpr std::uint64_t LongestSlowDrawingMilliseconds = 250;
+
 bool DisplayNamed() {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -56,15 +70,32 @@ bool DisplayNamed() {
 
 } // namespace
 
+// The game's clock is a virtual one that each look moves on to the real time: between two
+// looks every reading tells one time, which a recording can note and a replay repeat (see
+// platform/InputRecorder.h). It starts on the local calendar's whole second, and the real
+// clock a fraction of a second before the start, so that its wall clock tells the time.
 struct SdlBackend::Devices {
-    SteadyClock::time_point Start = SteadyClock::now();
+    double IntoSecond = 0.0;
+    VirtualClock GameClock{LocalCalendarStart(IntoSecond)};
+    SteadyClock::time_point Start =
+        SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
+                                 std::chrono::duration<double>(IntoSecond));
     SdlWindow Window;
     SdlInput Input{Window};
     std::unique_ptr<SdlAudio> Audio;
     WaitPacing Pacing;
+    int SlowDrawing = SlowDrawingMilliseconds();
+    std::uint64_t SeenChange = 0;
 
     double Seconds() const {
         return std::chrono::duration<double>(SteadyClock::now() - Start).count();
+    }
+    void MoveGameClock() {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - Start)
+                .count();
+        if (now > GameClock.ElapsedMicroseconds())
+            GameClock.Advance(now - GameClock.ElapsedMicroseconds());
     }
 };
 
@@ -137,23 +168,35 @@ void SdlBackend::Disconnect() {
 }
 
 double SdlBackend::ElapsedSeconds() {
-    return devices_->Seconds();
+    return devices_->GameClock.ElapsedSeconds();
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-    return LocalSecondsSinceMidnight();
+    return devices_->GameClock.SecondsSinceMidnight();
 }
 
 std::string SdlBackend::DateText() {
-    return LocalDateText();
+    return devices_->GameClock.DateText();
 }
 
 std::string SdlBackend::TimeText() {
-    return LocalTimeText();
+    return devices_->GameClock.TimeText();
+}
+
+void SdlBackend::BeginLook(const ScreenServices& services) {
+    Devices& devices = *devices_;
+    if (Recorder() != nullptr) Recorder()->NoteLook(devices.GameClock);
+    if (devices.SlowDrawing == 0) return;
+    const std::uint64_t changes = services.Screen.ChangeCount() - devices.SeenChange;
+    devices.SeenChange = services.Screen.ChangeCount();
+    const std::uint64_t sleep = std::min(changes * static_cast<std::uint64_t>(devices.SlowDrawing),
+                                         LongestSlowDrawingMilliseconds);
+    if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep));
 }
 
 void SdlBackend::Yield(ScreenServices& services) {
-    PollInput(services);
+    BeginLook(services);
+    ReadDevices(services);
     Devices& devices = *devices_;
     if (devices.Input.Hidden()) {
         // Without taking the event: the next pump delivers it in order.
@@ -163,19 +206,26 @@ void SdlBackend::Yield(ScreenServices& services) {
     } else {
         SDL_Delay(WaitPacing::BusySleepMilliseconds);
     }
+    devices.MoveGameClock();
 }
 
 void SdlBackend::PollInput(ScreenServices& services) {
+    BeginLook(services);
+    if (ReadDevices(services)) devices_->MoveGameClock();
+}
+
+bool SdlBackend::ReadDevices(ScreenServices& services) {
     if (stopAsked != 0) throw GameEnded(0, "");
     Devices& devices = *devices_;
     const double now = devices.Seconds();
-    if (!devices.Pacing.TakeReading(now)) return;
+    if (!devices.Pacing.TakeReading(now)) return false;
     const bool input = devices.Input.Pump(services, Recorder(), now);
     // An unplugged sound device plays nothing more; the game goes on silently.
     if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
     devices.Pacing.NoteReading(input, services.Screen, now);
     devices.Window.EndNoticeIfDue(now);
     if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
+    return true;
 }
 
 void SdlBackend::ShowNotice(const std::string& text) {
