@@ -68,7 +68,16 @@ void InputRecorder::NoteClockIfRead() {
     seenReadings_ = clock_->ReadingCount();
     const std::int64_t now = clock_->ElapsedMicroseconds();
     if (now == writtenClockMicroseconds_) return;
-    WriteLine(ClockLine(now));
+    // Mostly the game reads the clock at looks where nothing else came: one short line then
+    // says both, the look and how far the clock went on.
+    if (looks_ > writtenLooks_) {
+        file_ << "look " << (looks_ - writtenLooks_) << " +" << (now - writtenClockMicroseconds_)
+              << '\n';
+        file_.flush();
+        writtenLooks_ = looks_;
+    } else {
+        WriteLine(ClockLine(now));
+    }
     writtenClockMicroseconds_ = now;
 }
 

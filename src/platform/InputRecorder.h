@@ -11,7 +11,8 @@
 //    switch) as the look delivered it, in the order delivered;
 //  - the clock: a backend moves its game clock only at a look, so every reading between
 //    two looks sees one time. A clock the game read since the last look is noted at that
-//    look (`clock`), to the microsecond the reading gave; a time nobody read is left out.
+//    look, to the microsecond the reading gave (`look N +MICROSECONDS`, or `clock SECONDS`
+//    after other lines of the look); a time nobody read is left out.
 //    The wall clock is the same clock on a calendar, whose start is noted once (`calendar`);
 //  - the seeds, in the order the game seeded;
 //  - the music event: the game offers it at fixed points of its work (its checks), and a

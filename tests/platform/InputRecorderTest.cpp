@@ -155,6 +155,9 @@ TEST(ScriptOnLooksTest, BadLinesAreReported) {
         {"looks counted\ncalendar 2027-02-30 0\n", "script line 2: calendar needs"},
         {"looks counted\ncalendar 2027-02-03 86400\n", "script line 2: calendar needs"},
         {"looks counted\nmusic 0\n", "script line 2: music needs"},
+        {"looks counted\nlook 1 5\n", "script line 2: look needs its clock as +MICROSECONDS"},
+        {"looks counted\nlook 1 +-5\n", "script line 2: look needs its clock"},
+        {"looks counted\nlook 1 +86400000001\n", "script line 2: look needs its clock"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -167,10 +170,12 @@ TEST(ScriptOnLooksTest, BadLinesAreReported) {
     }
     const Script script =
         ParseScript("looks counted\nclock 3.25\nlook 2\nclock 4.000001\nlook 1\nclock 7\n"
-                    "calendar 2028-02-29 5\n");
-    EXPECT_EQ(script.ClockSteps,
-              (std::vector<ClockStep>{{0, 3'250'000}, {2, 4'000'001}, {3, 7'000'000}}));
-    EXPECT_EQ(script.EndMicroseconds, 7'000'000);
+                    "look 4 +16001\ncalendar 2028-02-29 5\n");
+    EXPECT_EQ(
+        script.ClockSteps,
+        (std::vector<ClockStep>{{0, 3'250'000}, {2, 4'000'001}, {3, 7'000'000}, {7, 7'016'001}}));
+    EXPECT_EQ(script.EndMicroseconds, 7'016'001);
+    EXPECT_EQ(script.EndLook, 7);
     ASSERT_TRUE(script.Calendar);
     EXPECT_EQ(script.Calendar->SecondOfDay, 5);
 }

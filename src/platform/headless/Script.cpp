@@ -178,12 +178,23 @@ void ScriptParser::ParseLooksCounted() {
     script_.OnLooks = true;
 }
 
+// `look N +MICROSECONDS`: N looks on, where the clock reads that much more than last noted.
 void ScriptParser::ParseLook(std::string_view argument) {
     ExpectTimed("look", false);
-    const auto looks = ParseNumber<std::int64_t>(argument);
+    const auto [countText, clockText] = SplitFirstWord(argument);
+    const auto looks = ParseNumber<std::int64_t>(countText);
     if (!looks || *looks < 1 || *looks > std::numeric_limits<std::int64_t>::max() - now_)
         Fail("look needs a positive count of looks");
     now_ += *looks;
+    if (clockText.empty()) return;
+    constexpr std::int64_t LongestStepMicroseconds = std::int64_t{86'400} * 1'000'000;
+    const auto step =
+        clockText.front() == '+' ? ParseNumber<std::int64_t>(clockText.substr(1)) : std::nullopt;
+    if (!step || *step < 0 || *step > LongestStepMicroseconds)
+        Fail("look needs its clock as +MICROSECONDS, at most a day");
+    const std::int64_t last =
+        script_.ClockSteps.empty() ? 0 : script_.ClockSteps.back().Microseconds;
+    script_.ClockSteps.push_back({now_, last + *step});
 }
 
 // Seconds with up to six decimals, read as whole microseconds without a double's rounding.
