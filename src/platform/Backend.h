@@ -47,8 +47,9 @@ class Backend {
     // The music event runs when the background queue runs low, which the sound clock
     // decides; the title's tunes draw random numbers, so a replay on another clock would
     // draw them among the game's own numbers at other places. A replayed recording runs
-    // the event where the recording noted it instead: after as many random numbers as
-    // then, which places it among the draws exactly. `queueLow`: the queue has run low.
+    // the event where the recording noted it instead: at the same offer after the same
+    // look (a recording on time, made before looks were counted: after as many random
+    // numbers as then). `queueLow`: the queue has run low.
     virtual bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
         (void)draws;
         return queueLow;

@@ -52,33 +52,52 @@ bool InputRecorder::Open(const std::string& path, const std::string& heading,
 
 void InputRecorder::NoteLook(const VirtualClock& clock) {
     if (!Recording()) return;
-    if (clock_ == nullptr) {
-        clock_ = &clock;
-        seenReadings_ = clock.ReadingCount();
-        WriteLine(CalendarLine(clock.Start()));
-    }
+    WatchClock(clock);
     NoteClockIfRead();
     ++looks_;
     musicChecks_ = 0;
+    readingsAtLook_ = clock.ReadingCount();
 }
 
-// Readings since the last look all saw the time the clock stands at now.
+void InputRecorder::NoteClockStep(const VirtualClock& clock) {
+    if (!Recording()) return;
+    WatchClock(clock);
+    seenReadings_ = clock.ReadingCount();
+    WriteClock(clock.ReadingCount() - readingsAtLook_);
+}
+
+void InputRecorder::WatchClock(const VirtualClock& clock) {
+    if (clock_ != nullptr) return;
+    clock_ = &clock;
+    seenReadings_ = clock.ReadingCount();
+    WriteLine(CalendarLine(clock.Start()));
+}
+
+// Readings since the last look all saw the time the clock stood at from its first reading.
 void InputRecorder::NoteClockIfRead() {
     if (clock_ == nullptr || clock_->ReadingCount() == seenReadings_) return;
+    const std::uint64_t first =
+        seenReadings_ > readingsAtLook_ ? seenReadings_ - readingsAtLook_ : 0;
     seenReadings_ = clock_->ReadingCount();
+    WriteClock(first);
+}
+
+void InputRecorder::WriteClock(std::uint64_t reading) {
     const std::int64_t now = clock_->ElapsedMicroseconds();
     if (now == writtenClockMicroseconds_) return;
-    // Mostly the game reads the clock at looks where nothing else came: one short line then
-    // says both, the look and how far the clock went on.
-    if (looks_ > writtenLooks_) {
-        file_ << "look " << (looks_ - writtenLooks_) << " +" << (now - writtenClockMicroseconds_)
-              << '\n';
+    const std::int64_t step = now - writtenClockMicroseconds_;
+    writtenClockMicroseconds_ = now;
+    // Mostly the game reads the clock first at looks where nothing else came: one short line
+    // then says both, the look and how far the clock went on.
+    if (reading == 0 && looks_ > writtenLooks_) {
+        file_ << "look " << (looks_ - writtenLooks_) << " +" << step << '\n';
         file_.flush();
         writtenLooks_ = looks_;
-    } else {
+    } else if (reading == 0) {
         WriteLine(ClockLine(now));
+    } else {
+        WriteLine("read " + std::to_string(reading) + " +" + std::to_string(step));
     }
-    writtenClockMicroseconds_ = now;
 }
 
 void InputRecorder::NoteKey(std::string_view key) {

@@ -9,10 +9,12 @@
 // So everything it takes is noted at the look it came with, and nothing by the wall clock:
 //  - input (keys as they entered the key buffer, the pointer, the buttons, the little-hands
 //    switch) as the look delivered it, in the order delivered;
-//  - the clock: a backend moves its game clock only at a look, so every reading between
-//    two looks sees one time. A clock the game read since the last look is noted at that
-//    look, to the microsecond the reading gave (`look N +MICROSECONDS`, or `clock SECONDS`
-//    after other lines of the look); a time nobody read is left out.
+//  - the clock: a backend moves its game clock at a look (headless: by the wait's step) or
+//    just before a reading (the window: on to the real time, so that a tone placed after a
+//    long drawing still starts when it should). A step is noted at its look and, unless
+//    the look's first reading saw it, at its reading since the look, to the microsecond
+//    (`look N +MICROSECONDS`, `clock SECONDS`, `read R +MICROSECONDS`); the replay's clock
+//    takes each at the same reading. A time nobody read is left out.
 //    The wall clock is the same clock on a calendar, whose start is noted once (`calendar`);
 //  - the seeds, in the order the game seeded;
 //  - the music event: the game offers it at fixed points of its work (its checks), and a
@@ -41,8 +43,10 @@ class InputRecorder {
 
     // The game looked outside once more (at the start of the look, before what it delivers):
     // the reading of `clock` since the last look, if any, is noted there first. The game
-    // clock must outlive the recording; its calendar is noted with the first look.
+    // clock must outlive the recording; its calendar is noted when first seen.
     void NoteLook(const VirtualClock& clock);
+    // A backend moved its game clock on just before the game reads it.
+    void NoteClockStep(const VirtualClock& clock);
 
     // A key that entered the key buffer: one character, or NUL + scan code.
     void NoteKey(std::string_view key);
@@ -62,7 +66,10 @@ class InputRecorder {
     bool Finish();
 
   private:
+    void WatchClock(const VirtualClock& clock);
     void NoteClockIfRead();
+    // The clock tells its time from the game's `reading`-th reading since the look on.
+    void WriteClock(std::uint64_t reading);
     void WriteLine(const std::string& line);
 
     std::ofstream file_;
@@ -71,6 +78,7 @@ class InputRecorder {
     std::uint64_t writtenLooks_ = 0; // the script's look after its last line
     std::uint64_t musicChecks_ = 0;  // since the last look
     std::uint64_t seenReadings_ = 0;
+    std::uint64_t readingsAtLook_ = 0;
     std::int64_t writtenClockMicroseconds_ = 0;
     int buttonMask_ = 0;
 };

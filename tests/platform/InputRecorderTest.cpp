@@ -83,8 +83,8 @@ TEST_F(InputRecorderTest, ReplaysAsTheSameEventsAndReadingsAtTheSameLooks) {
     EXPECT_EQ(script.Calendar->Date, start.Date);
 }
 
-// The replay hands the game what the recording noted: at each look its input, and the
-// recorded time at every reading until the next noted one, whatever the looks cost.
+// The replay hands the game what the recording noted: at each look its input, and at each
+// reading the recorded time, whatever the looks and the work between them cost.
 TEST_F(InputRecorderTest, AReplayTellsTheRecordedTimesAtTheRecordedLooks) {
     VirtualClock clock;
     recorder.NoteLook(clock);
@@ -92,9 +92,13 @@ TEST_F(InputRecorderTest, AReplayTellsTheRecordedTimesAtTheRecordedLooks) {
     (void)clock.SecondsSinceMidnight();
     recorder.NoteLook(clock);
     recorder.NoteKey("q");
+    (void)clock.ElapsedSeconds();
+    // The window's clock steps at a reading: the second reading after the look sees it.
     clock.Advance(7);
+    recorder.NoteClockStep(clock);
     (void)clock.ElapsedSeconds();
     recorder.Finish();
+    ASSERT_NE(Written().find("\nread 1 +7\n"), std::string::npos) << Written();
 
     HeadlessBackend replay(ParseScript(Written()));
     DirectoryFileLayer files(path.parent_path().string());
@@ -106,8 +110,9 @@ TEST_F(InputRecorderTest, AReplayTellsTheRecordedTimesAtTheRecordedLooks) {
     EXPECT_TRUE(services.Keys.Empty());
     replay.Yield(services);
     EXPECT_EQ(services.Keys.Read(), "q");
-    EXPECT_EQ(replay.ElapsedSeconds(), 2.000007);
-    EXPECT_EQ(replay.ElapsedSeconds(), 2.000007) << "the time stands between looks";
+    EXPECT_EQ(replay.ElapsedSeconds(), 2.0);
+    EXPECT_EQ(replay.ElapsedSeconds(), 2.000007) << "the step at the second reading";
+    EXPECT_EQ(replay.ElapsedSeconds(), 2.000007) << "the time stands until the next step";
 }
 
 // The clock's seeds are written so that they read back as exactly the same numbers, in
@@ -156,6 +161,10 @@ TEST(ScriptOnLooksTest, BadLinesAreReported) {
         {"looks counted\ncalendar 2027-02-03 86400\n", "script line 2: calendar needs"},
         {"looks counted\nmusic 0\n", "script line 2: music needs"},
         {"looks counted\nlook 1 5\n", "script line 2: look needs its clock as +MICROSECONDS"},
+        {"looks counted\nread 0 +5\n", "script line 2: read needs the count of readings"},
+        {"looks counted\nread 2 +5\nread 2 +1\n", "script line 3: read needs the count"},
+        {"looks counted\nread 2 5\n", "script line 2: read needs its clock as +MICROSECONDS"},
+        {"wait 1\nread 2 +5\n", "script line 2: read belongs in a script on the game's looks"},
         {"looks counted\nlook 1 +-5\n", "script line 2: look needs its clock"},
         {"looks counted\nlook 1 +86400000001\n", "script line 2: look needs its clock"},
     };

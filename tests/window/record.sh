@@ -107,7 +107,7 @@ play_session() {
     differing=$(compare -metric AE "$WORK/$name.png" "$WORK/shots/$name.png" \
         "$WORK/$name-difference.png" 2>&1 >/dev/null || true)
     echo "$name: $differing of 224000 pixels differ from the window's last picture" \
-        "($(grep -c '^look ' "$script") looks noted, $(grep -c '^look [0-9]* +\|^clock ' "$script") clock" \
+        "($(grep -c '^look ' "$script") looks noted, $(grep -c '^look [0-9]* +\|^clock \|^read ' "$script") clock" \
         "readings, $(grep -c '^music ' "$script") music events)"
     [[ "$differing" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($differing)"
     [ "$differing" -eq 0 ] || fail "$name: the replay ends on another picture than the window"

@@ -45,8 +45,13 @@ bool HeadlessBackend::ReplayLook(ScreenServices& services) {
 
 void HeadlessBackend::TakeRecordedLook(ScreenServices& services) {
     const std::vector<ClockStep>& steps = script_.ClockSteps;
-    for (; nextClockStep_ < steps.size() && steps[nextClockStep_].Look <= look_; ++nextClockStep_)
-        Clock().Advance(steps[nextClockStep_].Microseconds - Clock().ElapsedMicroseconds());
+    for (; nextClockStep_ < steps.size() && steps[nextClockStep_].Look <= look_; ++nextClockStep_) {
+        const ClockStep& step = steps[nextClockStep_];
+        if (step.Read == 0)
+            Clock().Advance(step.Microseconds - Clock().ElapsedMicroseconds());
+        else
+            Clock().StepAtReading(Clock().ReadingCount() + step.Read, step.Microseconds);
+    }
     for (; nextEvent_ < script_.Events.size(); ++nextEvent_) {
         if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
         if (pendingEvent_->At > look_) break;

@@ -110,6 +110,9 @@ class ScriptParser {
     void ParseLooksCounted();
     void ParseLook(std::string_view argument);
     void ParseClock(std::string_view argument);
+    void ParseRead(std::string_view argument);
+    // `+MICROSECONDS` on from the clock's last recorded time, at look `now_`, reading `read`.
+    void AddClockStep(std::string_view stepText, std::uint64_t read, std::string_view line);
     void ParseCalendar(std::string_view argument);
     void ParseMusicCheck(std::string_view argument);
     // A timed line (`wait`, `press`) has no place among the game's looks, nor a look on a
@@ -148,6 +151,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "looks" && argument == "counted") return ParseLooksCounted();
     if (word == "look") return ParseLook(argument);
     if (word == "clock") return ParseClock(argument);
+    if (word == "read") return ParseRead(argument);
     if (word == "calendar") return ParseCalendar(argument);
     if (word == "wait") return ParseWait(argument);
     if (word == "key") return ParseKey(argument);
@@ -186,15 +190,32 @@ void ScriptParser::ParseLook(std::string_view argument) {
     if (!looks || *looks < 1 || *looks > std::numeric_limits<std::int64_t>::max() - now_)
         Fail("look needs a positive count of looks");
     now_ += *looks;
-    if (clockText.empty()) return;
+    if (!clockText.empty()) AddClockStep(clockText, 0, "look");
+}
+
+// `read R +MICROSECONDS`: from the game's R-th reading of the clock since the look.
+void ScriptParser::ParseRead(std::string_view argument) {
+    ExpectTimed("read", false);
+    const auto [readText, clockText] = SplitFirstWord(argument);
+    const auto read = ParseNumber<std::uint64_t>(readText);
+    const bool afterLast = script_.ClockSteps.empty() || script_.ClockSteps.back().Look < now_ ||
+                           (read && script_.ClockSteps.back().Read < *read);
+    if (!read || *read == 0 || !afterLast)
+        Fail("read needs the count of readings since the look, after the last one noted");
+    AddClockStep(clockText, *read, "read");
+}
+
+void ScriptParser::AddClockStep(std::string_view stepText, std::uint64_t read,
+                                std::string_view line) {
     constexpr std::int64_t LongestStepMicroseconds = std::int64_t{86'400} * 1'000'000;
-    const auto step =
-        clockText.front() == '+' ? ParseNumber<std::int64_t>(clockText.substr(1)) : std::nullopt;
+    const auto step = !stepText.empty() && stepText.front() == '+'
+                          ? ParseNumber<std::int64_t>(stepText.substr(1))
+                          : std::nullopt;
     if (!step || *step < 0 || *step > LongestStepMicroseconds)
-        Fail("look needs its clock as +MICROSECONDS, at most a day");
+        Fail(std::string(line) + " needs its clock as +MICROSECONDS, at most a day");
     const std::int64_t last =
         script_.ClockSteps.empty() ? 0 : script_.ClockSteps.back().Microseconds;
-    script_.ClockSteps.push_back({now_, last + *step});
+    script_.ClockSteps.push_back({now_, last + *step, read});
 }
 
 // Seconds with up to six decimals, read as whole microseconds without a double's rounding.
@@ -216,7 +237,7 @@ void ScriptParser::ParseClock(std::string_view argument) {
     const std::int64_t microseconds = *seconds * 1'000'000 + fractionMicroseconds;
     if (!script_.ClockSteps.empty() && script_.ClockSteps.back().Microseconds > microseconds)
         Fail("the clock never goes back");
-    script_.ClockSteps.push_back({now_, microseconds});
+    script_.ClockSteps.push_back({now_, microseconds, 0});
 }
 
 void ScriptParser::ParseCalendar(std::string_view argument) {

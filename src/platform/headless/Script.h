@@ -99,10 +99,11 @@ class ScriptEvents {
     std::uint64_t count_ = 0;
 };
 
-// A time the game's clock stood at from a look on.
+// A time the game's clock told from a look on, or from its `Read`-th reading since the look.
 struct ClockStep {
     std::int64_t Look = 0;
     std::int64_t Microseconds = 0;
+    std::uint64_t Read = 0;
     friend bool operator==(const ClockStep&, const ClockStep&) = default;
 };
 

@@ -70,10 +70,12 @@ bool DisplayNamed() {
 
 } // namespace
 
-// The game's clock is a virtual one that each look moves on to the real time: between two
-// looks every reading tells one time, which a recording can note and a replay repeat (see
-// platform/InputRecorder.h). It starts on the local calendar's whole second, and the real
-// clock a fraction of a second before the start, so that its wall clock tells the time.
+// The game's clock is a virtual one that its readings move on to the real time, a whole
+// millisecond or more at a time: each step is one a recording can note and a replay repeat
+// (see platform/InputRecorder.h). It starts on the local calendar's whole second, and the
+// real clock a fraction of a second before the start, so that its wall clock tells the time.
+constexpr std::int64_t ClockStepMicroseconds = 1000;
+
 struct SdlBackend::Devices {
     double IntoSecond = 0.0;
     VirtualClock GameClock{LocalCalendarStart(IntoSecond)};
@@ -90,12 +92,18 @@ struct SdlBackend::Devices {
     double Seconds() const {
         return std::chrono::duration<double>(SteadyClock::now() - Start).count();
     }
-    void MoveGameClock() {
+    // Before a reading: the game clock takes up the real time once it is a millisecond or
+    // more behind, and the recording notes the step.
+    const VirtualClock& ReadGameClock(InputRecorder* recorder) {
         const auto now =
             std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - Start)
                 .count();
-        if (now > GameClock.ElapsedMicroseconds())
-            GameClock.Advance(now - GameClock.ElapsedMicroseconds());
+        const std::int64_t behind = now - GameClock.ElapsedMicroseconds();
+        if (behind >= ClockStepMicroseconds) {
+            GameClock.Advance(behind);
+            if (recorder != nullptr) recorder->NoteClockStep(GameClock);
+        }
+        return GameClock;
     }
 };
 
@@ -168,19 +176,19 @@ void SdlBackend::Disconnect() {
 }
 
 double SdlBackend::ElapsedSeconds() {
-    return devices_->GameClock.ElapsedSeconds();
+    return devices_->ReadGameClock(Recorder()).ElapsedSeconds();
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-    return devices_->GameClock.SecondsSinceMidnight();
+    return devices_->ReadGameClock(Recorder()).SecondsSinceMidnight();
 }
 
 std::string SdlBackend::DateText() {
-    return devices_->GameClock.DateText();
+    return devices_->ReadGameClock(Recorder()).DateText();
 }
 
 std::string SdlBackend::TimeText() {
-    return devices_->GameClock.TimeText();
+    return devices_->ReadGameClock(Recorder()).TimeText();
 }
 
 void SdlBackend::BeginLook(const ScreenServices& services) {
@@ -206,26 +214,24 @@ void SdlBackend::Yield(ScreenServices& services) {
     } else {
         SDL_Delay(WaitPacing::BusySleepMilliseconds);
     }
-    devices.MoveGameClock();
 }
 
 void SdlBackend::PollInput(ScreenServices& services) {
     BeginLook(services);
-    if (ReadDevices(services)) devices_->MoveGameClock();
+    ReadDevices(services);
 }
 
-bool SdlBackend::ReadDevices(ScreenServices& services) {
+void SdlBackend::ReadDevices(ScreenServices& services) {
     if (stopAsked != 0) throw GameEnded(0, "");
     Devices& devices = *devices_;
     const double now = devices.Seconds();
-    if (!devices.Pacing.TakeReading(now)) return false;
+    if (!devices.Pacing.TakeReading(now)) return;
     const bool input = devices.Input.Pump(services, Recorder(), now);
     // An unplugged sound device plays nothing more; the game goes on silently.
     if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
     devices.Pacing.NoteReading(input, services.Screen, now);
     devices.Window.EndNoticeIfDue(now);
     if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
-    return true;
 }
 
 void SdlBackend::ShowNotice(const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
-// The backend with a real window, real sound and real input, on a game clock that each of
-// the game's looks moves on to the desktop's.
+// The backend with a real window, real sound and real input, on a game clock that the
+// game's readings move on to the desktop's.
 // Callers see no SDL: the devices live behind this class.
 #include <memory>
 #include <string>
@@ -44,8 +44,8 @@ class SdlBackend final : public Backend {
     // by the test's knob for the drawing done since the last.
     void BeginLook(const ScreenServices& services);
     // Delivers the desktop's input and shows the picture, unless the devices were read less
-    // than a reading's interval ago; true when they were read.
-    bool ReadDevices(ScreenServices& services);
+    // than a reading's interval ago.
+    void ReadDevices(ScreenServices& services);
 
     SdlSettings settings_;
     std::unique_ptr<Devices> devices_;
