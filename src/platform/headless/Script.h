@@ -142,8 +142,9 @@ class ScriptError : public std::runtime_error {
 
 inline constexpr std::int64_t ButtonReleaseMicroseconds = 50'000;
 
-// Far above a recording of a long day's play (a few MiB an hour of constant pointing), and
-// small enough that a script never holds much memory.
+// Room for a recording of some hours of play (about 3 MiB an hour while the game waits for
+// the player, up to some 25 MiB while it is busy throughout), and small enough that a
+// script never holds much memory.
 inline constexpr std::size_t LargestScriptBytes = std::size_t{64} << 20;
 
 // Throws ScriptError at the first bad line.
