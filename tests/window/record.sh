@@ -74,13 +74,13 @@ play_busily() {
     wait_until_idle 60
 }
 
-# play_session NAME ANSWER AUDIO LOAD [RECORDER]: AUDIO the SDL audio driver ("disk": a
-# device on the real clock writing to a file; "none": no device at all), LOAD "idle", "hog"
-# (two busy loops on the game's two cores) or "slow" (every change of the screen 2 ms), the
-# session recorded by RECORDER (the game under test unless given) and replayed by the game
-# under test.
+# play_session NAME ANSWER AUDIO LOAD [RECORDER REPLAYER]: AUDIO the SDL audio driver
+# ("disk": a device on the real clock writing to a file; "none": no device at all), LOAD
+# "idle", "hog" (two busy loops on the game's two cores) or "slow" (every change of the
+# screen 2 ms), the session recorded by RECORDER and replayed by REPLAYER (both the game
+# under test unless given).
 play_session() {
-    local name=$1 answer=$2 audio=$3 load=$4 recorder=${5:-$GARMENTIA}
+    local name=$1 answer=$2 audio=$3 load=$4 recorder=${5:-$GARMENTIA} replayer=${6:-$GARMENTIA}
     local script="$WORK/$name.script" slow=0
     [ "$load" = hog ] && start_hog
     [ "$load" = slow ] && slow=2
@@ -101,7 +101,7 @@ play_session() {
     tail -n 1 "$script" | grep -q '^end$' || fail "$name: the recording was not closed"
     # The replay shoots where the session ended.
     sed 's/^end$/shot '"$name"'.png/' "$script" >"$WORK/$name-replay.script"
-    (cd "$DATA_DIR" && "$GARMENTIA" --headless --script "$WORK/$name-replay.script" \
+    (cd "$DATA_DIR" && "$replayer" --headless --script "$WORK/$name-replay.script" \
         --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "$name: the replay failed"
     local differing
     differing=$(compare -metric AE "$WORK/$name.png" "$WORK/shots/$name.png" \
@@ -122,11 +122,13 @@ play_session hog-device    y      disk  hog
 play_session hog-silent    n      none  hog
 play_session slow-device   y      disk  slow
 play_session slow-silent   n      none  slow
-# Recorded by the sanitizer build (which is slow by itself), replayed by the normal one.
-ASAN_GAME="$(dirname "$BUILD_DIR")/build-asan/garmentia"
-if [ -x "$ASAN_GAME" ] && [ "$(realpath "$ASAN_GAME")" != "$GARMENTIA" ]; then
-    play_session sanitizer y disk hog "$ASAN_GAME"
+# Recorded by the sanitizer build (which is slow by itself), replayed by the normal one,
+# whichever of the two trees (named as the Makefile names them) is under test.
+TREES=$(dirname "$BUILD_DIR")
+ASAN_GAME="$TREES/build-asan/garmentia" NORMAL_GAME="$TREES/build/garmentia"
+if [ -x "$ASAN_GAME" ] && [ -x "$NORMAL_GAME" ]; then
+    play_session sanitizer y disk hog "$ASAN_GAME" "$NORMAL_GAME"
 else
-    echo "sanitizer: not played (no other build at $ASAN_GAME)"
+    echo "sanitizer: not played (it needs build-asan and build beside $BUILD_DIR)"
 fi
 echo "ok"
