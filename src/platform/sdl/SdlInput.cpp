@@ -106,7 +106,7 @@ void SdlInput::NotePadEffects(const PadEffects& effects, const MouseHardware& mo
     // The desktop's pointer stays where it is: the game's own one is moving.
     ShowDesktopCursor(false);
     reported_ = {mouse.X, mouse.Y};
-    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, mouse.X, mouse.Y);
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(mouse.X, mouse.Y);
 }
 
 void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services) {
@@ -133,7 +133,7 @@ void SdlInput::SwitchLittleHands(ScreenServices& services) {
     WriteLittleHandsChoice(WindowPlaceFolder(), services.LittleHands);
     window_.ShowNotice(services.LittleHands ? LittleHandsOnNotice : LittleHandsOffNotice,
                        pumpSeconds_, LittleHandsNoticeSeconds);
-    if (recorder_ != nullptr) recorder_->NoteLittleHands(pumpSeconds_, services.LittleHands);
+    if (recorder_ != nullptr) recorder_->NoteLittleHands(services.LittleHands);
 }
 
 // The window's key for switch play: off, one switch, two switches, off again; the title
@@ -145,7 +145,7 @@ void SdlInput::ChangeSwitchPlay(ScreenServices& services) {
     constexpr const char* Notices[] = {"Switch play off", "Switch play: one switch",
                                        "Switch play: two switches"};
     window_.ShowNotice(Notices[choice.Switches], pumpSeconds_, LittleHandsNoticeSeconds);
-    if (recorder_ != nullptr) recorder_->NoteSwitch(pumpSeconds_, choice);
+    if (recorder_ != nullptr) recorder_->NoteSwitch(choice);
 }
 
 // Typed text arrives as several keys at once; each is one line of the recording.
@@ -153,15 +153,15 @@ void SdlInput::NoteKeys(std::string_view keys) {
     if (recorder_ == nullptr || keys.empty()) return;
     const bool twoByte = keys.front() == '\0';
     if (twoByte) {
-        recorder_->NoteKey(pumpSeconds_, keys);
+        recorder_->NoteKey(keys);
         return;
     }
     for (std::size_t i = 0; i < keys.size(); ++i)
-        recorder_->NoteKey(pumpSeconds_, keys.substr(i, 1));
+        recorder_->NoteKey(keys.substr(i, 1));
 }
 
 void SdlInput::NoteButtons(const MouseHardware& mouse) {
-    if (recorder_ != nullptr) recorder_->NoteButtons(pumpSeconds_, mouse.ButtonMask);
+    if (recorder_ != nullptr) recorder_->NoteButtons(mouse.ButtonMask);
 }
 
 void SdlInput::HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse) {
@@ -199,7 +199,7 @@ void SdlInput::MovePointer(int windowX, int windowY, MouseHardware& mouse) {
     reported_ = at;
     mouse.X = reported_.X;
     mouse.Y = reported_.Y;
-    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, at.X, at.Y);
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(at.X, at.Y);
 }
 
 // The release of a button held while the window loses the focus or goes out of sight never
