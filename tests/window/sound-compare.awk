@@ -1,7 +1,9 @@
 # Compares what a sound device played with the run's own timeline: the two files hold their
 # stretches as sound-stretches.awk prints them (the device's first, the run's second). In
-# order, every stretch the device played must be one of the run's, as long (2 samples either
-# way) and at the same pitch (1 change of sign either way); the device's last stretch is left
+# order, every stretch the device played must be one of the run's, as long (4 samples either
+# way: the device renders the timeline on a sample grid of its own, offset from the file's,
+# so each edge of a stretch may move by up to two samples) and at the same pitch (1 change of
+# sign either way); the device's last stretch is left
 # out, as the end of the run may cut it. Drift is taken up in silences, so it moves where a
 # stretch starts but never changes one. A device stalled for over half a second jumps over
 # sound (what was missed cannot be played in time): there, up to two stretches may differ
@@ -10,14 +12,14 @@
 # JumpSeconds further on in the run's timeline than the device's, as a jump does. Anything
 # else (a wrong tone, a wrong length, a missing tone without a stall) fails.
 # Prints what it found; exits 1 on a difference.
-BEGIN { JumpSamples = 0.45 * 44100; MaxChanged = 2 }
+BEGIN { JumpSamples = 0.45 * 44100; MaxChanged = 2; LengthSlack = 4 }
 FNR == NR { deviceStart[++devices] = $1; deviceLength[devices] = $2; deviceCrossings[devices] = $3; next }
 { runStart[++runs] = $1; runLength[runs] = $2; runCrossings[runs] = $3 }
 
 function distance(a, b) { return a > b ? a - b : b - a }
 
 function same(device, run) {
-    return run <= runs && distance(deviceLength[device], runLength[run]) <= 2 &&
+    return run <= runs && distance(deviceLength[device], runLength[run]) <= LengthSlack &&
         distance(deviceCrossings[device], runCrossings[run]) <= 1
 }
 
