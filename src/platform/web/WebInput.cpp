@@ -58,6 +58,10 @@ bool WebInput::Pump(ScreenServices& services) {
     char keyText[KeyTextSize];
     bool any = false;
     while (const int kind = TakePageEvent(numbers.data(), keyText, KeyTextSize)) {
+        if (kind == LittleHandsSwitch) {
+            services.LittleHands = numbers[0] != 0;
+            continue;
+        }
         any = true;
         if (kind == KeyDown && std::string_view(keyText) == "Insert") insertOn_ = !insertOn_;
         services.Keys.ShiftFlags = ShiftFlagsOfPage(numbers[Modifiers], insertOn_);
@@ -74,7 +78,6 @@ bool WebInput::Pump(ScreenServices& services) {
         }
         if (kind == ButtonDown || kind == ButtonUp)
             buttons_.Change(ButtonBit(numbers[Button]), kind == ButtonDown, mouse);
-        if (kind == LittleHandsSwitch) services.LittleHands = numbers[0] != 0;
     }
     return any;
 }
