@@ -29,7 +29,16 @@ Module.garmentia = (function () {
     events.push(event);
     if (wakeWaitingGame) wakeWaitingGame();
   }
-  page.takeEvent = () => events.shift();
+  // The game's pointer follows the mouse only in a look that found no click, so a press that
+  // came with its move in one look would act where the pointer had been (a tap right after
+  // other input, when the game looks often, was lost that way). A press therefore waits for
+  // a look of its own: it is never taken in the look that took the events before it.
+  let takenThisLook = false;
+  page.takeEvent = function () {
+    const held = events.length > 0 && events[0].ownLook && takenThisLook;
+    takenThisLook = !held && events.length > 0;
+    return held ? undefined : events.shift();
+  };
   // Resolves after `milliseconds` (never, for null), or sooner when an event comes.
   page.nextEventWithin = (milliseconds) => new Promise(function (resolve) {
     if (events.length > 0) {
@@ -60,11 +69,19 @@ Module.garmentia = (function () {
   // pixel, and a finger's place is finer than one.
   const PointerMove = 2, ButtonDown = 3, ButtonUp = 4;
   const Fine = 16;
-  function queuePointerAt(kind, clientX, clientY, button, modifiers) {
+  // A press comes as a move and then the press in a look of its own (see takeEvent);
+  // `withPress` is the second button of a pair, pressed in the same look as the first.
+  function queuePointerAt(kind, clientX, clientY, button, modifiers, withPress = false) {
     const box = canvas.getBoundingClientRect();
-    queue({ kind: kind, key: "", numbers: [modifiers, Math.floor((clientX - box.left) * Fine),
+    const event = (kind) => ({ kind: kind, key: "", numbers: [modifiers, Math.floor((clientX - box.left) * Fine),
       Math.floor((clientY - box.top) * Fine), Math.round(box.width * Fine),
       Math.round(box.height * Fine), button] });
+    if (kind !== ButtonDown || withPress) {
+      queue(event(kind));
+      return;
+    }
+    queue(event(PointerMove));
+    queue(Object.assign(event(ButtonDown), { ownLook: true }));
   }
   function queuePointer(kind, event) {
     queuePointerAt(kind, event.clientX, event.clientY, event.button || 0, modifiersOf(event));
@@ -174,7 +191,6 @@ Module.garmentia = (function () {
   }
   // Down for as long as a mouse click would be, so a game busy for a moment still sees it.
   function click(button, x, y) {
-    queuePointerAt(PointerMove, x, y, 0, 0);
     queuePointerAt(ButtonDown, x, y, button, 0);
     setTimeout(() => releaseButton(button), ClickMs);
   }
@@ -184,7 +200,7 @@ Module.garmentia = (function () {
       if (held && !bothDown) {
         bothDown = true;
         queuePointerAt(ButtonDown, held.x, held.y, 0, 0);
-        queuePointerAt(ButtonDown, held.x, held.y, 2, 0);
+        queuePointerAt(ButtonDown, held.x, held.y, 2, 0, true);
       }
       for (const finger of fingers.values()) finger.done = true;
       fingers.set(touch.identifier, { downAt: now, x: touch.clientX, y: touch.clientY, done: true });
@@ -511,6 +527,10 @@ Module.garmentia = (function () {
     const root = document.documentElement;
     if (document.fullscreenElement) document.exitFullscreen();
     else if (root.requestFullscreen) root.requestFullscreen();
+  });
+  // On a tablet this button is the way back, as no Esc key is at hand.
+  document.addEventListener("fullscreenchange", function () {
+    fullscreen.textContent = document.fullscreenElement ? "Leave full screen" : "Full screen";
   });
 
   // --- Little hands: the page remembers the choice and tells the game at its start and

@@ -30,7 +30,7 @@ EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds),
 
 EM_JS(void, SoundComingOnPage, (), { Module.garmentia.soundComing(); });
 
-EM_JS(void, SoundSwitchedOnPage, (int on), { Module.garmentia.soundSwitched(on != = 0); });
+EM_JS(void, SoundSwitchedOnPage, (int on), { Module.garmentia.soundSwitched(Boolean(on)); });
 
 // The page's "Little hands" box, as the game starts (1 checked).
 EM_JS(int, PageLittleHands, (), { return Module.garmentia.littleHands() ? 1 : 0; });
