@@ -2,8 +2,9 @@
 // the game to take at its polls, shows the pictures the game hands over, and plays the
 // game's sound through an audio worklet once the player's first click or key allows the page
 // to. It keeps the game's folder in the browser's storage, hands every picture the game saves
-// to the browser's downloads, and runs the page's controls: import a drawing, start afresh,
-// save picture, full screen, and play again once a game has ended.
+// to the browser's downloads, and runs the page's controls: who is playing (asked once),
+// little hands, sound, import a drawing, start afresh, save picture, full screen, and play
+// again once a game has ended.
 Module.garmentia = (function () {
   "use strict";
   const canvas = document.getElementById("screen");
@@ -28,7 +29,16 @@ Module.garmentia = (function () {
     events.push(event);
     if (wakeWaitingGame) wakeWaitingGame();
   }
-  page.takeEvent = () => events.shift();
+  // The game's pointer follows the mouse only in a look that found no click, so a press that
+  // came with its move in one look would act where the pointer had been (a tap right after
+  // other input, when the game looks often, was lost that way). A press therefore waits for
+  // a look of its own: it is never taken in the look that took the events before it.
+  let takenThisLook = false;
+  page.takeEvent = function () {
+    const held = events.length > 0 && events[0].ownLook && takenThisLook;
+    takenThisLook = !held && events.length > 0;
+    return held ? undefined : events.shift();
+  };
   // Resolves after `milliseconds` (never, for null), or sooner when an event comes.
   page.nextEventWithin = (milliseconds) => new Promise(function (resolve) {
     if (events.length > 0) {
@@ -59,11 +69,19 @@ Module.garmentia = (function () {
   // pixel, and a finger's place is finer than one.
   const PointerMove = 2, ButtonDown = 3, ButtonUp = 4;
   const Fine = 16;
-  function queuePointerAt(kind, clientX, clientY, button, modifiers) {
+  // A press comes as a move and then the press in a look of its own (see takeEvent);
+  // `withPress` is the second button of a pair, pressed in the same look as the first.
+  function queuePointerAt(kind, clientX, clientY, button, modifiers, withPress = false) {
     const box = canvas.getBoundingClientRect();
-    queue({ kind: kind, key: "", numbers: [modifiers, Math.floor((clientX - box.left) * Fine),
+    const event = (kind) => ({ kind: kind, key: "", numbers: [modifiers, Math.floor((clientX - box.left) * Fine),
       Math.floor((clientY - box.top) * Fine), Math.round(box.width * Fine),
       Math.round(box.height * Fine), button] });
+    if (kind !== ButtonDown || withPress) {
+      queue(event(kind));
+      return;
+    }
+    queue(event(PointerMove));
+    queue(Object.assign(event(ButtonDown), { ownLook: true }));
   }
   function queuePointer(kind, event) {
     queuePointerAt(kind, event.clientX, event.clientY, event.button || 0, modifiersOf(event));
@@ -101,6 +119,9 @@ Module.garmentia = (function () {
     const ahead = queuedFrames / audio.sampleRate + (audio.baseLatency || 0);
     const soundsOn = Module._GarmentiaFillAudio(audioBuffer, AudioBlockFrames, ahead, audio.sampleRate);
     const block = HEAPF32.slice(audioBuffer >> 2, (audioBuffer >> 2) + AudioBlockFrames);
+    // What the game had queued before its sound key reached it (the start's tune) is not
+    // heard either once the player switched the sound off.
+    if (!soundWanted) block.fill(0);
     for (const sample of block) page.loudestSample = Math.max(page.loudestSample, Math.abs(sample));
     soundNode.port.postMessage(block, [block.buffer]);
     quietFrames = soundsOn ? 0 : quietFrames + AudioBlockFrames;
@@ -123,9 +144,16 @@ Module.garmentia = (function () {
     return /^F([1-9]|1[01])$/.test(event.key) || (event.ctrlKey && event.shiftKey);
   }
   window.addEventListener("keydown", function (event) {
-    // Between games the keys are the page's (Enter on "Play again").
-    if (!playing) return;
+    // Between games the keys are the page's (Enter on "Play again"), and so they are while
+    // the page asks who is playing.
+    if (!playing || !whoPlays.hidden) return;
     startAudio();
+    if (event.key === "F8") {
+      // The sound key is the page's control's, which keeps the page's memory of it.
+      event.preventDefault();
+      if (!event.repeat) switchSound(!soundWanted);
+      return;
+    }
     if (browserKeeps(event)) return;
     event.preventDefault();
     queue({ kind: 1, key: event.key, numbers: [modifiersOf(event), 0, 0, 0, 0, 0, event.repeat ? 1 : 0] });
@@ -139,7 +167,14 @@ Module.garmentia = (function () {
     event.preventDefault();
     queuePointer(ButtonDown, event);
   });
-  window.addEventListener("mouseup", (event) => queuePointer(ButtonUp, event));
+  // A release away from the picture is a release alone: a tap on a control of the page
+  // ends in one too (the browser's mouse for the finger), and moving the game's pointer to
+  // the picture's edge there would take the game's next moment to bring it back, so that a
+  // tap on the picture right after it went where the pointer had been.
+  window.addEventListener("mouseup", function (event) {
+    if (event.target === canvas) queuePointer(ButtonUp, event);
+    else releaseButton(event.button || 0);
+  });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // --- Touch, for players without a mouse: the game's pointer follows the finger; where
@@ -156,7 +191,6 @@ Module.garmentia = (function () {
   }
   // Down for as long as a mouse click would be, so a game busy for a moment still sees it.
   function click(button, x, y) {
-    queuePointerAt(PointerMove, x, y, 0, 0);
     queuePointerAt(ButtonDown, x, y, button, 0);
     setTimeout(() => releaseButton(button), ClickMs);
   }
@@ -166,7 +200,7 @@ Module.garmentia = (function () {
       if (held && !bothDown) {
         bothDown = true;
         queuePointerAt(ButtonDown, held.x, held.y, 0, 0);
-        queuePointerAt(ButtonDown, held.x, held.y, 2, 0);
+        queuePointerAt(ButtonDown, held.x, held.y, 2, 0, true);
       }
       for (const finger of fingers.values()) finger.done = true;
       fingers.set(touch.identifier, { downAt: now, x: touch.clientX, y: touch.clientY, done: true });
@@ -360,6 +394,17 @@ Module.garmentia = (function () {
   }
 
   // --- Pictures leave the page through the browser's normal download. ---
+  // Said over the picture, never into it, for a while: full screen hides the line below.
+  const savedOverlay = control("saved-overlay");
+  const SavedOverlayMs = 3000;
+  let savedOverlayTimer = null;
+  function sayPictureSaved(name) {
+    savedOverlay.replaceChildren("Picture saved", document.createElement("small"));
+    savedOverlay.lastChild.textContent = `Downloaded as ${name}`;
+    savedOverlay.hidden = false;
+    clearTimeout(savedOverlayTimer);
+    savedOverlayTimer = setTimeout(() => { savedOverlay.hidden = true; }, SavedOverlayMs);
+  }
   function offerPicture(path) {
     if (!FS.analyzePath(path).exists) return;
     const name = path.slice(path.lastIndexOf("/") + 1);
@@ -371,6 +416,7 @@ Module.garmentia = (function () {
     link.click();
     link.remove();
     say(`Picture saved: ${name}`, () => URL.revokeObjectURL(url));
+    sayPictureSaved(name);
   }
   // The picture key, for players without a keyboard.
   control("save-picture").addEventListener("click", function () {
@@ -482,25 +528,85 @@ Module.garmentia = (function () {
     if (document.fullscreenElement) document.exitFullscreen();
     else if (root.requestFullscreen) root.requestFullscreen();
   });
+  // On a tablet this button is the way back, as no Esc key is at hand.
+  document.addEventListener("fullscreenchange", function () {
+    fullscreen.textContent = document.fullscreenElement ? "Leave full screen" : "Full screen";
+  });
 
   // --- Little hands: the page remembers the choice and tells the game at its start and
-  // whenever the box changes. ---
+  // whenever the box changes. A first visit asks who is playing before anything else; the
+  // answer is the box's first setting. ---
   const LittleHandsMark = "garmentia-little-hands";
   const LittleHandsSwitch = 6;
   const littleHands = control("little-hands");
-  try {
-    littleHands.checked = localStorage.getItem(LittleHandsMark) === "on";
-  } catch (error) {
-    // A browser that keeps nothing for the page: the box starts off.
-  }
-  page.littleHands = () => littleHands.checked;
-  littleHands.addEventListener("change", function () {
+  const whoPlays = control("who-plays");
+  function remembered(mark) {
     try {
-      localStorage.setItem(LittleHandsMark, littleHands.checked ? "on" : "off");
+      return localStorage.getItem(mark);
+    } catch (error) {
+      return null; // a browser that keeps nothing for the page
+    }
+  }
+  function remember(mark, value) {
+    try {
+      localStorage.setItem(mark, value);
     } catch (error) {
       // Not kept for the next visit; this game still plays that way.
     }
-    queue({ kind: LittleHandsSwitch, key: "", numbers: [littleHands.checked ? 1 : 0, 0, 0, 0, 0, 0, 0] });
+  }
+  littleHands.checked = remembered(LittleHandsMark) === "on";
+  page.littleHands = () => littleHands.checked;
+  function chooseLittleHands(on) {
+    littleHands.checked = on;
+    remember(LittleHandsMark, on ? "on" : "off");
+    queue({ kind: LittleHandsSwitch, key: "", numbers: [on ? 1 : 0, 0, 0, 0, 0, 0, 0] });
+    canvas.focus();
+  }
+  littleHands.addEventListener("change", () => chooseLittleHands(littleHands.checked));
+  whoPlays.hidden = remembered(LittleHandsMark) !== null;
+  for (const choice of whoPlays.querySelectorAll("button")) {
+    choice.addEventListener("click", function () {
+      startAudio();
+      whoPlays.hidden = true;
+      chooseLittleHands(choice.dataset.littleHands === "on");
+    });
+  }
+
+  // --- Sound on or off at any time, remembered like little hands. The box is the game's
+  // own sound key (F8), so the game's sound changes as a player's key changes it (and a
+  // recording of the game notes it). A start is told the remembered choice on its command
+  // line (QUIET, see WebPage.h), which silences only its title; the start's question then
+  // settles the game's sound, and as soon as the game says how, the page sends the sound
+  // key if that is not the remembered choice. Until the game follows, the page plays
+  // nothing it is handed while the box is off. ---
+  const SoundMark = "garmentia-sound";
+  const soundBox = control("sound");
+  let soundWanted = remembered(SoundMark) !== "off";
+  let gameSoundOn = null; // as the game last said; null until this game's question is answered
+  let soundKeySent = false; // and not yet answered by the game
+  soundBox.checked = soundWanted;
+  page.soundWanted = () => soundWanted;
+  page.gameSoundOn = () => gameSoundOn;
+  function followWantedSound() {
+    if (gameSoundOn === null || soundKeySent || gameSoundOn === soundWanted) return;
+    soundKeySent = true;
+    queue({ kind: 1, key: "F8", numbers: [0, 0, 0, 0, 0, 0, 0] });
+    queue({ kind: 5, key: "", numbers: [0, 0, 0, 0, 0, 0] });
+  }
+  function switchSound(on) {
+    soundWanted = on;
+    soundBox.checked = on;
+    remember(SoundMark, on ? "on" : "off");
+    followWantedSound();
+  }
+  page.soundSwitched = function (on) {
+    gameSoundOn = on;
+    soundKeySent = false;
+    followWantedSound();
+  };
+  soundBox.addEventListener("change", function () {
+    startAudio();
+    switchSound(soundBox.checked);
     canvas.focus();
   });
 
@@ -609,6 +715,8 @@ Module.garmentia = (function () {
     playing = true;
     page.exitStatus = null;
     page.gamesStarted += 1;
+    gameSoundOn = null;
+    soundKeySent = false;
     playAgain.hidden = true;
     savePicture.disabled = false;
     canvas.focus();

@@ -17,6 +17,12 @@
 // has been held for a second.
 // With the "Little hands" box checked (and remembered over a reload), the left button alone
 // takes a figure and puts a jacket on.
+// As a phone and as a tablet with touch, on a first visit: who is playing is asked once with
+// two large pictured choices, every control is a thumb high and stays beside the picture in
+// full screen, "Picture saved" with the download's name is said over the picture while the
+// canvas keeps the game's picture; the sound box takes the game's sound off and on again
+// and is remembered (a reloaded start stays silent); a tap right after the Little hands box
+// changed is not lost. "Play again" lies beside the picture, not over it.
 // On a browser store with no room for a large import, and on one too small for the shipped
 // files: the page says so and no write-back waits forever; imports the game would not read
 // are refused at the picker and when dropped; a stored file the game cannot read is kept at
@@ -288,7 +294,9 @@ function pageBytes(folder) {
 
 // A browser of its own (its own storage) on the served page; every console warning or
 // error and every page error fails the test.
-async function openBrowser(test, name, options) {
+// A family that has been here before chose the classic game then; `firstVisit` opens the
+// page as on the very first visit, which asks who is playing.
+async function openBrowser(test, name, options, firstVisit = false) {
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "garmentia-chromium-"));
   const context = await chromium.launchPersistentContext(userDataDir, {
     executablePath: "/usr/bin/chromium",
@@ -299,6 +307,11 @@ async function openBrowser(test, name, options) {
     ...options,
   });
   const page = context.pages()[0] || (await context.newPage());
+  if (!firstVisit) {
+    await page.addInitScript(() => {
+      if (localStorage.getItem("garmentia-little-hands") === null) localStorage.setItem("garmentia-little-hands", "off");
+    });
+  }
   page.on("pageerror", (error) => test.fail(`${name}: page error: ${error.message}`));
   page.on("console", (message) => {
     if (message.type() === "warning" || message.type() === "error")
@@ -431,6 +444,13 @@ async function dropOnPage(test, page) {
 async function playAgain(test, page, expected) {
   await play(page, [["mouse", 320, 300], ["press", "left"], ["wait", 9.5], ["key", "n"], ["wait", 1], ["key", "Escape"]]);
   await page.waitForSelector("#play-again", { state: "visible", timeout: 15000 });
+  // Beside the game's closing banner, never over the picture.
+  const button = await page.locator("#play-again").boundingBox();
+  const picture = await page.locator("#screen").boundingBox();
+  const over = button.y < picture.y + picture.height && button.y + button.height > picture.y &&
+    button.x < picture.x + picture.width && button.x + button.width > picture.x;
+  await page.screenshot({ path: path.join(shotsDir, "browser-play-again.png") });
+  if (over) test.fail("Play again lies over the game's picture");
   const status = await page.evaluate(() => Module.garmentia.exitStatus);
   if (status !== 0) test.fail(`the game ended with ${status}, not 0`);
   await page.click("#play-again");
@@ -615,19 +635,162 @@ async function playWithLittleHands(test, url, headless) {
   }
 }
 
-// On a narrow touch screen in portrait.
-async function playWithTouch(test, url, headless) {
-  const viewport = { width: 390, height: 844 };
-  const browser = await openBrowser(test, "touch", { viewport, hasTouch: true, isMobile: true });
+// The first visit asks who is playing: two large choices, each with a picture; the answer
+// is remembered (the question is not asked again after a reload) and is the box's setting.
+async function chooseWhoPlays(test, page, label, choice) {
+  const asked = await page.isVisible("#who-plays");
+  const choices = await page.$$eval("#who-plays button", (buttons) => buttons.map((button) => {
+    const box = button.getBoundingClientRect();
+    const picture = button.querySelector("img, svg").getBoundingClientRect();
+    const shown = button.querySelector("img") ? button.querySelector("img").complete &&
+      button.querySelector("img").naturalWidth > 0 : true;
+    return { width: box.width, height: box.height, picture: Math.min(picture.width, picture.height), shown };
+  }));
+  await page.screenshot({ path: path.join(shotsDir, `browser-${label}-who-plays.png`) });
+  console.log(`${label} first visit: ${asked ? "asks who is playing" : "asks NOTHING"}, choices ` +
+    choices.map((c) => `${c.width.toFixed(0)}x${c.height.toFixed(0)} with a ${c.picture.toFixed(0)} px picture`).join(", "));
+  if (!asked) test.fail(`${label}: a first visit did not ask who is playing`);
+  if (choices.length !== 2 || choices.some((c) => c.height < 88 || c.width < 200 || c.picture < 64 || !c.shown))
+    test.fail(`${label}: the first visit's choices are not two large ones with a picture each`);
+  await page.tap(`#who-plays button${choice === "classic" ? ".classic" : ":not(.classic)"}`);
+  const littleHands = await page.isChecked("#little-hands");
+  if (await page.isVisible("#who-plays")) test.fail(`${label}: the question stayed after the answer`);
+  if (littleHands !== (choice === "little hands")) test.fail(`${label}: choosing ${choice} left Little hands ${littleHands ? "on" : "off"}`);
+}
+
+// Every control a thumb's height, the Little hands explanation in words on the page, and in
+// full screen every control still there, beside the picture and not over it.
+async function checkControls(test, page, label) {
+  const sizes = () => page.$$eval("#controls button:not([hidden]), #controls label", (controls) =>
+    controls.map((control) => ({ name: control.id || control.textContent.trim().split(/\s+/)[0],
+      height: control.getBoundingClientRect().height })));
+  const lowest = (await sizes()).reduce((low, c) => (c.height < low.height ? c : low));
+  console.log(`${label}: the lowest control is ${lowest.name}, ${lowest.height.toFixed(0)} px high`);
+  if (lowest.height < 44) test.fail(`${label}: ${lowest.name} is ${lowest.height} px high, under 44`);
+  const explained = await page.isVisible("#controls .note");
+  if (!explained) test.fail(`${label}: the Little hands explanation is not on view`);
+  await page.tap("#fullscreen");
+  const full = await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 })
+    .then(() => true, () => false);
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(shotsDir, `browser-${label}-full-screen.png`) });
+  const layout = await page.evaluate(() => {
+    const picture = document.getElementById("screen").getBoundingClientRect();
+    const outside = (box) => box.bottom <= picture.top + 0.5 || box.top >= picture.bottom - 0.5 ||
+      box.right <= picture.left + 0.5 || box.left >= picture.right - 0.5;
+    const controls = [...document.querySelectorAll("#controls button:not([hidden]), #controls label")];
+    return { count: controls.length, reachable: controls.filter((control) => {
+      const box = control.getBoundingClientRect();
+      return box.height > 0 && box.top >= 0 && box.bottom <= innerHeight && outside(box);
+    }).length };
+  });
+  console.log(`${label} full screen: ${full ? "on" : "NOT on"}, ${layout.reachable} of ${layout.count} controls on view beside the picture`);
+  if (!full) test.fail(`${label}: Full screen did not take the screen`);
+  if (layout.reachable !== layout.count) test.fail(`${label}: in full screen ${layout.count - layout.reachable} controls are hidden or over the picture`);
+  if ((await sizes()).some((c) => c.height < 44)) test.fail(`${label}: a control is under 44 px high in full screen`);
+}
+
+// Save picture in full screen: the page says so over the picture, naming the download, and
+// the game's picture stays as it was (nothing is drawn into the canvas; that the file is
+// the game's own, overlay or not, the mouse run shows byte for byte).
+async function checkSavedOverlay(test, page, label, shownPicture) {
+  const download = await downloadAfter(page, () => page.tap("#save-picture"));
+  const overlay = await page.evaluate(() => {
+    const said = document.getElementById("saved-overlay");
+    const box = said.getBoundingClientRect(), picture = document.getElementById("screen").getBoundingClientRect();
+    return { text: said.hidden ? "" : said.textContent, inside: box.left >= picture.left && box.right <= picture.right &&
+      box.top >= picture.top && box.bottom <= picture.bottom, fontPx: parseFloat(getComputedStyle(said).fontSize) };
+  });
+  await page.screenshot({ path: path.join(shotsDir, `browser-${label}-picture-saved.png`) });
+  const differing = differingPixels(await canvasRgb(page), shownPicture);
+  console.log(`${label} save picture: downloaded ${download.name}; over the picture "${overlay.text}" ` +
+    `(${overlay.fontPx} px); the canvas ${differing === 0 ? "unchanged" : `${differing} pixels changed`}`);
+  if (!SavedPictureName.test(download.name)) test.fail(`${label}: the download is named ${download.name}`);
+  if (!overlay.text.startsWith("Picture saved") || !overlay.text.includes(download.name) || !overlay.inside)
+    test.fail(`${label}: no "Picture saved" naming ${download.name} over the picture ("${overlay.text}")`);
+  if (overlay.fontPx < 16) test.fail(`${label}: the picture-saved words are ${overlay.fontPx} px, too small`);
+  if (differing !== 0) test.fail(`${label}: saving the picture changed ${differing} pixels of the canvas`);
+  const gone = await page.waitForFunction(() => document.getElementById("saved-overlay").hidden, null, { timeout: 6000 })
+    .then(() => true, () => false);
+  if (!gone) test.fail(`${label}: the picture-saved words stay over the picture`);
+}
+
+// The sound box is the game's sound key: off, the game says its sound is off and nothing is
+// heard, even a door's sound; on again, the game says so and its click is heard.
+async function checkSoundBox(test, page, cdp, label) {
+  const gameSound = (on) => page.waitForFunction((on) => Module.garmentia.gameSoundOn() === on, on, { timeout: SettleLimitMs })
+    .then(() => true, () => false);
+  await page.tap("#sound");
+  const off = await gameSound(false);
+  await page.evaluate(() => { Module.garmentia.loudestSample = 0; });
+  await play(page, [["tap", 60, 180], ["wait", 2]], cdp);
+  const loudestOff = await page.evaluate(() => Module.garmentia.loudestSample);
+  await page.tap("#sound");
+  const on = await gameSound(true);
+  await page.waitForTimeout(1000);
+  const loudestOn = await page.evaluate(() => Module.garmentia.loudestSample);
+  console.log(`${label} sound box: off ${off ? "the game's sound went off" : "the game's sound did NOT go off"}, loudest ${loudestOff}; ` +
+    `on ${on ? "the game's sound came on" : "the game's sound did NOT come on"}, loudest ${loudestOn.toFixed(3)}`);
+  if (!off || loudestOff !== 0) test.fail(`${label}: the sound box did not silence the game`);
+  if (!on || !(loudestOn > 0.05)) test.fail(`${label}: the sound box did not bring the sound back`);
+}
+
+// A tablet held sideways, first visited by a child: little hands chosen, the controls a
+// thumb high and there in full screen, a tap right after the box changed is not lost, the
+// picture saved is said over the picture. A sound switched off stays off after a reload: the
+// start is silent and the game follows the box once its question is answered (by any tap).
+async function playOnTablet(test, url, headless) {
+  const browser = await openBrowser(test, "tablet", { viewport: { width: 1024, height: 768 }, hasTouch: true, isMobile: true }, true);
   const { page } = browser;
   try {
     await page.goto(url);
     await waitForFirstPicture(page);
+    await chooseWhoPlays(test, page, "tablet", "little hands");
+    const cdp = await browser.context.newCDPSession(page);
+    await play(page, [["wait", 9], ["tap", 320, 300], ["wait", 9]], cdp);
+    await checkControls(test, page, "tablet");
+    // The box off and on again, and at once a tap on the first figure: it is taken.
+    await page.tap("#little-hands");
+    await page.tap("#little-hands");
+    await page.waitForTimeout(150);
+    await playSteps(test, page, [{ shot: "figure-taken", input: [["tap", 140, 20], ["wait", 2]] }],
+      headless.littleHands, "tablet-tap-after-box", {}, cdp);
+    await checkSavedOverlay(test, page, "tablet", headless.littleHands.pictures["figure-taken"]);
+    await page.tap("#sound");
+    await page.reload();
+    await waitForFirstPicture(page);
+    const kept = !(await page.isChecked("#sound")) && !(await page.isVisible("#who-plays"));
+    await play(page, [["tap", 320, 200], ["wait", 9], ["tap", 320, 300]], cdp);
+    const followed = await page.waitForFunction(() => Module.garmentia.gameSoundOn() === false, null, { timeout: SettleLimitMs })
+      .then(() => true, () => false);
+    await page.waitForTimeout(3000);
+    const loudest = await page.evaluate(() => Module.garmentia.loudestSample);
+    console.log(`tablet after a reload: sound box ${kept ? "still off" : "NOT kept"}; after the question the game's sound is ` +
+      `${followed ? "off" : "NOT off"}; loudest sample ${loudest}`);
+    if (!kept) test.fail("the tablet's page forgot the sound box or asked who is playing again");
+    if (!followed || loudest !== 0) test.fail("a start with the sound remembered off was heard");
+  } finally {
+    await browser.close();
+  }
+}
+
+// On a narrow touch screen in portrait.
+async function playWithTouch(test, url, headless) {
+  const viewport = { width: 390, height: 844 };
+  const browser = await openBrowser(test, "touch", { viewport, hasTouch: true, isMobile: true }, true);
+  const { page } = browser;
+  try {
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    await chooseWhoPlays(test, page, "phone", "classic");
     const box = await page.locator("#screen").boundingBox();
     console.log(`portrait ${viewport.width} px wide: the picture is ${box.width.toFixed(0)} px wide`);
     if (Math.abs(box.width - viewport.width) > 1) test.fail(`the picture is ${box.width} px wide, not the full ${viewport.width}`);
     const cdp = await browser.context.newCDPSession(page);
     await playSteps(test, page, touchSteps, headless.touch, "touch", {}, cdp);
+    await checkControls(test, page, "phone");
+    await checkSavedOverlay(test, page, "phone", headless.touch.pictures.dressed);
+    await checkSoundBox(test, page, cdp, "phone");
     // Two fingers at once are no way out; after a finger held for a second, they are.
     const [x, y] = await pagePoint(page, 320, 200);
     await touch(page, cdp, "touchStart", [{ x, y, id: 0 }, { x: x + 60, y, id: 1 }]);
@@ -662,6 +825,7 @@ async function main() {
     await playWithMouse(test, server, url, headless, measured);
     await playWithTouch(test, url, headless);
     await playWithLittleHands(test, url, headless);
+    await playOnTablet(test, url, headless);
     await playWithFullStore(test, url);
     await keepUnreadableStoredFile(test, url);
   } finally {

@@ -39,6 +39,9 @@ class Backend {
     // A short line for the player that is no part of the game's picture (the window shows
     // it in its title for a while); a backend with no such place drops it.
     virtual void ShowNotice(const std::string&) {}
+    // The game's sound was settled (`on` or off) by the start's question or switched by the
+    // sound key. The page's sound control shows it; other backends have no use for it.
+    virtual void SoundSwitched(bool on) { (void)on; }
 
     // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
     // a replayed recording hands back the seed it noted instead (the clock's by default).

@@ -77,6 +77,8 @@ class ScreenServices {
     Backend& GetBackend() { return backend_; }
     // Tells the player something beside the picture, where the backend has room for it.
     void ShowNotice(const std::string& text) { backend_.ShowNotice(text); }
+    // The game's sound is now on or off, until its sound key or its next start.
+    void NoteSoundSwitched(bool on) { backend_.SoundSwitched(on); }
 
     // --- where the picture key saves; empty: the user's pictures folder ---
     std::filesystem::path PictureFolder;

@@ -135,6 +135,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }
+    services.NoteSoundSwitched(state.SoundLevel != 0.0f);
     if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);

@@ -59,7 +59,7 @@ int main() {
             std::cerr << "garmentia: the page holds no game data\n";
             return 1;
         }
-        const Options options = ParseOptions({});
+        const Options options = ParseOptions(PageWords());
         AnnounceGame(folder);
         int status = 0;
         {

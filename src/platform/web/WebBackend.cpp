@@ -30,6 +30,8 @@ EM_ASYNC_JS(void, WaitForPageEvent, (int milliseconds),
 
 EM_JS(void, SoundComingOnPage, (), { Module.garmentia.soundComing(); });
 
+EM_JS(void, SoundSwitchedOnPage, (int on), { Module.garmentia.soundSwitched(Boolean(on)); });
+
 // The page's "Little hands" box, as the game starts (1 checked).
 EM_JS(int, PageLittleHands, (), { return Module.garmentia.littleHands() ? 1 : 0; });
 
@@ -111,6 +113,10 @@ void WebBackend::PollInput(ScreenServices& services) {
         AnnounceSound(services, now);
     }
     if (now - lastBrowserTurnSeconds_ >= LongestTurnSeconds) HandToBrowser(0);
+}
+
+void WebBackend::SoundSwitched(bool on) {
+    SoundSwitchedOnPage(on ? 1 : 0);
 }
 
 void WebBackend::AnnounceSound(const ScreenServices& services, double nowSeconds) {

@@ -32,6 +32,8 @@ class WebBackend final : public Backend {
     std::string TimeText() override;
     void Yield(ScreenServices& services) override;
     void PollInput(ScreenServices& services) override;
+    // The page's sound control shows the game's sound and keeps it as the page remembers.
+    void SoundSwitched(bool on) override;
 
   private:
     // The clock as the backend itself reads it: not a reading of the game's.

@@ -78,6 +78,10 @@ bool WebInput::Pump(ScreenServices& services, double nowSeconds) {
     char keyText[KeyTextSize];
     bool any = false;
     while (const int kind = TakePageEvent(numbers.data(), keyText, KeyTextSize)) {
+        if (kind == LittleHandsSwitch) {
+            services.LittleHands = numbers[0] != 0;
+            continue;
+        }
         any = true;
         if (kind == KeyDown && std::string_view(keyText) == "Insert") insertOn_ = !insertOn_;
         services.Keys.ShiftFlags = ShiftFlagsOfPage(numbers[Modifiers], insertOn_);
@@ -94,7 +98,6 @@ bool WebInput::Pump(ScreenServices& services, double nowSeconds) {
         }
         if (kind == ButtonDown || kind == ButtonUp)
             buttons_.Change(ButtonBit(numbers[Button]), kind == ButtonDown, mouse);
-        if (kind == LittleHandsSwitch) services.LittleHands = numbers[0] != 0;
         TakeControllerEvent(kind, numbers.data(), services, nowSeconds);
     }
     bool stickPushed = false;

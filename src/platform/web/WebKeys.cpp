@@ -11,7 +11,7 @@ namespace garmentia {
 namespace {
 
 // Browser key values of the keys without a character of their own, by table name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> NamedPageKeys{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> NamedPageKeys{{
     {"Enter", "Enter"},
     {"Escape", "Esc"},
     {"Backspace", "Backspace"},
@@ -26,6 +26,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> NamedPag
     {"PageUp", "PgUp"},
     {"PageDown", "PgDn"},
     {"F12", "F12"},
+    {"F8", "F8"},
     {"PrintScreen", "PrtSc"},
 }};
 

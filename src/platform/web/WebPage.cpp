@@ -22,6 +22,8 @@ EM_JS(void, AnnounceGameOnPage, (const char* gameFolder, const char* pictures, d
                                         largestBytes);
       });
 
+EM_JS(int, PageSoundWanted, (), { return Module.garmentia.soundWanted() ? 1 : 0; });
+
 EM_ASYNC_JS(void, AwaitPlayAgainOnPage, (int exitStatus),
             { await Module.garmentia.gameOver(exitStatus); });
 
@@ -45,6 +47,11 @@ void NoteUnreadableStoredFiles(const std::vector<std::string>& names) {
 void AnnounceGame(const std::string& gameFolder) {
     AnnounceGameOnPage(gameFolder.c_str(), PageFolder::Pictures,
                        static_cast<double>(LargestFileBytes));
+}
+
+std::vector<std::string> PageWords() {
+    if (PageSoundWanted() != 0) return {};
+    return {"QUIET"};
 }
 
 void AwaitPlayAgain(int exitStatus) {

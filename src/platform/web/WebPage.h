@@ -38,6 +38,12 @@ void NoteUnreadableStoredFiles(const std::vector<std::string>& names);
 // would not read (ImportFileName, LargestFileBytes).
 void AnnounceGame(const std::string& gameFolder);
 
+// The words of the game's command line the page gives a start: QUIET while the page
+// remembers the sound off, so that the title and the credits are silent too. (The start's
+// question settles the sound anew; the page's control then asks the game's sound key for
+// the remembered choice.)
+std::vector<std::string> PageWords();
+
 // The game ended with `exitStatus`: the page offers "Play again", and this returns when the
 // player takes it.
 void AwaitPlayAgain(int exitStatus);
