@@ -33,22 +33,23 @@ SCRIPT
 (cd "$DATA_DIR" && "$GARMENTIA" --headless --script "$WORK/dressed.script" \
     --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
 
-# The controller's: to the top left corner with the stick (the pointer stops at 2, 2), then
-# the stick and the d-pad. The stick rests between pushes, so each starts slow.
+# The controller's: the stick pushes the pointer into the top left corner (it stops at 2, 2,
+# however long the push lasts), and the d-pad steps from there to each place, a pixel a
+# press: how far a push of the stick goes depends on how fast the machine runs, so it only
+# ever pushes against the corner here (its speed has unit tests of its own).
 cat >"$WORK/pad.plan" <<PLAN
 await $WORK/question
 press b
+signal $WORK/question.done
 await $WORK/closet
 stick -1 -1
 wait 2
 stick 0 0
 wait 0.1
 press down 18
-stick 1 0
-wait 0.75
-stick 0 0
-wait 0.1
+press right 146
 press b
+signal $WORK/closet.done
 await $WORK/figure
 unplug
 wait 0.5
@@ -58,15 +59,10 @@ stick -1 -1
 wait 2
 stick 0 0
 wait 0.1
-stick 0 1
-wait 0.45
-stick 0 0
-wait 0.1
-stick 1 0
-wait 0.45
-stick 0 0
-wait 0.1
+press right 58
+press down 73
 press a
+signal $WORK/figure.done
 await $WORK/jackets
 stick -1 -1
 wait 2
@@ -75,10 +71,12 @@ wait 0.1
 press right 51
 press down 69
 press b
+signal $WORK/jackets.done
 await $WORK/dressed
 stick -1 -1
 wait 2
 stick 0 0
+signal $WORK/dressed.done
 PLAN
 
 start_xvfb
@@ -86,14 +84,21 @@ GARMENTIA_REAL=$GARMENTIA
 GARMENTIA=$DRIVER
 start_game "$WORK/pad.plan"
 GARMENTIA=$GARMENTIA_REAL
-sleep 9
+[ -s "$WORK/shots/question.png" ] || headless_shot question.png 11
+expect_same_picture question question.png 90
+# Each stretch of the plan starts once the game has come to rest, and the next waits until
+# the driver has made every move of it: on a busy machine the presses themselves run late.
 for step in question closet figure jackets dressed; do
-    wait_until_idle 30
+    wait_until_idle 60
     touch "$WORK/$step"
-    sleep 1
+    for _ in $(seq 1200); do
+        [ -e "$WORK/$step.done" ] && break
+        expect_game_running "while the controller played"
+        sleep 0.1
+    done
+    [ -e "$WORK/$step.done" ] || fail "the controller's moves up to $step took over two minutes"
 done
-sleep 3
-wait_until_idle 30
+wait_until_idle 60
 expect_same_picture dressed dressed.png 10
 kill -TERM "$GAME_PID"
 expect_exit 0 10

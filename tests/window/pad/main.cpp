@@ -4,9 +4,9 @@
 //   pad_driver PLAN [game options...]
 //
 // PLAN lines: `wait SECONDS`, `await FILE` (until the test makes FILE: the game has come to
-// rest), `stick X Y` (the left stick, -1 to 1), `press BUTTON [COUNT]` (a, b, x, y, back,
-// start, up, down, left, right; COUNT presses 80 ms apart), `unplug`, `plug` (the
-// controller goes and comes back), `# ...`.
+// rest), `signal FILE` (makes FILE: the moves before it are all made), `stick X Y` (the left stick,
+// -1 to 1), `press BUTTON [COUNT]` (a, b, x, y, back, start, up, down, left, right; COUNT presses
+// 80 ms apart), `unplug`, `plug` (the controller goes and comes back), `# ...`.
 #include <SDL.h>
 
 #include <chrono>
@@ -87,6 +87,10 @@ void FollowPlan(const std::string& path) {
             words >> file;
             while (!std::ifstream(file))
                 std::this_thread::sleep_for(20ms);
+        } else if (word == "signal") {
+            std::string file;
+            words >> file;
+            std::ofstream{file};
         } else if (word == "stick") {
             double x = 0, y = 0;
             words >> x >> y;
