@@ -661,7 +661,7 @@ async function chooseWhoPlays(test, page, label, choice) {
 // Every control a thumb's height, the Little hands explanation in words on the page, and in
 // full screen every control still there, beside the picture and not over it.
 async function checkControls(test, page, label) {
-  const sizes = () => page.$$eval("#controls button:not([hidden]), #controls label", (controls) =>
+  const sizes = () => page.$$eval("#controls button:not([hidden]), #controls label, #controls select, #controls input[type=number]", (controls) =>
     controls.map((control) => ({ name: control.id || control.textContent.trim().split(/\s+/)[0],
       height: control.getBoundingClientRect().height })));
   const lowest = (await sizes()).reduce((low, c) => (c.height < low.height ? c : low));
