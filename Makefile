@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := -G Ninja
 
 .PHONY: deps game-deps build game build-asan test test-fast bench play fuzz data sheets
-.PHONY: format-check clean soak install uninstall package web web-deps web-test
+.PHONY: format-check clean soak install uninstall package web web-deps web-test web-bench
 
 deps:
 	@./scripts/install-deps.sh
@@ -44,10 +44,15 @@ TEST_SLOTS ?= 16
 run_tests = ctest --test-dir $(1) --output-on-failure -j $(TEST_SLOTS) \
 	--resource-spec-file $(abspath $(1))/cores.json
 
-# The suite runs twice: once in the normal build, once under address and undefined-behaviour sanitizers.
-test: build build-asan
-	$(call run_tests,$(BUILD))
-	$(call run_tests,$(ASAN_BUILD))
+# The suite runs twice: once in the normal build, once under address and undefined-behaviour
+# sanitizers. A failure in the first (its build or a test) still lets the second run, so one
+# run reports both; the command fails at the end if either did.
+test: deps
+	@failed=""; \
+	$(MAKE) --no-print-directory build && $(call run_tests,$(BUILD)) || failed="$$failed normal"; \
+	$(MAKE) --no-print-directory build-asan && $(call run_tests,$(ASAN_BUILD)) || failed="$$failed sanitizer"; \
+	if [ -n "$$failed" ]; then echo "make test: failed in the suite:$$failed (the output above names the tests)"; exit 1; fi; \
+	echo "make test: both suites passed"
 
 test-fast: build
 	$(call run_tests,$(BUILD))
@@ -123,6 +128,11 @@ $(WEB_BUILD)/build.ninja:
 web: web-deps $(WEB_BUILD)/build.ninja
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 
-# Plays the page in headless chromium and compares it with the headless run's pictures.
+# Plays the page in headless chromium and compares it with the headless run's pictures; it
+# reports what it measured of the page's speed goals, which only web-bench checks.
 web-test: build web
 	./scripts/web-test.sh $(BUILD) $(WEB_BUILD)
+
+# The same play, ending with one goal line a speed goal of the page; fails when one is MISSED.
+web-bench: build web
+	./scripts/web-test.sh $(BUILD) $(WEB_BUILD) bench

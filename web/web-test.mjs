@@ -21,10 +21,11 @@
 // files: the page says so and no write-back waits forever; imports the game would not read
 // are refused at the picker and when dropped; a stored file the game cannot read is kept at
 // the next start, which says so.
-// No console warning or error may appear. Ends with the goal lines of `make bench`'s kind:
-// first picture, page size, idle CPU and the reload's first picture.
+// No console warning or error may appear. Ends with what it measured of the page's speed
+// goals (first picture, page size, idle CPU and the reload's first picture); in the mode
+// `bench` as goal lines of `make bench`'s kind, failing when one is MISSED.
 //
-// Usage: node web-test.mjs GARMENTIA_BINARY PAGE_DIR SHOTS_DIR
+// Usage: node web-test.mjs GARMENTIA_BINARY PAGE_DIR SHOTS_DIR [test|bench]
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import http from "node:http";
@@ -33,10 +34,11 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 import { decodePng } from "./png-decode.mjs";
+import { reportGoals } from "./web-goals.mjs";
 
-const [binary, pageDir, shotsDir] = process.argv.slice(2);
-if (!binary || !pageDir || !shotsDir) {
-  console.error("usage: node web-test.mjs GARMENTIA_BINARY PAGE_DIR SHOTS_DIR");
+const [binary, pageDir, shotsDir, mode = "test"] = process.argv.slice(2);
+if (!binary || !pageDir || !shotsDir || !["test", "bench"].includes(mode)) {
+  console.error("usage: node web-test.mjs GARMENTIA_BINARY PAGE_DIR SHOTS_DIR [test|bench]");
   process.exit(2);
 }
 const sourceDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
@@ -48,12 +50,6 @@ const IdleSeconds = 20;
 const ImportFile = path.join(sourceDir, "tests", "golden", "files", "JACKET2A.DWG");
 const RewrittenFile = "JACKET.DWG";
 const SavedPictureName = /^Garmentia-\d{4}(-\d\d){5}(-\d+)?\.png$/;
-const Goals = [
-  { name: "web_first_picture_s", limit: 1.0 },
-  { name: "web_page_files_mb", limit: 1.5 },
-  { name: "web_idle_page_core_percent", limit: 3.0 },
-  { name: "web_reload_first_picture_s", limit: 1.5 },
-];
 
 // One step a line pair: what the player does, then the picture that must settle. The
 // headless scripts are made from the same steps, so both runs get the same input.
@@ -315,9 +311,10 @@ async function openBrowser(test, name, options) {
     } };
 }
 
-// The next download the page offers after `action`: its name and bytes.
+// The next download the page offers after `action`: its name and bytes. On two busy cores
+// the browser took over ten seconds to hand one over.
 async function downloadAfter(page, action) {
-  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 10000 }), action()]);
+  const [download] = await Promise.all([page.waitForEvent("download", { timeout: 60000 }), action()]);
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path()) };
 }
 
@@ -672,12 +669,7 @@ async function main() {
   }
   measured.web_page_files_mb = pageBytes(pageDir) / 1048576;
   console.log(`web test took ${((Date.now() - started) / 1000).toFixed(0)} s`);
-  for (const goal of Goals) {
-    const value = measured[goal.name];
-    const ok = value !== undefined && value < goal.limit;
-    console.log(`goal ${goal.name} ${value === undefined ? "none" : Number(value.toPrecision(4))} ${goal.limit} ${ok ? "ok" : "MISSED"}`);
-    if (!ok) test.fail(`goal ${goal.name} missed`);
-  }
+  for (const failure of reportGoals(measured, mode === "bench")) test.fail(failure);
   if (test.failures.length > 0) {
     for (const failure of test.failures) console.error(`FAILED: ${failure}`);
     process.exit(1);

@@ -35,13 +35,11 @@ toggle_with() {
     xdotool windowfocus --sync "$WINDOW"
     xdotool key "$key"
     expect_place "0 0 1920 1080"
-    sleep 0.5
-    expect_same_picture "$name-full" credits.png 5
+    expect_same_picture "$name-full" credits.png 30
     xdotool windowfocus --sync "$WINDOW"
     xdotool key "$key"
     expect_place "$place"
-    sleep 0.5
-    expect_same_picture "$name-back" credits.png 5
+    expect_same_picture "$name-back" credits.png 30
 }
 
 start_xvfb 1920x1080
@@ -56,7 +54,7 @@ toggle_with F11 bare
 # Then openbox takes the window over.
 openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
 WM_PID=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q "=" && break
     sleep 0.1
 done

@@ -11,17 +11,6 @@ SOURCE_DIR=$(realpath "$TESTS_DIR/../..")
 APP_ID=org.garmentia.garmentia
 command -v xprop >/dev/null || skip "xprop is not installed"
 
-# The title reads TITLE at once, still does 2.3 s later, and is "Garmentia" again soon
-# after the three seconds.
-expect_notice() {
-    expect_title "$1" 2
-    local shown=$TITLE_SEEN
-    sleep 2.3
-    expect_title "$1" 0
-    expect_title Garmentia 2
-    TITLE_SEEN=$shown
-}
-
 export XDG_PICTURES_DIR="$WORK/pictures"
 start_xvfb
 start_game
@@ -48,8 +37,7 @@ EOF
 
 play_to_the_closet
 window_shot before
-xdotool key F12
-expect_notice 'Picture saved: Garmentia-[0-9-]*\.png'
+expect_notice_after_key F12 'Picture saved: Garmentia-[0-9-]*\.png' 3
 [ "$TITLE_SEEN" = "Picture saved: $(ls "$XDG_PICTURES_DIR/Garmentia")" ] ||
     fail "the title named another file than the one saved: $(ls "$XDG_PICTURES_DIR/Garmentia")"
 window_shot after
@@ -59,8 +47,7 @@ differing=$(compare -metric AE "$WORK/before.png" "$WORK/after.png" null: 2>&1 |
 # A file where the pictures' folder should be: the reason, for as long.
 rm -r "${XDG_PICTURES_DIR:?}/Garmentia"
 touch "$XDG_PICTURES_DIR/Garmentia"
-xdotool key F12
-expect_notice 'Picture not saved: Path not found'
+expect_notice_after_key F12 'Picture not saved: Path not found' 3
 
 xdotool key Escape
 expect_exit 0 15

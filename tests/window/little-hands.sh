@@ -13,9 +13,9 @@ printf 'wait 10\nkey n\nwait 3\nmouse 140 20\nwait 0.3\npress left\nwait 3\nshot
 (cd "$DATA_DIR" && "$GARMENTIA" --headless --little-hands --script "$WORK/taken.script" \
     --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the headless run failed"
 
-# The window keeps the choice CHOICE ("on" or "off") within a second.
+# The window keeps the choice CHOICE ("on" or "off") within 30 s.
 expect_kept() {
-    for _ in $(seq 10); do
+    for _ in $(seq 300); do
         [ "$(cat "$CHOICE" 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -33,22 +33,18 @@ left_click_on_the_shelf() {
 start_xvfb
 start_game
 play_to_the_closet
-xdotool key F9
-expect_title "Little hands on" 1
-sleep 2.3
-expect_title Garmentia 1
+expect_notice_after_key F9 "Little hands on" 2
 expect_kept on
 left_click_on_the_shelf
-expect_same_picture taken-after-f9 taken.png 10
+expect_same_picture taken-after-f9 taken.png 30
 kill -TERM "$GAME_PID"
 expect_exit 0 10
 
 start_game
 play_to_the_closet
 left_click_on_the_shelf
-expect_same_picture taken-remembered taken.png 10
-xdotool key F9
-expect_title "Little hands off" 1
+expect_same_picture taken-remembered taken.png 30
+expect_notice_after_key F9 "Little hands off" 2
 expect_kept off
 kill -TERM "$GAME_PID"
 expect_exit 0 10

@@ -17,8 +17,7 @@ sleep 0.5
 expect_game_running "after a resize to 1x1"
 xdotool windowsize "$WINDOW" 900 700
 expect_window_size 900 700
-sleep 0.5
-expect_same_picture odd-size credits.png
+expect_same_picture odd-size credits.png 30
 
 # Real key input (XTEST) to the focused window, as a player types it: Esc at the sound
 # question leaves the game at once.

@@ -40,12 +40,16 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and writes it once it accepts clients. The screen
-# is 1280x1024 unless given as WIDTHxHEIGHT.
+# is 1280x1024 unless given as WIDTHxHEIGHT. It closes the descriptor it wrote to, and a
+# later client's connection takes that number: so never its standard output. A connection
+# that landed on descriptor 1 was left unread by the server (seen on a busy machine as a
+# game that could not open its window, and a screenshot that waited for ever).
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
         skip "Xvfb or xdotool is not installed"
     fi
-    Xvfb -displayfd 1 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$WORK/display" 2>"$WORK/xvfb.err" &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" \
+        >"$WORK/xvfb.out" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break
@@ -66,9 +70,21 @@ start_game() {
     export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
-    # A minute, for a machine busy with other work; a game that died meanwhile is named.
-    WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Garmentia$' | head -n 1) ||
-        fail "no window titled Garmentia appeared ($(game_status))"
+    WINDOW=$(find_window '^Garmentia$' 60) || fail "no window titled Garmentia appeared ($(game_status))"
+}
+
+# The visible window whose name matches NAME (a regular expression), looked for until
+# SECONDS have passed (a machine busy with other work is slow). Windows come and go while
+# the search walks the tree (SDL's own, a window manager's): one that vanished under it
+# ends that search with an X error (BadWindow), and the next search goes on without it.
+find_window() {
+    local name=$1 deadline=$((SECONDS + $2)) found
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        found=$(xdotool search --onlyvisible --name "$name" 2>>"$WORK/search.err" | head -n 1) || true
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.2
+    done
+    return 1
 }
 
 # The headless screenshot of the scene after SECONDS of play, as $WORK/shots/NAME.
@@ -90,12 +106,12 @@ window_size() {
     xwininfo -id "$WINDOW" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }'
 }
 
-# Waits until COMMAND prints EXPECTED, for window managers (and Xvfb) take a moment; fails
-# naming WHAT otherwise.
+# Waits until COMMAND prints EXPECTED, for window managers (and Xvfb) take a moment, longer
+# on a busy machine; fails naming WHAT after 30 s.
 expect_output() {
     local expected=$1 what=$2
     shift 2
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$("$@")" = "$expected" ] && return 0
         sleep 0.1
     done
@@ -108,9 +124,9 @@ expect_window_size() {
 }
 
 # Screenshot of the window as $WORK/NAME-window.png; the picture inside it, where the
-# 4:3 fit puts it, sampled back to 640x350 as $WORK/NAME.png. The bars around it must
-# be black.
-window_shot() {
+# 4:3 fit puts it, sampled back to 640x350 as $WORK/NAME.png. Fails (status 1) unless the
+# bars around it are black.
+grab_window() {
     local name=$1 width height
     read -r width height < <(window_size)
     local scale=$((width / 640 < height / 480 ? width / 640 : height / 480))
@@ -120,22 +136,32 @@ window_shot() {
         pictureHeight=$((width * 3 <= height * 4 ? width * 3 / 4 : height))
     fi
     local left=$(((width - pictureWidth) / 2)) top=$(((height - pictureHeight) / 2))
-    import -window "$WINDOW" "$WORK/$name-window.png"
+    timeout 60 import -window "$WINDOW" "$WORK/$name-window.png" ||
+        fail "$name: the window could not be grabbed within a minute"
     convert "$WORK/$name-window.png" -crop "${pictureWidth}x${pictureHeight}+$left+$top" +repage \
         -sample '640x350!' "$WORK/$name.png"
     local brightestBar
     brightestBar=$(convert "$WORK/$name-window.png" -fill black \
         -draw "rectangle $left,$top $((left + pictureWidth - 1)),$((top + pictureHeight - 1))" \
         -format '%[fx:maxima]' info:)
-    [ "$brightestBar" = "0" ] || fail "$name: the bars around the picture are not black"
+    [ "$brightestBar" = "0" ]
+}
+
+# The screenshot of grab_window, whose bars must be black now.
+window_shot() {
+    grab_window "$1" || fail "$1: the bars around the picture are not black"
 }
 
 # Sets DIFFERING to how many pixels of the window's picture differ from the headless
-# screenshot REFERENCE.
+# screenshot REFERENCE, or to "bars" while the bars around the picture are not black (as
+# after a resize, until the game has drawn the window anew).
 DIFFERING=""
 count_differing_pixels() {
     local name=$1 reference=$2
-    window_shot "$name"
+    if ! grab_window "$name"; then
+        DIFFERING=bars
+        return
+    fi
     DIFFERING=$(compare -metric AE -fuzz 3% "$WORK/$name.png" "$WORK/shots/$reference" \
         "$WORK/$name-difference.png" 2>&1 >/dev/null || true)
     [[ "$DIFFERING" =~ ^[0-9]+$ ]] || fail "$name: cannot compare ($DIFFERING)"
@@ -147,10 +173,11 @@ expect_same_picture() {
     local name=$1 reference=$2 seconds=${3:-0}
     count_differing_pixels "$name" "$reference"
     for _ in $(seq "$seconds"); do
-        [ "$DIFFERING" -le 200 ] && break
+        [ "$DIFFERING" != bars ] && [ "$DIFFERING" -le 200 ] && break
         sleep 1
         count_differing_pixels "$name" "$reference"
     done
+    [ "$DIFFERING" != bars ] || fail "$name: the bars around the picture are not black"
     echo "$name: $DIFFERING of 224000 pixels differ"
     [ "$DIFFERING" -le 200 ] || fail "$name: the window's picture differs from the headless one"
 }
@@ -165,10 +192,13 @@ wait_until_idle() {
     fail "the game was still busy after $1 s"
 }
 
-# From the start to the closet: the title and the credits, then "n" at the sound question
-# (no music in the closet), and the closet drawn.
+# From the start to the closet: the title and the credits, until the window shows the
+# question (which stands on the credits; the game's clock may run behind a busy machine's),
+# then "n" at the sound question (no music in the closet), and the closet drawn.
 play_to_the_closet() {
-    sleep 10
+    [ -s "$WORK/shots/question.png" ] || headless_shot question.png 11
+    sleep 9
+    expect_same_picture question question.png 60
     xdotool windowfocus --sync "$WINDOW"
     xdotool key n
     wait_until_idle 30
@@ -183,6 +213,18 @@ cpu_percent() {
     after=$(awk '{ print $14 + $15 }' "/proc/$GAME_PID/stat")
     awk -v t=$((after - before)) -v hz="$ticksPerSecond" -v s="$1" \
         'BEGIN { printf "%.2f", t * 100 / (s * hz) }'
+}
+
+# The stretches that sound in a recording (sox's options and file as the arguments), one
+# "start length crossings" a line.
+sound_stretches() {
+    sox "$@" -t dat - | awk -f "$TESTS_DIR/sound-stretches.awk"
+}
+
+# Whether a device's stretches (the first file) play the run's (the second); says what it
+# found, or what differs.
+sound_matches() {
+    awk -f "$TESTS_DIR/sound-compare.awk" "$1" "$2"
 }
 
 # Whether the game still runs, or how it ended (a crash leaves no message of its own).
@@ -214,15 +256,52 @@ expect_exit() {
     [ "$actual" = "$status" ] || fail "the game ended with status $actual, not $status"
 }
 
-# The window's title within SECONDS equals TITLE (a regular expression), or the test fails;
-# TITLE_SEEN holds it.
 TITLE_SEEN=""
-expect_title() {
-    local title=$1 seconds=$2
-    for _ in $(seq 0 $((seconds * 10))); do
-        TITLE_SEEN=$(xdotool getwindowname "$WINDOW")
-        [[ "$TITLE_SEEN" =~ ^$title$ ]] && return 0
+
+# Presses KEY in the window; the title then tells NOTICE (a regular expression) for SECONDS
+# and says "Garmentia" again. What the title said comes from its change events, so a script
+# running late on a busy machine misses none; how long the notice stood comes from the X
+# server's time stamps of the changes, made as the game asked for them. The game ends a
+# notice at its first look after the time is up, which a busy machine makes late: up to
+# three seconds more pass. The first change may reach the server late too: half a second
+# less passes. TITLE_SEEN holds the notice.
+expect_notice_after_key() {
+    local key=$1 notice=$2 seconds=$3
+    # The spy of values watches only properties that exist as it starts.
+    xprop -id "$WINDOW" -f GARMENTIA_TEST_MARK 8s -set GARMENTIA_TEST_MARK starting
+    stdbuf -oL xprop -spy -id "$WINDOW" -notype _NET_WM_NAME GARMENTIA_TEST_MARK >"$WORK/title-values" 2>&1 &
+    local values=$!
+    stdbuf -oL xev -id "$WINDOW" -event property >"$WORK/title-events" 2>&1 &
+    local events=$!
+    # Both spies say nothing of a change before they listen: a mark of our own, set again
+    # until both have seen it, shows it.
+    for _ in $(seq 300); do
+        xprop -id "$WINDOW" -f GARMENTIA_TEST_MARK 8s -set GARMENTIA_TEST_MARK listening
+        grep -q 'GARMENTIA_TEST_MARK = "listening"' "$WORK/title-values" &&
+            grep -q '(GARMENTIA_TEST_MARK)' "$WORK/title-events" && break
         sleep 0.1
     done
-    fail "the title is '$TITLE_SEEN', not '$title'"
+    xdotool key "$key"
+    local changes=()
+    for _ in $(seq 300); do
+        mapfile -t changes < <(sed -n '/GARMENTIA_TEST_MARK = "listening"/,$ s/^_NET_WM_NAME = "\(.*\)"$/\1/p' \
+            "$WORK/title-values")
+        [ "${#changes[@]}" -ge 2 ] && break
+        sleep 0.1
+    done
+    kill "$values" "$events" 2>/dev/null || true
+    wait "$values" "$events" 2>/dev/null || true
+    [ "${#changes[@]}" -ge 1 ] || fail "the title never changed after $key"
+    [[ "${changes[0]}" =~ ^$notice$ ]] || fail "the title said '${changes[0]}', not '$notice'"
+    TITLE_SEEN=${changes[0]}
+    [ "${#changes[@]}" -ge 2 ] || fail "the title still says '$TITLE_SEEN' after 30 s"
+    [ "${changes[1]}" = Garmentia ] || fail "after '$TITLE_SEEN' the title said '${changes[1]}', not Garmentia"
+    local shownMs
+    shownMs=$(sed -n '/(GARMENTIA_TEST_MARK)/,$ s/.*(_NET_WM_NAME), time \([0-9]*\),.*/\1/p' "$WORK/title-events" |
+        awk 'NR == 1 { on = $1 } NR == 2 { print $1 - on }')
+    echo "'$TITLE_SEEN' stood for $shownMs ms"
+    if [ -z "$shownMs" ] || [ "$shownMs" -lt $((seconds * 1000 - 500)) ] ||
+        [ "$shownMs" -gt $((seconds * 1000 + 3000)) ]; then
+        fail "'$TITLE_SEEN' stood for ${shownMs:-no} ms, not $seconds s"
+    fi
 }

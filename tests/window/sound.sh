@@ -1,33 +1,40 @@
 #!/usr/bin/env bash
 # What the sound device plays is the run's sound timeline without a click: recorded with
-# SDL's disk driver, every tone lasts exactly as long as in the run's own WAV file, in the
-# same order. The device's clock drifts against the game's (the disk driver's more than
-# any real card's); taking up the drift may change silences, never a sounding stretch. Only
-# a device stalled for over half a second (a machine too busy to feed it, as under the
-# sanitizer with every core taken) jumps over sound: one tone may then come short, no more.
+# SDL's disk driver, every tone lasts exactly as long as in the run's own WAV file, at the
+# same pitch, in the same order. The device's clock drifts against the game's (the disk
+# driver's more than any real card's); taking up the drift may change silences, never a
+# sounding stretch. Only a device stalled for over half a second (a machine too busy to
+# feed it, as under the sanitizer with every core taken) jumps over sound, and only there
+# may tones be cut or missing (sound-compare.awk; sound-faults.sh shows what it catches).
+# Played twice: steadily, and with the game stopped for a while, so the device stalls.
 source "$(dirname "$0")/session.bash" "$@"
 command -v sox >/dev/null || skip "sox is not installed"
 
-start_xvfb
-export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/device.raw"
-start_game --wav "$WORK/run.wav"
-sleep 8
-kill -TERM "$GAME_PID"
-expect_exit 0 10
-[ -s "$WORK/device.raw" ] || fail "the disk sound device recorded nothing"
+# play_and_compare NAME STOP: plays 8 s (the game stopped for STOP seconds 3 s in, as a
+# machine too busy to run it would) and compares what the device played with the run.
+play_and_compare() {
+    local name=$1 stop=$2
+    export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/$name.raw"
+    start_game --wav "$WORK/$name.wav"
+    sleep 3
+    if [ "$stop" != 0 ]; then
+        kill -STOP "$GAME_PID"
+        sleep "$stop"
+        kill -CONT "$GAME_PID"
+    fi
+    sleep 5
+    kill -TERM "$GAME_PID"
+    expect_exit 0 10
+    [ -s "$WORK/$name.raw" ] || fail "$name: the disk sound device recorded nothing"
+    sound_stretches -t f32 -r 44100 -c 1 "$WORK/$name.raw" >"$WORK/$name-device.stretches"
+    sound_stretches "$WORK/$name.wav" >"$WORK/$name-run.stretches"
+    [ -s "$WORK/$name-run.stretches" ] || skip "the scene plays no sound yet"
+    echo "$name:"
+    sound_matches "$WORK/$name-device.stretches" "$WORK/$name-run.stretches" ||
+        fail "$name: the device's tones differ from the run's"
+}
 
-stretches="$TESTS_DIR/sound-stretches.awk"
-sox -t f32 -r 44100 -c 1 "$WORK/device.raw" -t dat - | awk -f "$stretches" >"$WORK/device.stretches"
-sox "$WORK/run.wav" -t dat - | awk -f "$stretches" >"$WORK/run.stretches"
-if ! [ -s "$WORK/run.stretches" ]; then
-    skip "the scene plays no sound yet"
-fi
-# The last recorded stretch may be cut short by the end of the run.
-compared=$(($(wc -l <"$WORK/device.stretches") - 1))
-[ "$compared" -ge 1 ] || fail "the device played no whole tone"
-paste -d ' ' "$WORK/device.stretches" "$WORK/run.stretches" | head -n "$compared" |
-    awk 'NF < 4 || $2 - $4 > 2 { print "stretch " NR ": device " $2 ", run " $4; bad = 1 }
-         $4 - $2 > 2 { print "stretch " NR " cut short: device " $2 ", run " $4; ++short }
-         END { exit bad || short > 1 }' || fail "the device's tones differ from the run's"
-echo "$compared tones played as the run scheduled them"
+start_xvfb
+play_and_compare steady 0
+play_and_compare stopped 1.5
 echo "ok"
