@@ -8,6 +8,7 @@ bool SwitchSoundIfAsked(LibraryState& state, ScreenServices& services) {
     if (!services.Keys.TakeSoundRequest()) return false;
     const bool on = state.SoundLevel == 0.0f;
     state.SoundLevel = on ? SoundOnLevel : 0.0f;
+    services.SoundChoice = on;
     services.ShowNotice(on ? SoundOnNotice : SoundOffNotice);
     if (on) ClickTimes(state, services, state.SoundLevel, 1.0f);
     return true;

@@ -2,6 +2,7 @@
 // What differs between the headless run and a real window: time, input delivery,
 // presentation and audio. Game code never sees a backend, only ScreenServices.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace garmentia {
@@ -39,6 +40,9 @@ class Backend {
     // A short line for the player that is no part of the game's picture (the window shows
     // it in its title for a while); a backend with no such place drops it.
     virtual void ShowNotice(const std::string&) {}
+    // The picture key saved `written`: said over the picture too where the backend can (the
+    // window for a few seconds), as a title or a line beside the picture is easily missed.
+    virtual void ShowPictureSaved(const std::filesystem::path&) {}
 
     // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
     // a replayed recording hands back the seed it noted instead (the clock's by default).

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ class ScreenServices {
     Backend& GetBackend() { return backend_; }
     // Tells the player something beside the picture, where the backend has room for it.
     void ShowNotice(const std::string& text) { backend_.ShowNotice(text); }
+    void ShowPictureSaved(const std::filesystem::path& written) {
+        backend_.ShowPictureSaved(written);
+    }
 
     // --- where the picture key saves; empty: the user's pictures folder ---
     std::filesystem::path PictureFolder;
@@ -86,6 +90,12 @@ class ScreenServices {
     // leaving asks first. Set from the command line; the window's key and the page's box
     // switch it while the game runs, so the game reads it where it decides.
     bool LittleHands = false;
+
+    // --- the player's last choice of sound: on, off, or none made yet ---
+    // The game notes here every answer to its sound question and every switch of the sound
+    // key. The window keeps it between starts and puts the kept one here before the game
+    // starts: a kept "off" starts the game silent, as QUIET on the command line does.
+    std::optional<bool> SoundChoice;
 
   private:
     void RunMusicEventIfDue();

@@ -2,6 +2,7 @@
 // The backend with a real window, real sound and real input, on the desktop's clock.
 // Callers see no SDL: the devices live behind this class.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -35,12 +36,16 @@ class SdlBackend final : public Backend {
     void PollInput(ScreenServices& services) override;
     // In the window's title, for a few seconds.
     void ShowNotice(const std::string& text) override;
+    // Over the picture, for a few seconds.
+    void ShowPictureSaved(const std::filesystem::path& written) override;
 
   private:
     struct Devices;
     explicit SdlBackend(const SdlSettings& settings);
+    void KeepSoundChoice(const ScreenServices& services);
 
     SdlSettings settings_;
+    std::optional<bool> keptSound_; // the sound choice as the window's memory holds it
     std::unique_ptr<Devices> devices_;
 };
 
