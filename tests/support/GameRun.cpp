@@ -80,6 +80,7 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     services_ = std::make_unique<ScreenServices>(*watched_, *files_, options.CommandLine());
     watched_->Connect(*services_);
     services_->LittleHands = LittleHands;
+    services_->SoundChoice = SoundChoice;
     state_ = std::make_unique<GameState>();
     InputRecorder recorder;
     if (!RecordPath.empty()) {

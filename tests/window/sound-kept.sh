@@ -2,7 +2,8 @@
 # The window remembers the player's choice of sound, from the sound question and from F8, in
 # "sound" beside its place. A start after "off" is silent from the title on, as QUIET makes
 # it; with little hands the question's any-key answer (space here) then keeps it off, while
-# the Y key turns it on again, and the next start plays the title's music.
+# the Y key turns it on again, and the next start plays the title's music. A recording of
+# the silent start says how it started.
 source "$(dirname "$0")/session.bash" "$@"
 command -v sox >/dev/null || skip "sox is not installed"
 
@@ -52,11 +53,14 @@ stop_game
 first=$(sounding_stretches first)
 [ "$first" -gt 0 ] || fail "the first start played no title music"
 
-start_to_the_question silent --little-hands
+start_to_the_question silent --little-hands --record "$WORK/silent.record"
 xdotool key space
 wait_until_idle 30
 stop_game
 expect_kept off
+# A replay of it needs the word that starts the game so.
+head -n 1 "$WORK/silent.record" | grep -q 'silent at the start (QUIET)' ||
+    fail "the recording does not say it started silent: $(head -n 1 "$WORK/silent.record")"
 silent=$(sounding_stretches silent)
 echo "title and answer: $first stretches sounded at the first start, $silent after 'off'"
 [ "$silent" = 0 ] || fail "a start after 'off' sounded $silent stretches, with space as the answer"

@@ -182,11 +182,12 @@ void SdlBackend::PollInput(ScreenServices& services) {
 }
 
 // The player's choice is kept as soon as it is made, as F9's is: a game that is killed
-// still starts the next time as the player left it.
+// still starts the next time as the player left it. A folder that cannot be written is
+// tried again at the next change only, not at every poll.
 void SdlBackend::KeepSoundChoice(const ScreenServices& services) {
     if (!services.SoundChoice || services.SoundChoice == keptSound_) return;
-    if (WriteSoundChoice(WindowPlaceFolder(), *services.SoundChoice))
-        keptSound_ = services.SoundChoice;
+    keptSound_ = services.SoundChoice;
+    WriteSoundChoice(WindowPlaceFolder(), *services.SoundChoice);
 }
 
 void SdlBackend::ShowNotice(const std::string& text) {
