@@ -32,6 +32,9 @@ click_at() {
 play_session() {
     local name=$1 answer=$2 questionWait=$3 gap=$4 audio=$5
     local script="$WORK/$name.script"
+    # Each session starts as a first one: the window's kept "off" of a session before would
+    # silence the title's music (sound-kept.sh plays that).
+    rm -f "$XDG_CONFIG_HOME/garmentia/sound"
     if [ "$audio" = none ]; then
         SDL_AUDIODRIVER=none start_game --record "$script"
     else

@@ -56,11 +56,19 @@ first=$(sounding_stretches first)
 start_to_the_question silent --little-hands --record "$WORK/silent.record"
 xdotool key space
 wait_until_idle 30
+window_shot silent-last
 stop_game
 expect_kept off
-# A replay of it needs the word that starts the game so.
+# A replay of it needs the word that starts the game so, and with it ends where it did.
 head -n 1 "$WORK/silent.record" | grep -q 'silent at the start (QUIET)' ||
     fail "the recording does not say it started silent: $(head -n 1 "$WORK/silent.record")"
+sed 's/^end$/shot silent-replay.png/' "$WORK/silent.record" >"$WORK/silent-replay.script"
+(cd "$DATA_DIR" && "$GARMENTIA" --headless --script "$WORK/silent-replay.script" QUIET \
+    --shots "$WORK/shots" >/dev/null 2>"$WORK/headless.err") || fail "the replay failed"
+replayed=$(compare -metric AE -fuzz 3% "$WORK/silent-last.png" "$WORK/shots/silent-replay.png" \
+    null: 2>&1 || true)
+echo "the replay with QUIET: $replayed of 224000 pixels differ from the window's last picture"
+[ "$replayed" -le 200 ] || fail "the replay with QUIET ends on another picture than the window"
 silent=$(sounding_stretches silent)
 echo "title and answer: $first stretches sounded at the first start, $silent after 'off'"
 [ "$silent" = 0 ] || fail "a start after 'off' sounded $silent stretches, with space as the answer"
