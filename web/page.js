@@ -504,6 +504,100 @@ Module.garmentia = (function () {
     canvas.focus();
   });
 
+  // --- Switch play: the "Switch" box chooses no switch, one or two, and how often one
+  // switch's frame moves on; the page remembers it and tells the game at its start and at
+  // every change. A click, a tap or a key is a press of the switch. ---
+  const SwitchPlayMark = "garmentia-switch";
+  const SwitchPlayChoice = 7;
+  const switchChoice = control("switch-play");
+  const switchSeconds = control("switch-seconds");
+  function chosenSwitchPlay() {
+    return {
+      switches: Number(switchChoice.value),
+      milliseconds: Math.round(Number(switchSeconds.value) * 1000),
+    };
+  }
+  function keepSwitchPlay(choice) {
+    try {
+      localStorage.setItem(SwitchPlayMark, JSON.stringify(choice));
+    } catch (error) {
+      // Not kept for the next visit; this game still plays that way.
+    }
+  }
+  function restoreSwitchPlay() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(SwitchPlayMark));
+      if (!kept) return;
+      switchChoice.value = String(kept.switches);
+      switchSeconds.value = String(kept.milliseconds / 1000);
+    } catch (error) {
+      // Nothing kept (or not readable): the box starts off.
+    }
+  }
+  function tellSwitchPlay() {
+    const choice = chosenSwitchPlay();
+    keepSwitchPlay(choice);
+    queue({ kind: SwitchPlayChoice, key: "", numbers: [choice.switches, choice.milliseconds, 0, 0, 0, 0, 0] });
+    canvas.focus();
+  }
+  restoreSwitchPlay();
+  page.switchPlay = chosenSwitchPlay;
+  switchChoice.addEventListener("change", tellSwitchPlay);
+  switchSeconds.addEventListener("change", tellSwitchPlay);
+
+  // --- Game controllers (the Gamepad API, in its standard layout): their buttons and left
+  // stick go to the game, which gives them the meanings of its controller table. The page
+  // looks at them once a frame, and only while one is connected. ---
+  const PadButtonChange = 8;
+  const PadStickMove = 9;
+  // The standard layout's buttons in the order of the game's table: A, B, X, Y, Back,
+  // Start, LB, RB, and the d-pad's up, down, left and right.
+  const PadButtonsInTableOrder = [0, 1, 2, 3, 8, 9, 4, 5, 12, 13, 14, 15];
+  const StickRest = 250; // thousandths: a stick at rest is never quite at 0
+  const padsSeen = new Map();
+  let padFrame = null;
+  function tellPadButtons(pad, seen) {
+    PadButtonsInTableOrder.forEach(function (standard, place) {
+      const down = Boolean(pad && pad.buttons[standard] && pad.buttons[standard].pressed);
+      if (down !== Boolean(seen.buttons[place]))
+        queue({ kind: PadButtonChange, key: "", numbers: [place, down ? 1 : 0, 0, 0, 0, 0, 0] });
+      seen.buttons[place] = down;
+    });
+  }
+  // While pushed the stick is told every frame: the game moves the pointer as time goes.
+  function tellPadStick(pad, seen) {
+    let stick = pad ? [Math.round(pad.axes[0] * 1000), Math.round(pad.axes[1] * 1000)] : [0, 0];
+    if (Math.hypot(stick[0], stick[1]) <= StickRest) stick = [0, 0];
+    if (stick[0] !== 0 || stick[1] !== 0 || seen.stick[0] !== 0 || seen.stick[1] !== 0)
+      queue({ kind: PadStickMove, key: "", numbers: [stick[0], stick[1], 0, 0, 0, 0, 0] });
+    seen.stick = stick;
+  }
+  function lookAtPads() {
+    padFrame = null;
+    let connected = false;
+    for (const pad of navigator.getGamepads()) {
+      if (!pad || pad.mapping !== "standard") continue;
+      connected = true;
+      if (!padsSeen.has(pad.index)) padsSeen.set(pad.index, { buttons: [], stick: [0, 0] });
+      tellPadButtons(pad, padsSeen.get(pad.index));
+      tellPadStick(pad, padsSeen.get(pad.index));
+    }
+    if (connected) padFrame = requestAnimationFrame(lookAtPads);
+  }
+  if (navigator.getGamepads) {
+    window.addEventListener("gamepadconnected", function () {
+      if (padFrame === null) padFrame = requestAnimationFrame(lookAtPads);
+    });
+    // A controller that goes lets go of everything it held.
+    window.addEventListener("gamepaddisconnected", function (event) {
+      const seen = padsSeen.get(event.gamepad.index);
+      if (!seen) return;
+      tellPadButtons(null, seen);
+      tellPadStick(null, seen);
+      padsSeen.delete(event.gamepad.index);
+    });
+  }
+
   // --- One game after another. ---
   const playAgain = control("play-again");
   const savePicture = control("save-picture");

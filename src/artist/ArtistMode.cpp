@@ -6,6 +6,7 @@
 #include "artist/ArtistEntry.h"
 #include "artist/ArtistGeometry.h"
 #include "artist/ArtistPaint.h"
+#include "artist/ArtistScanTargets.h"
 #include "artist/FinishPainting.h"
 #include "artist/PaintArea.h"
 #include "artist/PickPaint.h"
@@ -72,7 +73,7 @@ bool OverPanel(Point at) {
 // would; over the menu line it does what the word under it says ("Whoops", "Finished
 // Painting"), the words for what a click does anyway doing nothing; elsewhere it paints.
 char LeftClickCommand(const ArtistSession& session) {
-    if (!session.Services.LittleHands) return 'P';
+    if (!session.Services.PlaysLittleHands()) return 'P';
     if (PointerOverBar(session.Y)) {
         const char word = BarWordAt(MenuLine, CommandBarColumn, session.X);
         return word == 'W' || word == 'F' ? word : '\0';
@@ -99,8 +100,32 @@ void FollowPointer(ArtistSession& session) {
     PutPointer(session);
 }
 
-// Follows the movement keys and the mouse until a key or a button arrives.
+// Switch play: the highlight steps until a press, a left click on the thing highlighted (Esc
+// finishes, as the key does). Switched off meanwhile, no command comes (and no key).
+char WaitForSwitchCommand(ArtistSession& session) {
+    PutPointer(session); // the scan shows the pointer on each target in turn
+    const std::vector<ScanTarget> targets = ArtistScanTargets(session.Services, MenuLine);
+    const ScanChoice choice = ScanUntilPressed(session.State, session.Services, targets,
+                                               session.State.ArtistPointerImage);
+    if (choice.Press == SwitchPress::None) {
+        PutPointer(session);
+        session.KeyCode = 0;
+        return '\0';
+    }
+    session.Shown = targets[choice.Target].At;
+    session.X = session.Shown.X;
+    session.Y = session.Shown.Y;
+    PutPointer(session);
+    const bool leave = choice.Press == SwitchPress::Leave;
+    session.KeyCode = leave ? EscKey : LeftButtonCode;
+    session.UpperCode = leave ? EscKey : LeftButtonLetter;
+    return CommandOf(session);
+}
+
+// Follows the movement keys and the mouse until a key or a button arrives; with switch play
+// switched on meanwhile, no command comes (and no key).
 char WaitForCommand(ArtistSession& session) {
+    if (session.Services.Switch.Switches != 0) return WaitForSwitchCommand(session);
     char command = '\0';
     do {
         PollKey(session.State, session.Services, session.KeyText, session.KeyCode,
@@ -114,7 +139,7 @@ char WaitForCommand(ArtistSession& session) {
         session.Y = move.At.Y;
         if (session.KeyCode != 0) command = CommandOf(session);
         FollowPointer(session);
-    } while (session.KeyCode == 0);
+    } while (session.KeyCode == 0 && session.Services.Switch.Switches == 0);
     return command;
 }
 

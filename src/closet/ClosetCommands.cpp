@@ -17,7 +17,7 @@ void RunClosetDispatch(ClosetState& state, ScreenServices& services) {
     // Little hands: a click on another garment of a kind the figure wears takes the worn one
     // off and puts the clicked one on, each with its sound, rather than leaving it bare.
     const bool changing =
-        services.LittleHands && state.CommandLetter == "P" &&
+        services.PlaysLittleHands() && state.CommandLetter == "P" &&
         PointsAtAnotherItem(state, services, state.PointedCompartment, state.OpenCompartment);
     RunGetAndPutStep(state, services, state.PointedCompartment, state.OpenCompartment);
     if (!changing) return;

@@ -52,7 +52,7 @@ void CloseDoor(ClosetState& state, ScreenServices& services, int compartment) {
 void CloseOtherDoorForLittleHands(ClosetState& state, ScreenServices& services, int compartment) {
     const int open = state.OpenCompartment;
     const bool leftClick = IsLeftClick(state.KeyCode, state.KeyLetter);
-    if (!services.LittleHands || !leftClick || state.CommandLetter != "O") return;
+    if (!services.PlaysLittleHands() || !leftClick || state.CommandLetter != "O") return;
     if (open == 0 || open == compartment) return;
     CloseDoor(state, services, open);
     services.Screen.ResetViewport();

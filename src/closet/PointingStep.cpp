@@ -58,7 +58,7 @@ void PointAtShelf(ClosetState& state, ScreenServices& services, int x) {
             TakeShelfFigure(state, services, picture);
         } else if (standing == picture.Figure && state.CommandLetter == "P") {
             PutStandingFigureAway(state, services);
-        } else if (services.LittleHands && standing != 0 && state.CommandLetter == "P") {
+        } else if (services.PlaysLittleHands() && standing != 0 && state.CommandLetter == "P") {
             // Another figure of a side that has one out: the two change places.
             PutStandingFigureAway(state, services);
             TakeShelfFigure(state, services, picture);

@@ -28,7 +28,7 @@ bool InputWaiting(LibraryState& state, ScreenServices& services) {
 
 // As Delay, but for little hands: true, at once, when a key or a button comes meanwhile.
 bool WaitGivingWay(LibraryState& state, ScreenServices& services, FixedSeconds duration) {
-    if (!services.LittleHands) {
+    if (!services.PlaysLittleHands()) {
         Delay(services, duration);
         return false;
     }

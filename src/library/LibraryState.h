@@ -13,6 +13,7 @@ struct LibraryMemory {
     int PreviousNote = 0;
     std::int64_t PaceWaitLastReading = 0; // ten-thousandths of a second
     std::int64_t ShowClockLastSecond = -1;
+    int SwitchTargetId = -1; // switch play: the thing acted on last (-1 none yet)
 };
 
 struct LibraryState : InputState {

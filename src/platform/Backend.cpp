@@ -6,13 +6,13 @@ namespace garmentia {
 
 double Backend::TakeSeed(double clockSeed) {
     const double seed = ReplayedSeed(clockSeed);
-    if (recorder_ != nullptr) recorder_->NoteSeed(ElapsedSeconds(), seed);
+    if (recorder_ != nullptr) recorder_->NoteSeed(seed);
     return seed;
 }
 
 bool Backend::TakeMusicEvent(bool queueLow, std::uint64_t draws) {
     const bool runs = ReplayedMusicEvent(queueLow, draws);
-    if (runs && recorder_ != nullptr) recorder_->NoteMusicEvent(ElapsedSeconds(), draws);
+    if (recorder_ != nullptr) recorder_->NoteMusicCheck(runs);
     return runs;
 }
 

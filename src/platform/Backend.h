@@ -51,21 +51,22 @@ class Backend {
     // The music event runs when the background queue runs low, which the sound clock
     // decides; the title's tunes draw random numbers, so a replay on another clock would
     // draw them among the game's own numbers at other places. A replayed recording runs
-    // the event where the recording noted it instead: after as many random numbers as
-    // then, which places it among the draws exactly. `queueLow`: the queue has run low.
+    // the event where the recording noted it instead: at the same offer after the same
+    // look (a recording on time, made before looks were counted: after as many random
+    // numbers as then). `queueLow`: the queue has run low.
     virtual bool ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
         (void)draws;
         return queueLow;
     }
 
-    // Input recording: every input event the backend delivers from now on is also noted
-    // by `recorder` (nullptr: none), at the time of this backend's clock.
+    // Input recording: every look of the game, and all the backend delivers, is noted by
+    // `recorder` (nullptr: none) from now on.
     void RecordInto(InputRecorder* recorder) { recorder_ = recorder; }
 
     // The seed the game takes (the replayed one, see above), noted by the recorder.
     double TakeSeed(double clockSeed);
     // Whether the music event runs now (the replayed decision, see above), noted by the
-    // recorder when it does.
+    // recorder: every offer counts, so that a replay finds the one that ran.
     bool TakeMusicEvent(bool queueLow, std::uint64_t draws);
 
   protected:

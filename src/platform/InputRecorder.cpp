@@ -1,8 +1,6 @@
 #include "platform/InputRecorder.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -13,15 +11,21 @@ namespace garmentia {
 namespace {
 
 constexpr std::int64_t MicrosecondsPerSecond = 1'000'000;
-// The longest wait a script line may hold.
-constexpr std::int64_t LongestWaitMicroseconds = 86'400 * MicrosecondsPerSecond;
 
 // Whole microseconds, written out exactly (a double printed could round differently).
-std::string WaitLine(std::int64_t microseconds) {
+std::string ClockLine(std::int64_t microseconds) {
     char text[48];
-    std::snprintf(text, sizeof text, "wait %lld.%06lld",
+    std::snprintf(text, sizeof text, "clock %lld.%06lld",
                   static_cast<long long>(microseconds / MicrosecondsPerSecond),
                   static_cast<long long>(microseconds % MicrosecondsPerSecond));
+    return text;
+}
+
+std::string CalendarLine(const CalendarStart& start) {
+    char text[64];
+    std::snprintf(text, sizeof text, "calendar %04d-%02u-%02u %d",
+                  static_cast<int>(start.Date.year()), static_cast<unsigned>(start.Date.month()),
+                  static_cast<unsigned>(start.Date.day()), start.SecondOfDay);
     return text;
 }
 
@@ -40,74 +44,126 @@ bool InputRecorder::Open(const std::string& path, const std::string& heading,
     }
     file_ << "# Garmentia input, recorded " << heading << "\n";
     file_ << "# Replay: garmentia --headless --script FILE (with the same words and --seed)\n";
-    // Every music event of the run is noted below: the replay runs those and no others.
-    file_ << "music recorded\n";
+    // The lines below are placed by the game's looks, not by time.
+    file_ << "looks counted\n";
     file_.flush();
     return true;
 }
 
-void InputRecorder::NoteKey(double seconds, std::string_view key) {
+void InputRecorder::NoteLook(const VirtualClock& clock) {
+    if (!Recording()) return;
+    WatchClock(clock);
+    NoteClockIfRead();
+    ++looks_;
+    musicChecks_ = 0;
+    readingsAtLook_ = clock.ReadingCount();
+}
+
+void InputRecorder::NoteClockStep(const VirtualClock& clock) {
+    if (!Recording()) return;
+    WatchClock(clock);
+    seenReadings_ = clock.ReadingCount();
+    WriteClock(clock.ReadingCount() - readingsAtLook_);
+}
+
+void InputRecorder::WatchClock(const VirtualClock& clock) {
+    if (clock_ != nullptr) return;
+    clock_ = &clock;
+    seenReadings_ = clock.ReadingCount();
+    WriteLine(CalendarLine(clock.Start()));
+}
+
+// Readings since the last look all saw the time the clock stood at from its first reading.
+void InputRecorder::NoteClockIfRead() {
+    if (clock_ == nullptr || clock_->ReadingCount() == seenReadings_) return;
+    const std::uint64_t first =
+        seenReadings_ > readingsAtLook_ ? seenReadings_ - readingsAtLook_ : 0;
+    seenReadings_ = clock_->ReadingCount();
+    WriteClock(first);
+}
+
+void InputRecorder::WriteClock(std::uint64_t reading) {
+    const std::int64_t now = clock_->ElapsedMicroseconds();
+    if (now == writtenClockMicroseconds_) return;
+    const std::int64_t step = now - writtenClockMicroseconds_;
+    writtenClockMicroseconds_ = now;
+    // Mostly the game reads the clock first at looks where nothing else came: one short line
+    // then says both, the look and how far the clock went on.
+    if (reading == 0 && looks_ > writtenLooks_) {
+        file_ << "look " << (looks_ - writtenLooks_) << " +" << step << '\n';
+        file_.flush();
+        writtenLooks_ = looks_;
+    } else if (reading == 0) {
+        WriteLine(ClockLine(now));
+    } else {
+        WriteLine("read " + std::to_string(reading) + " +" + std::to_string(step));
+    }
+}
+
+void InputRecorder::NoteKey(std::string_view key) {
     if (!Recording()) return;
     const std::optional<std::string> name = NameOfKey(key);
     // Every key a backend can deliver has a name; anything else is kept as a comment.
-    WriteLine(seconds, name ? "key " + *name : "# a key without a name was typed here");
+    WriteLine(name ? "key " + *name : "# a key without a name was typed here");
 }
 
-void InputRecorder::NoteMouseMove(double seconds, int x, int y) {
+void InputRecorder::NoteMouseMove(int x, int y) {
     if (!Recording()) return;
-    WriteLine(seconds, "mouse " + std::to_string(x) + " " + std::to_string(y));
+    WriteLine("mouse " + std::to_string(x) + " " + std::to_string(y));
 }
 
-void InputRecorder::NoteButtons(double seconds, int buttonMask) {
+void InputRecorder::NoteButtons(int buttonMask) {
     if (!Recording()) return;
     for (const int bit : {1, 2, 4}) {
         const bool down = (buttonMask & bit) != 0;
         if (down == ((buttonMask_ & bit) != 0)) continue;
-        WriteLine(seconds, std::string(down ? "down " : "up ") + ButtonName(bit));
+        WriteLine(std::string(down ? "down " : "up ") + ButtonName(bit));
     }
     buttonMask_ = buttonMask;
 }
 
-void InputRecorder::NoteSeed(double seconds, double seed) {
+void InputRecorder::NoteSeed(double seed) {
     if (!Recording()) return;
     // Seventeen significant digits read back as exactly this number.
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", seed);
-    WriteLine(seconds, std::string("seed ") + text);
+    WriteLine(std::string("seed ") + text);
 }
 
-void InputRecorder::NoteLittleHands(double seconds, bool on) {
+void InputRecorder::NoteLittleHands(bool on) {
     if (!Recording()) return;
-    WriteLine(seconds, on ? "little-hands on" : "little-hands off");
+    WriteLine(on ? "little-hands on" : "little-hands off");
 }
 
-void InputRecorder::NoteMusicEvent(double seconds, std::uint64_t draws) {
+void InputRecorder::NoteSwitch(const SwitchPlay& choice) {
     if (!Recording()) return;
-    WriteLine(seconds, "music " + std::to_string(draws));
+    WriteLine(SwitchPlayLine(choice));
 }
 
-bool InputRecorder::Finish(double seconds) {
+void InputRecorder::NoteMusicCheck(bool runs) {
+    if (!Recording()) return;
+    ++musicChecks_;
+    if (runs) WriteLine("music " + std::to_string(musicChecks_));
+}
+
+bool InputRecorder::Finish() {
     if (!Recording()) return true;
-    WriteWaitUntil(seconds);
-    file_ << "end\n";
+    // What the game read after its last look still shaped how it ended.
+    NoteClockIfRead();
+    WriteLine("end");
     // A failed write or flush leaves the stream failed from then on; closing adds its own.
     file_.close();
     return !file_.fail();
 }
 
-void InputRecorder::WriteLine(double seconds, const std::string& line) {
-    WriteWaitUntil(seconds);
+// A line goes where the game is: after the looks counted since the last one.
+void InputRecorder::WriteLine(const std::string& line) {
+    if (looks_ > writtenLooks_) {
+        file_ << "look " << (looks_ - writtenLooks_) << '\n';
+        writtenLooks_ = looks_;
+    }
     file_ << line << '\n';
     file_.flush();
-}
-
-void InputRecorder::WriteWaitUntil(double seconds) {
-    const std::int64_t now = std::llround(seconds * MicrosecondsPerSecond);
-    while (now > writtenMicroseconds_) {
-        const std::int64_t step = std::min(now - writtenMicroseconds_, LongestWaitMicroseconds);
-        file_ << WaitLine(step) << '\n';
-        writtenMicroseconds_ += step;
-    }
 }
 
 } // namespace garmentia

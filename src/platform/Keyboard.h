@@ -35,6 +35,7 @@ class Keyboard {
     // The picture key is no key for the game: like the PC's Print Screen it never enters
     // the buffer. A press is only noted, until the game takes it.
     bool TakePictureRequest() { return std::exchange(pictureAsked_, false); }
+    bool PictureRequested() const { return pictureAsked_; }
     // The sound key likewise: the game switches its sound where it looks for input.
     bool TakeSoundRequest() { return std::exchange(soundAsked_, false); }
     void Clear() { keys_.clear(); }

@@ -18,6 +18,7 @@
 #include "platform/MouseHardware.h"
 #include "platform/SequentialFiles.h"
 #include "platform/SoundServices.h"
+#include "platform/SwitchPlay.h"
 
 namespace garmentia {
 
@@ -90,6 +91,10 @@ class ScreenServices {
     // leaving asks first. Set from the command line; the window's key and the page's box
     // switch it while the game runs, so the game reads it where it decides.
     bool LittleHands = false;
+    // Switch play (off: the game as it is); it plays the little-hands way, as a press is a
+    // left click at the highlighted thing. Set from the command line and scripts.
+    SwitchPlay Switch;
+    bool PlaysLittleHands() const { return LittleHands || Switch.Switches != 0; }
 
     // --- the player's last choice of sound: on, off, or none made yet ---
     // The game notes here every answer to its sound question and every switch of the sound

@@ -16,8 +16,16 @@ std::string TwoDigits(int value) {
 
 } // namespace
 
-double VirtualClock::ElapsedSeconds() const {
+void VirtualClock::TakeReading() const {
+    while (!steps_.empty() && steps_.front().AtReading <= readingCount_) {
+        elapsedMicroseconds_ = steps_.front().Microseconds;
+        steps_.pop_front();
+    }
     ++readingCount_;
+}
+
+double VirtualClock::ElapsedSeconds() const {
+    TakeReading();
     return static_cast<double>(elapsedMicroseconds_) / MicrosecondsPerSecond;
 }
 
@@ -26,13 +34,13 @@ std::int64_t VirtualClock::MicrosecondsSinceStartOfDay() const {
 }
 
 double VirtualClock::SecondsSinceMidnight() const {
-    ++readingCount_;
+    TakeReading();
     const std::int64_t ofDay = MicrosecondsSinceStartOfDay() % MicrosecondsPerDay;
     return static_cast<double>(ofDay) / MicrosecondsPerSecond;
 }
 
 std::string VirtualClock::DateText() const {
-    ++readingCount_;
+    TakeReading();
     const std::chrono::days daysGone{MicrosecondsSinceStartOfDay() / MicrosecondsPerDay};
     const std::chrono::year_month_day date{std::chrono::sys_days{start_.Date} + daysGone};
     return TwoDigits(static_cast<int>(static_cast<unsigned>(date.month()))) + "-" +

@@ -5,6 +5,7 @@
 // microseconds keep every reading exact, so a run reads the same times wherever it runs.
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace garmentia {
@@ -24,6 +25,8 @@ class VirtualClock {
 
     // The clock's own reading, for the backend that moves it: not counted below.
     std::int64_t ElapsedMicroseconds() const { return elapsedMicroseconds_; }
+    // Where its calendar started (a recording notes it for the replay).
+    const CalendarStart& Start() const { return start_; }
 
     // The readings the game takes; each is counted.
     double ElapsedSeconds() const;
@@ -34,13 +37,26 @@ class VirtualClock {
     // How many readings the game has taken: a stretch in which it took none cannot have
     // depended on the time.
     std::uint64_t ReadingCount() const { return readingCount_; }
+    // A replay's step of the clock at a given reading: the reading that finds ReadingCount()
+    // at `readingCount` already tells `microseconds`. Steps are given in order.
+    void StepAtReading(std::uint64_t readingCount, std::int64_t microseconds) {
+        steps_.push_back({readingCount, microseconds});
+    }
 
   private:
     std::int64_t MicrosecondsSinceStartOfDay() const;
+    // Every reading goes through here: it counts, and takes a step that falls due.
+    void TakeReading() const;
 
     CalendarStart start_;
-    std::int64_t elapsedMicroseconds_ = 0;
+    // Mutable for the replay's steps, which readings take.
+    mutable std::int64_t elapsedMicroseconds_ = 0;
     mutable std::uint64_t readingCount_ = 0;
+    struct Step {
+        std::uint64_t AtReading;
+        std::int64_t Microseconds;
+    };
+    mutable std::deque<Step> steps_;
 };
 
 } // namespace garmentia

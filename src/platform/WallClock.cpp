@@ -1,5 +1,6 @@
 #include "platform/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -38,6 +39,20 @@ std::string LocalDateText() {
 
 std::string LocalTimeText() {
     return FormatLocalTime("%H:%M:%S");
+}
+
+CalendarStart LocalCalendarStart(double& secondsIntoSecond) {
+    double secondsIntoMinute = 0.0;
+    const std::tm local = LocalTimeNow(secondsIntoMinute);
+    secondsIntoSecond = secondsIntoMinute - local.tm_sec;
+    CalendarStart start;
+    // A leap second (tm_sec 60) counts as the last second of its day.
+    start.SecondOfDay = std::min(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec, 86399);
+    start.Date =
+        std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                    std::chrono::month{static_cast<unsigned>(local.tm_mon + 1)},
+                                    std::chrono::day{static_cast<unsigned>(local.tm_mday)}};
+    return start;
 }
 
 } // namespace garmentia

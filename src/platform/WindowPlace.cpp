@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view FileName = "window";
 constexpr std::string_view LittleHandsFileName = "little-hands";
 constexpr std::string_view SoundFileName = "sound";
+constexpr std::string_view SwitchFileName = "switch";
 // Beyond any desktop; a file with more is not one we wrote.
 constexpr int LargestCoordinate = 1 << 15;
 constexpr int SmallestWidth = 64, SmallestHeight = 48;
@@ -155,6 +156,21 @@ std::optional<bool> ReadSoundChoice(const std::filesystem::path& folder) {
 
 bool WriteSoundChoice(const std::filesystem::path& folder, bool on) {
     return WriteInFolder(folder, SoundFileName, on ? "on\n" : "off\n");
+}
+
+std::optional<SwitchPlay> ReadSwitchChoice(const std::filesystem::path& folder) {
+    if (folder.empty()) return std::nullopt;
+    DirectoryFileLayer files(folder.string());
+    std::string text;
+    if (files.ReadWhole(SwitchFileName, text) != NoError) return std::nullopt;
+    constexpr std::string_view Word = "switch ";
+    if (!text.starts_with(Word) || !text.ends_with('\n')) return std::nullopt;
+    return ParseSwitchPlay(
+        std::string_view(text).substr(Word.size(), text.size() - Word.size() - 1));
+}
+
+bool WriteSwitchChoice(const std::filesystem::path& folder, const SwitchPlay& choice) {
+    return WriteInFolder(folder, SwitchFileName, SwitchPlayLine(choice) + "\n");
 }
 
 } // namespace garmentia

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SwitchPlay.h"
+
 namespace garmentia {
 
 // The window manager's frame: how far it reaches beyond the inside on each side.
@@ -54,5 +56,11 @@ bool WriteLittleHandsChoice(const std::filesystem::path& folder, bool on);
 // And the player's last choice of sound (the sound key, the sound question), in "sound".
 std::optional<bool> ReadSoundChoice(const std::filesystem::path& folder);
 bool WriteSoundChoice(const std::filesystem::path& folder, bool on);
+
+// And the last switch play chosen with the window's key, in the file "switch" as its script
+// line ("switch one 2", "switch two", "switch off"); nothing when none was kept or it
+// cannot be read.
+std::optional<SwitchPlay> ReadSwitchChoice(const std::filesystem::path& folder);
+bool WriteSwitchChoice(const std::filesystem::path& folder, const SwitchPlay& choice);
 
 } // namespace garmentia

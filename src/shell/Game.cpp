@@ -71,13 +71,15 @@ int RunProgram(const Options& options, std::ostream& errors) {
 void RecordSession(Backend& backend, InputRecorder& recorder, const ScreenServices& services) {
     backend.RecordInto(&recorder);
     // A replay started without the option still plays the way this session did.
-    if (services.LittleHands) recorder.NoteLittleHands(backend.ElapsedSeconds(), true);
+    if (services.LittleHands) recorder.NoteLittleHands(true);
+    if (services.Switch.Switches != 0) recorder.NoteSwitch(services.Switch);
 }
 
 int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors) {
     DirectoryFileLayer files;
     ScreenServices services(backend, files, options.CommandLine());
     services.LittleHands = options.LittleHands;
+    services.Switch = options.Switch;
     const std::string note = backend.Connect(services);
     if (!note.empty()) errors << "garmentia: " << note << '\n';
     if (options.Seed) services.SetSeedSalt(*options.Seed);
@@ -104,7 +106,7 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
     }
     auto state = std::make_unique<GameState>();
     int status = PlayToTheEnd(*state, services, errors, options.NoDataReport);
-    const bool recorded = recorder.Finish(backend.ElapsedSeconds());
+    const bool recorded = recorder.Finish();
     backend.RecordInto(nullptr);
     backend.Disconnect();
     services.Files.CloseAll();

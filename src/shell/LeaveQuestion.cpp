@@ -5,6 +5,7 @@
 #include "common/ErrorTrap.h"
 #include "library/KeyReader.h"
 #include "library/Messages.h"
+#include "library/SwitchScan.h"
 
 namespace garmentia {
 namespace {
@@ -23,6 +24,20 @@ void BlankCommandBar(GameState& state, ScreenServices& services) {
     services.Screen.Print(std::string(state.CommandBar.size(), ' '), false);
 }
 
+bool AnswerByKey(GameState& state, ScreenServices& services) {
+    std::string keyText;
+    int keyCode = 0, upperCode = 0, digit = 0;
+    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    // The left button reports the letter Y too, but under the Enter key's code.
+    return keyCode == 'Y' || keyCode == 'y';
+}
+
+// The question itself is the highlight: the switch that acts says yes.
+bool AnswerBySwitch(GameState& state, ScreenServices& services, int column, int width) {
+    const ScanTarget question = TextCellsTarget(CommandBarRow, column, column + width - 1, {}, 0);
+    return AnswerLeaveBySwitch(state, services, question.FrameFrom, question.FrameTo);
+}
+
 } // namespace
 
 bool AskToLeave(GameState& state, ScreenServices& services) {
@@ -33,16 +48,16 @@ bool AskToLeave(GameState& state, ScreenServices& services) {
     const std::string question = LeaveQuestionText;
     services.Screen.SetColour(QuestionColour, -1);
     const int width = static_cast<int>(question.size()) + AnswerWidth;
-    Guard(state, services.Screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, width)));
+    const int column = MessageColumn(state.ScreenColumns, width);
+    Guard(state, services.Screen.Locate(CommandBarRow, column));
     services.Screen.Print(question, false);
     ShowYesNoPrompt(state, services, true);
-    std::string keyText;
-    int keyCode = 0, upperCode = 0, digit = 0;
-    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    const bool leave = services.Switch.Switches != 0
+                           ? AnswerBySwitch(state, services, column, width)
+                           : AnswerByKey(state, services);
     services.Screen.SetCursorVisible(false);
     Guard(state, services.Screen.PutImage(MessageRowTopLeft, saved, RasterOp::Pset));
-    // The left button reports the letter Y too, but under the Enter key's code.
-    return keyCode == 'Y' || keyCode == 'y';
+    return leave;
 }
 
 } // namespace garmentia

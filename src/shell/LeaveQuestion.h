@@ -10,7 +10,8 @@ inline constexpr const char* LeaveQuestionText = "Leave the game";
 // Asks "Leave the game (y/N)?" on the message row, in the sound question's style, with no
 // as the default, and waits for one key or press: only the Y key leaves. A click or a tap
 // is what a small child does next anyway, so every button (and every other key) plays on.
-// The row is put back as it was; true for yes.
+// In switch play the question stands framed and the switches answer it (see
+// AnswerLeaveBySwitch). The row is put back as it was; true for yes.
 bool AskToLeave(GameState& state, ScreenServices& services);
 
 } // namespace garmentia

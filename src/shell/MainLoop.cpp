@@ -5,6 +5,7 @@
 
 #include "artist/ArtistMode.h"
 #include "closet/ClosetCommands.h"
+#include "closet/ClosetScanTargets.h"
 #include "closet/PointingStep.h"
 #include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
@@ -77,14 +78,42 @@ void RunInputCycle(GameState& state, ScreenServices& services) {
     if (state.KeyCode > 128) state.KeyCode = 0; // two-byte keys only move the pointer
 }
 
-void WaitForCommand(GameState& state, ScreenServices& services) {
+// Switch play: the highlight steps until a press, which is a left click on the thing
+// highlighted (or, on the way out, Esc). False when switch play was switched off meanwhile.
+bool WaitForSwitchCommand(GameState& state, ScreenServices& services) {
+    const std::vector<ScanTarget> targets = ClosetScanTargets(state, services);
+    const ScanChoice choice = ScanUntilPressed(state, services, targets, state.PointerImage);
+    if (choice.Press == SwitchPress::None) return false;
+    const ScanTarget& target = targets[choice.Target];
+    state.PointerX = state.PointerShownX = target.At.X;
+    state.PointerY = state.PointerShownY = target.At.Y;
+    const bool leave = choice.Press == SwitchPress::Leave || target.Id == LeaveTargetId;
+    state.KeyCode = leave ? EscKey : LeftButtonCode;
+    state.KeyLetter = leave ? EscKey : LeftButtonLetter;
+    state.CommandLetter = std::string(1, static_cast<char>(state.KeyLetter));
+    return true;
+}
+
+// The pointer follows the mouse and the movement keys until a key or a button arrives;
+// false when switch play was switched on meanwhile.
+bool WaitForPointedCommand(GameState& state, ScreenServices& services) {
     state.PointerX = state.PointerShownX; // undoes the pen movement of a command's replay
     state.PointerY = state.PointerShownY;
     TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
     do {
         RunInputCycle(state, services);
-    } while (state.KeyCode == 0);
+    } while (state.KeyCode == 0 && services.Switch.Switches == 0);
     TogglePointerAt(state, services, state.PointerShownX, state.PointerShownY);
+    return state.KeyCode != 0;
+}
+
+// The window's key and scripts switch switch play on and off at any time.
+void WaitForCommand(GameState& state, ScreenServices& services) {
+    for (;;) {
+        const bool chosen = services.Switch.Switches != 0 ? WaitForSwitchCommand(state, services)
+                                                          : WaitForPointedCommand(state, services);
+        if (chosen) return;
+    }
 }
 
 bool WornListHolds(const WornList& list, int row, int kind) {
@@ -127,7 +156,7 @@ bool OnShelfPictures(int x, int y) {
 // Little hands: where the right button has a meaning (the figures on the shelf, the inside
 // of the open compartment) a left click is taken for it; elsewhere it works the doors.
 void TakeLeftClickAsRight(GameState& state, const ScreenServices& services) {
-    if (!services.LittleHands || !IsLeftClick(state.KeyCode, state.KeyLetter)) return;
+    if (!services.PlaysLittleHands() || !IsLeftClick(state.KeyCode, state.KeyLetter)) return;
     const int x = state.PointerX, y = state.PointerY;
     const bool inOpen = state.OpenCompartment != 0 && CompartmentAt(x, y) == state.OpenCompartment;
     if (!OnShelfPictures(x, y) && !inOpen) return;
@@ -139,7 +168,7 @@ void TakeLeftClickAsRight(GameState& state, const ScreenServices& services) {
 // Esc or both buttons: the game ends, at once or, with little hands, once the player says
 // yes. False when the player chose to play on.
 bool LeaveOnEsc(GameState& state, ScreenServices& services) {
-    if (services.LittleHands && !AskToLeave(state, services)) {
+    if (services.PlaysLittleHands() && !AskToLeave(state, services)) {
         ShowCommandBar(state, services);
         return false;
     }
@@ -166,7 +195,7 @@ void RunMainLoopPass(GameState& state, ScreenServices& services) {
     WaitForCommand(state, services);
     Notify(MainLoopMoment::CommandChosen, state, services);
     if (state.KeyCode == EscKey && !LeaveOnEsc(state, services)) return;
-    if (services.LittleHands && IsLeftClick(state.KeyCode, state.KeyLetter)) {
+    if (services.PlaysLittleHands() && IsLeftClick(state.KeyCode, state.KeyLetter)) {
         const char barLetter = BarLetterUnderPointer(state);
         if (barLetter != '\0' && RunBarWord(state, services, barLetter)) return;
         TakeArmedLetter(state, services);

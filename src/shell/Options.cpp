@@ -8,6 +8,7 @@
 
 #include "common/Version.h"
 #include "platform/Capitals.h"
+#include "platform/ControllerTable.h"
 
 namespace garmentia {
 namespace {
@@ -35,6 +36,12 @@ int ParseScale(const std::string& text) {
     return scale;
 }
 
+double ParseSwitchSeconds(const std::string& text) {
+    const std::optional<double> seconds = ParseScanSeconds(text);
+    if (!seconds) throw OptionsError("--switch-seconds needs 0.5 to 5 seconds, not '" + text + "'");
+    return *seconds;
+}
+
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> rows{
         {"--headless", "", "run without a window, on a virtual clock",
@@ -51,6 +58,15 @@ const std::vector<OptionRow>& OptionTable() {
          [](Options& o, const std::string&) { o.NoMouse = true; }},
         {"--little-hands", "", "play the easier way for small children (the left button is enough)",
          [](Options& o, const std::string&) { o.LittleHands = true; }},
+        {"--switch", "",
+         "play with one switch: any key or click acts, the highlight moves by itself",
+         [](Options& o, const std::string&) { o.Switch.Switches = 1; }},
+        {"--two-switches", "",
+         "play with two switches: Space or right button steps, Enter or left acts",
+         [](Options& o, const std::string&) { o.Switch.Switches = 2; }},
+        {"--switch-seconds", "S",
+         "with one switch, the highlight moves on every S seconds (0.5-5, default 2)",
+         [](Options& o, const std::string& v) { o.Switch.ScanSeconds = ParseSwitchSeconds(v); }},
         {"--fullscreen", "", "start the window full screen (Alt+Enter or F11 switch)",
          [](Options& o, const std::string&) { o.Fullscreen = true; }},
         {"--scale", "N", "start the window at N times 640x480 (default: the largest that fits)",
@@ -80,6 +96,7 @@ constexpr std::string_view KeysAndFilesHelp =
     "  Alt+Enter, F11    full screen on or off\n"
     "  F12, PrtSc        save the picture as a PNG in Pictures/Garmentia\n"
     "  F9                little hands on or off (see --little-hands; remembered)\n"
+    "  F10               switch play off, one switch, two switches (see --switch; remembered)\n"
     "  F8                sound on or off, at any time (the title says which)\n"
     "Keys of the game:\n"
     "  arrows, Home, End, PgUp, PgDn   move the pointer; with Ctrl in steps of 20 or 15\n"
@@ -91,6 +108,8 @@ constexpr std::string_view KeysAndFilesHelp =
     "  A                 be an artist: G picks a paint, P paints, W takes the paint back,\n"
     "                    F (or Esc) finishes\n"
     "  Esc, both buttons leave the game\n"
+    "A game controller (any that SDL knows; plugged in at any time):\n"
+    "@CONTROLLER@"
     "Files:\n"
     "  The game plays in the current folder when it holds GARMENT.DAT, else in\n"
     "  $XDG_DATA_HOME/garmentia (~/.local/share/garmentia), which the first start fills\n"
@@ -144,7 +163,10 @@ std::string OptionsHelp() {
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         help += left + std::string(option.Help) + "\n";
     }
-    return help + std::string(KeysAndFilesHelp);
+    std::string keys(KeysAndFilesHelp);
+    constexpr std::string_view Mark = "@CONTROLLER@";
+    keys.replace(keys.find(Mark), Mark.size(), ControllerHelp("  "));
+    return help + keys;
 }
 
 std::string VersionLine() {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SwitchPlay.h"
+
 namespace garmentia {
 
 struct Options {
@@ -18,6 +20,7 @@ struct Options {
     std::optional<std::uint32_t> Seed;
     bool NoMouse = false;
     bool LittleHands = false;
+    SwitchPlay Switch;
     // Window runs only.
     bool Fullscreen = false;
     int Scale = 0; // 0: the largest whole multiple of 640x480 that fits the desktop

@@ -129,7 +129,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
     PrintAt(state, services, CommandBarRow, 30, "[Press <Esc> to quit]", false);
     services.Screen.SetColour(14, -1);
     PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
-    if (services.LittleHands)
+    if (services.PlaysLittleHands())
         AnswerWithAnyKey(state, services);
     else
         AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);

@@ -78,9 +78,11 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     watched_ = std::make_unique<WatchedBackend>(*backend_, *this);
     files_ = std::make_unique<DirectoryFileLayer>(Folder.string());
     services_ = std::make_unique<ScreenServices>(*watched_, *files_, options.CommandLine());
-    watched_->Connect(*services_);
+    // In the program's order: the option first, then what the backend brings (a replay's
+    // recorded choice).
     services_->LittleHands = LittleHands;
     services_->SoundChoice = SoundChoice;
+    watched_->Connect(*services_);
     state_ = std::make_unique<GameState>();
     InputRecorder recorder;
     if (!RecordPath.empty()) {
@@ -93,7 +95,7 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     }
     std::ostringstream errors;
     ExitStatus = PlayToTheEnd(*state_, *services_, errors);
-    if (!recorder.Finish(ElapsedSeconds())) throw std::runtime_error("the recording failed");
+    if (!recorder.Finish()) throw std::runtime_error("the recording failed");
     watched_->Disconnect();
     Errors = errors.str();
 }

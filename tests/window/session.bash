@@ -43,14 +43,16 @@ fail() {
 
 # Xvfb picks a free display number itself and writes it once it accepts clients. The screen
 # is 1280x1024 unless given as WIDTHxHEIGHT. It closes the descriptor it wrote to, and a
-# later client's connection takes that number: so never its standard output. A connection
-# that landed on descriptor 1 was left unread by the server (seen on a busy machine as a
-# game that could not open its window, and a screenshot that waited for ever).
+# later client's connection takes that number: so never its standard output (a connection
+# that landed on descriptor 1 was left unread, a screenshot waiting for ever). By default
+# the server starts afresh whenever its last client leaves, and refuses whoever connects
+# meanwhile: between the searches for the window, or between two games, that was a game
+# that could not open its window on a busy machine.
 start_xvfb() {
     if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
         skip "Xvfb or xdotool is not installed"
     fi
-    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" \
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$WORK/display" \
         >"$WORK/xvfb.out" 2>"$WORK/xvfb.err" &
     XVFB_PID=$!
     for _ in $(seq 100); do

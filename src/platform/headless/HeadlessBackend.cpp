@@ -12,19 +12,51 @@
 namespace garmentia {
 
 HeadlessBackend::HeadlessBackend(Script script, HeadlessSettings settings)
-    : VirtualTimeBackend(settings.Start), script_(std::move(script)),
+    : VirtualTimeBackend(script.Calendar.value_or(settings.Start)), script_(std::move(script)),
       settings_(std::move(settings)) {}
 
 std::string HeadlessBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = settings_.MouseInstalled;
     services.PictureFolder = settings_.ShotsFolder;
+    // What the recorded game had before its first look (the little-hands way of playing).
+    if (script_.OnLooks) TakeRecordedLook(services);
     return "";
 }
 
 void HeadlessBackend::Yield(ScreenServices& services) {
+    NoteLook();
+    if (ReplayLook(services)) return;
     DeliverDueEvent(services);
     Advance(YieldMicroseconds);
     SkipIdleRounds(services);
+}
+
+void HeadlessBackend::NoteLook() {
+    if (Recorder() != nullptr) Recorder()->NoteLook(Clock());
+}
+
+bool HeadlessBackend::ReplayLook(ScreenServices& services) {
+    if (!script_.OnLooks || look_ >= script_.EndLook) return false;
+    ++look_;
+    musicChecks_ = 0;
+    TakeRecordedLook(services);
+    return true;
+}
+
+void HeadlessBackend::TakeRecordedLook(ScreenServices& services) {
+    const std::vector<ClockStep>& steps = script_.ClockSteps;
+    for (; nextClockStep_ < steps.size() && steps[nextClockStep_].Look <= look_; ++nextClockStep_) {
+        const ClockStep& step = steps[nextClockStep_];
+        if (step.Read == 0)
+            Clock().Advance(step.Microseconds - Clock().ElapsedMicroseconds());
+        else
+            Clock().StepAtReading(Clock().ReadingCount() + step.Read, step.Microseconds);
+    }
+    for (; nextEvent_ < script_.Events.size(); ++nextEvent_) {
+        if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
+        if (pendingEvent_->At > look_) break;
+        Deliver(*std::exchange(pendingEvent_, std::nullopt), services);
+    }
 }
 
 HeadlessBackend::Outlook HeadlessBackend::OutlookOf(const ScreenServices& services) const {
@@ -47,7 +79,7 @@ void HeadlessBackend::SkipIdleRounds(const ScreenServices& services) {
         std::int64_t until = script_.EndMicroseconds + IdleLimitMicroseconds;
         if (nextEvent_ < script_.Events.size()) {
             if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
-            until = std::min(until, pendingEvent_->AtMicroseconds);
+            until = std::min(until, pendingEvent_->At);
         }
         const std::int64_t skipped = (until - now) / round - 2;
         if (skipped > 0) Clock().Advance(skipped * round);
@@ -58,6 +90,8 @@ void HeadlessBackend::SkipIdleRounds(const ScreenServices& services) {
 }
 
 void HeadlessBackend::PollInput(ScreenServices& services) {
+    NoteLook();
+    if (ReplayLook(services)) return;
     DeliverDueEvent(services);
     Advance(PollMicroseconds);
 }
@@ -68,6 +102,17 @@ double HeadlessBackend::ReplayedSeed(double clockSeed) {
 }
 
 bool HeadlessBackend::ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
+    if (script_.OnLooks) {
+        ++musicChecks_;
+        const std::vector<MusicCheck>& noted = script_.MusicChecks;
+        if (nextMusicEvent_ < noted.size()) {
+            if (noted[nextMusicEvent_] != MusicCheck{look_, musicChecks_}) return false;
+            ++nextMusicEvent_;
+            return true;
+        }
+        // Past the recording the game runs on by the queue; before its end, only as noted.
+        return look_ > script_.EndLook && queueLow;
+    }
     if (!script_.MusicRecorded) return queueLow;
     const std::vector<std::uint64_t>& noted = script_.MusicDraws;
     // A replay that has drawn past a noted event has gone its own way: that one is lost.
@@ -83,31 +128,38 @@ bool HeadlessBackend::ReplayedMusicEvent(bool queueLow, std::uint64_t draws) {
 void HeadlessBackend::DeliverDueEvent(ScreenServices& services) {
     if (nextEvent_ >= script_.Events.size()) return;
     if (!pendingEvent_) pendingEvent_ = script_.Events[nextEvent_];
-    if (pendingEvent_->AtMicroseconds > Clock().ElapsedMicroseconds()) return;
+    if (pendingEvent_->At > Clock().ElapsedMicroseconds()) return;
     const ScriptEvent event = *std::exchange(pendingEvent_, std::nullopt);
     ++nextEvent_;
+    Deliver(event, services);
+}
+
+void HeadlessBackend::Deliver(const ScriptEvent& event, ScreenServices& services) {
     InputRecorder* recorder = Recorder();
-    const double now = ElapsedSeconds();
     switch (event.Kind) {
     case ScriptEventKind::Key:
         services.Keys.PushCode(event.Key);
-        if (recorder != nullptr) recorder->NoteKey(now, event.Key);
+        if (recorder != nullptr) recorder->NoteKey(event.Key);
         break;
     case ScriptEventKind::MouseMove:
         services.Mouse.X = event.X;
         services.Mouse.Y = event.Y;
-        if (recorder != nullptr) recorder->NoteMouseMove(now, event.X, event.Y);
+        if (recorder != nullptr) recorder->NoteMouseMove(event.X, event.Y);
         break;
     case ScriptEventKind::Buttons:
         services.Mouse.ButtonMask = event.ButtonMask;
-        if (recorder != nullptr) recorder->NoteButtons(now, event.ButtonMask);
+        if (recorder != nullptr) recorder->NoteButtons(event.ButtonMask);
         break;
     case ScriptEventKind::Shot:
         TakeShot(services, event.ShotName);
         break;
     case ScriptEventKind::LittleHands:
         services.LittleHands = event.On;
-        if (recorder != nullptr) recorder->NoteLittleHands(now, event.On);
+        if (recorder != nullptr) recorder->NoteLittleHands(event.On);
+        break;
+    case ScriptEventKind::Switch:
+        services.Switch = event.Switch;
+        if (recorder != nullptr) recorder->NoteSwitch(event.Switch);
         break;
     }
 }

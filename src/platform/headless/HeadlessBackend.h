@@ -1,7 +1,10 @@
 #pragma once
 // The backend without a window: a virtual clock that waits move on, scripted input
 // delivered when its virtual time comes, and screenshots of the visible page on request.
-// It never sleeps, so a minute of the game's waiting passes in milliseconds.
+// It never sleeps, so a minute of the game's waiting passes in milliseconds. A recording on
+// the game's looks sets the clock instead while it lasts: each look delivers what the
+// recorded game took at it, and the clock tells what the recorded one told (see
+// platform/InputRecorder.h); after its last look the game runs on as on any script.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -51,7 +54,14 @@ class HeadlessBackend final : public VirtualTimeBackend {
         friend bool operator==(const Outlook&, const Outlook&) = default;
     };
 
+    // One look of the game, noted by a recording of this run.
+    void NoteLook();
+    // On a recording's looks: the next look's input and clock; false past its last look.
+    bool ReplayLook(ScreenServices& services);
+    // What the recording gives at the look the game has come to.
+    void TakeRecordedLook(ScreenServices& services);
     void DeliverDueEvent(ScreenServices& services);
+    void Deliver(const ScriptEvent& event, ScreenServices& services);
     Outlook OutlookOf(const ScreenServices& services) const;
     void SkipIdleRounds(const ScreenServices& services);
     void TakeShot(ScreenServices& services, const std::string& name) const;
@@ -62,6 +72,9 @@ class HeadlessBackend final : public VirtualTimeBackend {
     std::size_t nextEvent_ = 0;
     std::size_t nextSeed_ = 0;
     std::size_t nextMusicEvent_ = 0;
+    std::size_t nextClockStep_ = 0;
+    std::int64_t look_ = 0;         // the game's looks so far (on a recording's looks)
+    std::uint64_t musicChecks_ = 0; // the game's offers of the music event since that look
     std::optional<ScriptEvent> pendingEvent_; // the event at nextEvent_, once looked up
     Outlook lastOutlook_;
     std::int64_t lastYieldAt_ = -1;  // microseconds, at the end of the last yield

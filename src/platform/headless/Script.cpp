@@ -107,12 +107,25 @@ class ScriptParser {
     void ParseSeed(std::string_view argument);
     void ParseMusic(std::string_view argument);
     void ParseLittleHands(std::string_view argument);
+    void ParseSwitch(std::string_view argument);
+    void ParseLooksCounted();
+    void ParseLook(std::string_view argument);
+    void ParseClock(std::string_view argument);
+    void ParseRead(std::string_view argument);
+    // `+MICROSECONDS` on from the clock's last recorded time, at look `now_`, reading `read`.
+    void AddClockStep(std::string_view stepText, std::uint64_t read, std::string_view line);
+    void ParseCalendar(std::string_view argument);
+    void ParseMusicCheck(std::string_view argument);
+    // A timed line (`wait`, `press`) has no place among the game's looks, nor a look on a
+    // time line.
+    void ExpectTimed(std::string_view word, bool timed) const;
 
     Script script_;
-    std::int64_t nowMicroseconds_ = 0;
+    std::int64_t now_ = 0; // microseconds on the time line, or on the game's looks the look
     int lineNumber_ = 0;
     int heldButtons_ = 0; // by `down` and not yet `up`
     bool ended_ = false;
+    bool anyLine_ = false; // a line other than a comment came before
 };
 
 Script ScriptParser::Parse(std::string_view text) {
@@ -122,13 +135,25 @@ Script ScriptParser::Parse(std::string_view text) {
         if (line.empty() || line.front() == '#') continue;
         if (ended_) Fail("nothing may follow 'end'");
         ParseLine(line);
+        anyLine_ = true;
     }
-    script_.EndMicroseconds = nowMicroseconds_;
+    if (script_.OnLooks) {
+        script_.EndLook = now_;
+        if (!script_.ClockSteps.empty())
+            script_.EndMicroseconds = script_.ClockSteps.back().Microseconds;
+    } else {
+        script_.EndMicroseconds = now_;
+    }
     return std::move(script_);
 }
 
 void ScriptParser::ParseLine(std::string_view line) {
     const auto [word, argument] = SplitFirstWord(line);
+    if (word == "looks" && argument == "counted") return ParseLooksCounted();
+    if (word == "look") return ParseLook(argument);
+    if (word == "clock") return ParseClock(argument);
+    if (word == "read") return ParseRead(argument);
+    if (word == "calendar") return ParseCalendar(argument);
     if (word == "wait") return ParseWait(argument);
     if (word == "key") return ParseKey(argument);
     if (word == "type") return ParseType(argument);
@@ -139,6 +164,7 @@ void ScriptParser::ParseLine(std::string_view line) {
     if (word == "seed") return ParseSeed(argument);
     if (word == "music") return ParseMusic(argument);
     if (word == "little-hands") return ParseLittleHands(argument);
+    if (word == "switch") return ParseSwitch(argument);
     if (word == "end" && argument.empty()) {
         ended_ = true;
         return;
@@ -146,22 +172,115 @@ void ScriptParser::ParseLine(std::string_view line) {
     Fail("unknown event '" + Shown(line) + "'");
 }
 
+void ScriptParser::ExpectTimed(std::string_view word, bool timed) const {
+    if (timed == script_.OnLooks)
+        Fail(std::string(word) + (timed ? " has no place in a script on the game's looks"
+                                        : " belongs in a script on the game's looks"));
+}
+
+// On the game's looks, the line's position is its look: the parser's `now` counts looks.
+void ScriptParser::ParseLooksCounted() {
+    if (anyLine_) Fail("'looks counted' must come before any other line");
+    script_.OnLooks = true;
+}
+
+// `look N +MICROSECONDS`: N looks on, where the clock reads that much more than last noted.
+void ScriptParser::ParseLook(std::string_view argument) {
+    ExpectTimed("look", false);
+    const auto [countText, clockText] = SplitFirstWord(argument);
+    const auto looks = ParseNumber<std::int64_t>(countText);
+    if (!looks || *looks < 1 || *looks > std::numeric_limits<std::int64_t>::max() - now_)
+        Fail("look needs a positive count of looks");
+    now_ += *looks;
+    if (!clockText.empty()) AddClockStep(clockText, 0, "look");
+}
+
+// `read R +MICROSECONDS`: from the game's R-th reading of the clock since the look.
+void ScriptParser::ParseRead(std::string_view argument) {
+    ExpectTimed("read", false);
+    const auto [readText, clockText] = SplitFirstWord(argument);
+    const auto read = ParseNumber<std::uint64_t>(readText);
+    const bool afterLast = script_.ClockSteps.empty() || script_.ClockSteps.back().Look < now_ ||
+                           (read && script_.ClockSteps.back().Read < *read);
+    if (!read || *read == 0 || !afterLast)
+        Fail("read needs the count of readings since the look, after the last one noted");
+    AddClockStep(clockText, *read, "read");
+}
+
+void ScriptParser::AddClockStep(std::string_view stepText, std::uint64_t read,
+                                std::string_view line) {
+    constexpr std::int64_t LongestStepMicroseconds = std::int64_t{86'400} * 1'000'000;
+    const auto step = !stepText.empty() && stepText.front() == '+'
+                          ? ParseNumber<std::int64_t>(stepText.substr(1))
+                          : std::nullopt;
+    if (!step || *step < 0 || *step > LongestStepMicroseconds)
+        Fail(std::string(line) + " needs its clock as +MICROSECONDS, at most a day");
+    const std::int64_t last =
+        script_.ClockSteps.empty() ? 0 : script_.ClockSteps.back().Microseconds;
+    script_.ClockSteps.push_back({now_, last + *step, read});
+}
+
+// Seconds with up to six decimals, read as whole microseconds without a double's rounding.
+void ScriptParser::ParseClock(std::string_view argument) {
+    ExpectTimed("clock", false);
+    const auto point = argument.find('.');
+    const std::string_view whole = argument.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : argument.substr(point + 1);
+    const auto seconds = ParseNumber<std::int64_t>(whole);
+    const auto digits = ParseNumber<std::int64_t>(fraction.empty() ? "0" : fraction);
+    const bool plainDigits = fraction.find_first_not_of("0123456789") == std::string_view::npos;
+    if (!seconds || !digits || *seconds < 0 || *seconds > 1'000'000'000 || fraction.size() > 6 ||
+        (point != std::string_view::npos && fraction.empty()) || !plainDigits)
+        Fail("clock needs seconds with at most six decimals");
+    std::int64_t fractionMicroseconds = *digits;
+    for (std::size_t place = fraction.size(); place < 6; ++place)
+        fractionMicroseconds *= 10;
+    const std::int64_t microseconds = *seconds * 1'000'000 + fractionMicroseconds;
+    if (!script_.ClockSteps.empty() && script_.ClockSteps.back().Microseconds > microseconds)
+        Fail("the clock never goes back");
+    script_.ClockSteps.push_back({now_, microseconds, 0});
+}
+
+void ScriptParser::ParseCalendar(std::string_view argument) {
+    ExpectTimed("calendar", false);
+    const auto [dateText, secondText] = SplitFirstWord(argument);
+    const auto second = ParseNumber<int>(secondText);
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char end = 0;
+    const std::string date(dateText);
+    const bool read = std::sscanf(date.c_str(), "%4d-%2u-%2u%c", &year, &month, &day, &end) == 3;
+    const std::chrono::year_month_day calendar{std::chrono::year{year}, std::chrono::month{month},
+                                               std::chrono::day{day}};
+    if (!read || !calendar.ok() || !second || *second < 0 || *second >= 86400)
+        Fail("calendar needs a date YYYY-MM-DD and a second of the day");
+    script_.Calendar = CalendarStart{*second, calendar};
+}
+
+void ScriptParser::ParseMusicCheck(std::string_view argument) {
+    const auto check = ParseNumber<std::uint64_t>(argument);
+    if (!check || *check == 0) Fail("music needs the count of the event's offers since the look");
+    script_.MusicChecks.push_back({now_, *check});
+}
+
 void ScriptParser::ParseWait(std::string_view argument) {
+    ExpectTimed("wait", true);
     const auto seconds = ParseNumber<double>(argument);
     if (!seconds || !std::isfinite(*seconds) || *seconds < 0.0 || *seconds > 86400.0)
         Fail("wait needs a number of seconds, 0 to 86400");
-    nowMicroseconds_ += std::llround(*seconds * 1e6);
+    now_ += std::llround(*seconds * 1e6);
 }
 
 void ScriptParser::ParseKey(std::string_view argument) {
     const auto key = KeyFromName(argument);
     if (!key) Fail("unknown key '" + Shown(argument) + "'");
-    script_.Events.AddKey(nowMicroseconds_, *key);
+    script_.Events.AddKey(now_, *key);
 }
 
 void ScriptParser::ParseType(std::string_view argument) {
     if (argument.empty()) Fail("type needs a text");
-    script_.Events.AddTyped(nowMicroseconds_, argument);
+    script_.Events.AddTyped(now_, argument);
 }
 
 void ScriptParser::ParseMouse(std::string_view argument) {
@@ -170,7 +289,7 @@ void ScriptParser::ParseMouse(std::string_view argument) {
     const auto y = ParseNumber<int>(yText);
     if (!x || !y || *x < 0 || *x >= Display::Width || *y < 0 || *y >= Display::Height)
         Fail("mouse needs X 0-639 and Y 0-349");
-    script_.Events.AddMouseMove(nowMicroseconds_, *x, *y);
+    script_.Events.AddMouseMove(now_, *x, *y);
 }
 
 int ButtonMaskNamed(std::string_view name) {
@@ -183,11 +302,12 @@ int ButtonMaskNamed(std::string_view name) {
 
 // A press goes down and comes up again 50 ms later, over any buttons held by `down`.
 void ScriptParser::ParsePress(std::string_view argument) {
+    ExpectTimed("press", true);
     const int mask = ButtonMaskNamed(argument);
     if (mask == 0) Fail("press needs left, right, middle or both");
-    script_.Events.AddButtons(nowMicroseconds_, heldButtons_ | mask);
-    nowMicroseconds_ += ButtonReleaseMicroseconds;
-    script_.Events.AddButtons(nowMicroseconds_, heldButtons_);
+    script_.Events.AddButtons(now_, heldButtons_ | mask);
+    now_ += ButtonReleaseMicroseconds;
+    script_.Events.AddButtons(now_, heldButtons_);
 }
 
 // `down` holds buttons until their `up`, for drags and for recorded play.
@@ -195,7 +315,7 @@ void ScriptParser::ParseButtonChange(std::string_view word, std::string_view arg
     const int mask = ButtonMaskNamed(argument);
     if (mask == 0) Fail(std::string(word) + " needs left, right, middle or both");
     heldButtons_ = word == "down" ? heldButtons_ | mask : heldButtons_ & ~mask;
-    script_.Events.AddButtons(nowMicroseconds_, heldButtons_);
+    script_.Events.AddButtons(now_, heldButtons_);
 }
 
 void ScriptParser::ParseShot(std::string_view argument) {
@@ -203,7 +323,7 @@ void ScriptParser::ParseShot(std::string_view argument) {
     const bool plainName = argument.find_first_of("/\\ \t") == std::string_view::npos;
     if (!plainName || argument.size() <= Extension.size() || !argument.ends_with(Extension))
         Fail("shot needs a plain file name ending in .png");
-    script_.Events.AddShot(nowMicroseconds_, argument);
+    script_.Events.AddShot(now_, argument);
 }
 
 // Seeds come in the order the game seeds its random numbers, whenever that is.
@@ -216,6 +336,7 @@ void ScriptParser::ParseSeed(std::string_view argument) {
 // `music recorded`: the script notes every music event of its run; `music N`: one ran
 // after N random numbers.
 void ScriptParser::ParseMusic(std::string_view argument) {
+    if (script_.OnLooks) return ParseMusicCheck(argument);
     if (argument == "recorded") {
         script_.MusicRecorded = true;
         return;
@@ -228,7 +349,14 @@ void ScriptParser::ParseMusic(std::string_view argument) {
 // The player switched the little-hands way of playing on or off (the window's key).
 void ScriptParser::ParseLittleHands(std::string_view argument) {
     if (argument != "on" && argument != "off") Fail("little-hands needs on or off");
-    script_.Events.AddLittleHands(nowMicroseconds_, argument == "on");
+    script_.Events.AddLittleHands(now_, argument == "on");
+}
+
+// Switch play from here on: `switch off`, `switch one SECONDS` or `switch two`.
+void ScriptParser::ParseSwitch(std::string_view argument) {
+    const std::optional<SwitchPlay> choice = ParseSwitchPlay(argument);
+    if (!choice) Fail("switch needs off, two, or one and a scan interval of 0.5 to 5 seconds");
+    script_.Events.AddSwitch(now_, *choice);
 }
 
 } // namespace
@@ -262,8 +390,12 @@ ScriptEvent ScriptEvents::operator[](std::size_t index) const {
     case LineKind::LittleHands:
         event = ScriptEvent::LittleHands(line.First != 0);
         break;
+    case LineKind::Switch:
+        event = ScriptEvent::SwitchChoice(
+            {static_cast<int>(line.First), static_cast<double>(line.Count) / 1e6});
+        break;
     }
-    event.AtMicroseconds = line.AtMicroseconds;
+    event.At = line.At;
     return event;
 }
 
@@ -302,6 +434,11 @@ void ScriptEvents::AddButtons(std::int64_t atMicroseconds, int buttonMask) {
 
 void ScriptEvents::AddLittleHands(std::int64_t atMicroseconds, bool on) {
     AddLine(atMicroseconds, LineKind::LittleHands, on ? 1 : 0, 0, 1);
+}
+
+void ScriptEvents::AddSwitch(std::int64_t atMicroseconds, SwitchPlay choice) {
+    AddLine(atMicroseconds, LineKind::Switch, static_cast<std::uint32_t>(choice.Switches),
+            static_cast<std::uint32_t>(std::llround(choice.ScanSeconds * 1e6)), 1);
 }
 
 void ScriptEvents::AddShot(std::int64_t atMicroseconds, std::string_view name) {

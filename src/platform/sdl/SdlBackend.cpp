@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 
 #include "platform/GameEnded.h"
+#include "platform/InputRecorder.h"
 #include "platform/NoticeOverlay.h"
 #include "platform/ScreenServices.h"
 #include "platform/WaitPacing.h"
@@ -47,6 +49,18 @@ void CatchStopSignals() {
 
 using SteadyClock = std::chrono::steady_clock;
 
+// GARMENTIA_TEST_SLOW_DRAWING_MS: a test's stand-in for a slow machine. Each look of the
+// game first sleeps that many milliseconds for every change of the screen since its last
+// look (at most a quarter of a second), so the window's drawing takes real time and input
+// comes while it goes on. Read from the environment rather than the command line so that
+// no player meets it in --help, and only here: a headless run knows no real time to slow.
+int SlowDrawingMilliseconds() {
+    const char* value = std::getenv("GARMENTIA_TEST_SLOW_DRAWING_MS");
+    if (value == nullptr) return 0;
+    return std::clamp(std::atoi(value), 0, 1000);
+}
+constexpr std::uint64_t LongestSlowDrawingMilliseconds = 250;
+
 bool DisplayNamed() {
     const auto set = [](const char* name) {
         const char* value = std::getenv(name);
@@ -57,15 +71,40 @@ bool DisplayNamed() {
 
 } // namespace
 
+// The game's clock is a virtual one that its readings move on to the real time, a whole
+// millisecond or more at a time: each step is one a recording can note and a replay repeat
+// (see platform/InputRecorder.h). It starts on the local calendar's whole second, and the
+// real clock a fraction of a second before the start, so that its wall clock tells the time.
+constexpr std::int64_t ClockStepMicroseconds = 1000;
+
 struct SdlBackend::Devices {
-    SteadyClock::time_point Start = SteadyClock::now();
+    double IntoSecond = 0.0;
+    VirtualClock GameClock{LocalCalendarStart(IntoSecond)};
+    SteadyClock::time_point Start =
+        SteadyClock::now() - std::chrono::duration_cast<SteadyClock::duration>(
+                                 std::chrono::duration<double>(IntoSecond));
     SdlWindow Window;
     SdlInput Input{Window};
     std::unique_ptr<SdlAudio> Audio;
     WaitPacing Pacing;
+    int SlowDrawing = SlowDrawingMilliseconds();
+    std::uint64_t SeenChange = 0;
 
     double Seconds() const {
         return std::chrono::duration<double>(SteadyClock::now() - Start).count();
+    }
+    // Before a reading: the game clock takes up the real time once it is a millisecond or
+    // more behind, and the recording notes the step.
+    const VirtualClock& ReadGameClock(InputRecorder* recorder) {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::microseconds>(SteadyClock::now() - Start)
+                .count();
+        const std::int64_t behind = now - GameClock.ElapsedMicroseconds();
+        if (behind >= ClockStepMicroseconds) {
+            GameClock.Advance(behind);
+            if (recorder != nullptr) recorder->NoteClockStep(GameClock);
+        }
+        return GameClock;
     }
 };
 
@@ -124,6 +163,9 @@ std::string SdlBackend::Connect(ScreenServices& services) {
     // The window remembers the player's last F9; --little-hands turns it on regardless.
     if (ReadLittleHandsChoice(WindowPlaceFolder()).value_or(false)) services.LittleHands = true;
     keptSound_ = services.SoundChoice = ReadSoundChoice(WindowPlaceFolder());
+    // So does the last F10, unless the command line chose switch play itself.
+    if (services.Switch.Switches == 0)
+        services.Switch = ReadSwitchChoice(WindowPlaceFolder()).value_or(services.Switch);
     if (!settings_.Audio) return "";
     Devices& devices = *devices_;
     devices.Audio =
@@ -139,23 +181,35 @@ void SdlBackend::Disconnect() {
 }
 
 double SdlBackend::ElapsedSeconds() {
-    return devices_->Seconds();
+    return devices_->ReadGameClock(Recorder()).ElapsedSeconds();
 }
 
 double SdlBackend::SecondsSinceMidnight() {
-    return LocalSecondsSinceMidnight();
+    return devices_->ReadGameClock(Recorder()).SecondsSinceMidnight();
 }
 
 std::string SdlBackend::DateText() {
-    return LocalDateText();
+    return devices_->ReadGameClock(Recorder()).DateText();
 }
 
 std::string SdlBackend::TimeText() {
-    return LocalTimeText();
+    return devices_->ReadGameClock(Recorder()).TimeText();
+}
+
+void SdlBackend::BeginLook(const ScreenServices& services) {
+    Devices& devices = *devices_;
+    if (Recorder() != nullptr) Recorder()->NoteLook(devices.GameClock);
+    if (devices.SlowDrawing == 0) return;
+    const std::uint64_t changes = services.Screen.ChangeCount() - devices.SeenChange;
+    devices.SeenChange = services.Screen.ChangeCount();
+    const std::uint64_t sleep = std::min(changes * static_cast<std::uint64_t>(devices.SlowDrawing),
+                                         LongestSlowDrawingMilliseconds);
+    if (sleep > 0) SDL_Delay(static_cast<Uint32>(sleep));
 }
 
 void SdlBackend::Yield(ScreenServices& services) {
-    PollInput(services);
+    BeginLook(services);
+    ReadDevices(services);
     Devices& devices = *devices_;
     if (devices.Input.Hidden()) {
         // Without taking the event: the next pump delivers it in order.
@@ -168,6 +222,11 @@ void SdlBackend::Yield(ScreenServices& services) {
 }
 
 void SdlBackend::PollInput(ScreenServices& services) {
+    BeginLook(services);
+    ReadDevices(services);
+}
+
+void SdlBackend::ReadDevices(ScreenServices& services) {
     if (stopAsked != 0) throw GameEnded(0, "");
     Devices& devices = *devices_;
     const double now = devices.Seconds();

@@ -1,5 +1,6 @@
 #pragma once
-// The backend with a real window, real sound and real input, on the desktop's clock.
+// The backend with a real window, real sound and real input, on a game clock that the
+// game's readings move on to the desktop's.
 // Callers see no SDL: the devices live behind this class.
 #include <memory>
 #include <optional>
@@ -43,6 +44,12 @@ class SdlBackend final : public Backend {
     struct Devices;
     explicit SdlBackend(const SdlSettings& settings);
     void KeepSoundChoice(const ScreenServices& services);
+    // Every Yield and PollInput is one look of the game: noted for a recording, and slowed
+    // by the test's knob for the drawing done since the last.
+    void BeginLook(const ScreenServices& services);
+    // Delivers the desktop's input and shows the picture, unless the devices were read less
+    // than a reading's interval ago.
+    void ReadDevices(ScreenServices& services);
 
     SdlSettings settings_;
     std::optional<bool> keptSound_; // the sound choice as the window's memory holds it

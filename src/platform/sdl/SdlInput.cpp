@@ -25,6 +25,7 @@ constexpr SDL_Scancode LittleHandsScancode = SDL_SCANCODE_F9;
 constexpr const char* LittleHandsOnNotice = "Little hands on";
 constexpr const char* LittleHandsOffNotice = "Little hands off";
 constexpr double LittleHandsNoticeSeconds = 2.0;
+constexpr SDL_Scancode SwitchScancode = SDL_SCANCODE_F10;
 
 bool IsFullscreenToggle(const SDL_Keysym& key) {
     return key.scancode == SDL_SCANCODE_F11 ||
@@ -51,7 +52,10 @@ bool SdlInput::Pump(ScreenServices& services, InputRecorder* recorder, double no
         any = true;
     }
     services.Keys.ShiftFlags = ShiftFlagsOf(SDL_GetModState(), insertOn_);
-    return any;
+    const auto [stickX, stickY] = controllers_.LeftStick();
+    bool stickPushed = false;
+    NotePadEffects(pad_.Follow(stickX, stickY, services, nowSeconds, stickPushed), mouse);
+    return any || stickPushed;
 }
 
 void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
@@ -80,9 +84,29 @@ void SdlInput::Handle(const SDL_Event& event, ScreenServices& services) {
                         services.Mouse);
         NoteButtons(services.Mouse);
         break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        if (const auto change = controllers_.Handle(event))
+            NotePadEffects(
+                pad_.Change(change->Button, change->Down, buttons_, services, pumpSeconds_),
+                services.Mouse);
+        break;
     default:
         break;
     }
+}
+
+// A controller's button goes the way of the mouse button or key the table gives it.
+void SdlInput::NotePadEffects(const PadEffects& effects, const MouseHardware& mouse) {
+    NoteKeys(effects.Keys);
+    if (effects.ButtonsChanged) NoteButtons(mouse);
+    if (!effects.MouseMoved) return;
+    // The desktop's pointer stays where it is: the game's own one is moving.
+    ShowDesktopCursor(false);
+    reported_ = {mouse.X, mouse.Y};
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(mouse.X, mouse.Y);
 }
 
 void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services) {
@@ -92,6 +116,10 @@ void SdlInput::HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& servi
     }
     if (key.keysym.scancode == LittleHandsScancode) {
         if (key.repeat == 0) SwitchLittleHands(services);
+        return;
+    }
+    if (key.keysym.scancode == SwitchScancode) {
+        if (key.repeat == 0) ChangeSwitchPlay(services);
         return;
     }
     if (key.keysym.scancode == SDL_SCANCODE_INSERT && key.repeat == 0) insertOn_ = !insertOn_;
@@ -105,7 +133,19 @@ void SdlInput::SwitchLittleHands(ScreenServices& services) {
     WriteLittleHandsChoice(WindowPlaceFolder(), services.LittleHands);
     window_.ShowNotice(services.LittleHands ? LittleHandsOnNotice : LittleHandsOffNotice,
                        pumpSeconds_, LittleHandsNoticeSeconds);
-    if (recorder_ != nullptr) recorder_->NoteLittleHands(pumpSeconds_, services.LittleHands);
+    if (recorder_ != nullptr) recorder_->NoteLittleHands(services.LittleHands);
+}
+
+// The window's key for switch play: off, one switch, two switches, off again; the title
+// says which, the window remembers it, and a recording notes it.
+void SdlInput::ChangeSwitchPlay(ScreenServices& services) {
+    SwitchPlay& choice = services.Switch;
+    choice.Switches = (choice.Switches + 1) % 3;
+    WriteSwitchChoice(WindowPlaceFolder(), choice);
+    constexpr const char* Notices[] = {"Switch play off", "Switch play: one switch",
+                                       "Switch play: two switches"};
+    window_.ShowNotice(Notices[choice.Switches], pumpSeconds_, LittleHandsNoticeSeconds);
+    if (recorder_ != nullptr) recorder_->NoteSwitch(choice);
 }
 
 // Typed text arrives as several keys at once; each is one line of the recording.
@@ -113,15 +153,15 @@ void SdlInput::NoteKeys(std::string_view keys) {
     if (recorder_ == nullptr || keys.empty()) return;
     const bool twoByte = keys.front() == '\0';
     if (twoByte) {
-        recorder_->NoteKey(pumpSeconds_, keys);
+        recorder_->NoteKey(keys);
         return;
     }
     for (std::size_t i = 0; i < keys.size(); ++i)
-        recorder_->NoteKey(pumpSeconds_, keys.substr(i, 1));
+        recorder_->NoteKey(keys.substr(i, 1));
 }
 
 void SdlInput::NoteButtons(const MouseHardware& mouse) {
-    if (recorder_ != nullptr) recorder_->NoteButtons(pumpSeconds_, mouse.ButtonMask);
+    if (recorder_ != nullptr) recorder_->NoteButtons(mouse.ButtonMask);
 }
 
 void SdlInput::HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse) {
@@ -159,7 +199,7 @@ void SdlInput::MovePointer(int windowX, int windowY, MouseHardware& mouse) {
     reported_ = at;
     mouse.X = reported_.X;
     mouse.Y = reported_.Y;
-    if (recorder_ != nullptr) recorder_->NoteMouseMove(pumpSeconds_, at.X, at.Y);
+    if (recorder_ != nullptr) recorder_->NoteMouseMove(at.X, at.Y);
 }
 
 // The release of a button held while the window loses the focus or goes out of sight never

@@ -9,7 +9,9 @@
 
 #include "platform/ButtonLatch.h"
 #include "platform/InputRecorder.h"
+#include "platform/PadInput.h"
 #include "platform/ScreenServices.h"
+#include "platform/sdl/SdlControllers.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace garmentia {
@@ -31,6 +33,7 @@ class SdlInput {
     void Handle(const SDL_Event& event, ScreenServices& services);
     void HandleKeyDown(const SDL_KeyboardEvent& key, ScreenServices& services);
     void SwitchLittleHands(ScreenServices& services);
+    void ChangeSwitchPlay(ScreenServices& services);
     void HandleWindowEvent(const SDL_WindowEvent& event, MouseHardware& mouse);
     void NoteKeys(std::string_view keys);
     void NoteButtons(const MouseHardware& mouse);
@@ -40,6 +43,7 @@ class SdlInput {
     // at the driver's reset), so that moving the mouse goes on from there.
     void FollowGameMouseMove(const MouseHardware& mouse);
     void ShowDesktopCursor(bool shown);
+    void NotePadEffects(const PadEffects& effects, const MouseHardware& mouse);
 
     SdlWindow& window_;
     Point reported_; // the position last written into the mouse hardware
@@ -50,6 +54,8 @@ class SdlInput {
     bool audioDeviceLost_ = false;
     InputRecorder* recorder_ = nullptr; // for the pump under way
     double pumpSeconds_ = 0.0;
+    SdlControllers controllers_;
+    PadInput pad_;
 };
 
 } // namespace garmentia

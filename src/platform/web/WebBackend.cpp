@@ -33,6 +33,10 @@ EM_JS(void, SoundComingOnPage, (), { Module.garmentia.soundComing(); });
 // The page's "Little hands" box, as the game starts (1 checked).
 EM_JS(int, PageLittleHands, (), { return Module.garmentia.littleHands() ? 1 : 0; });
 
+// The page's "Switch" box, as the game starts: switches (0-2) and the scan interval in ms.
+EM_JS(int, PageSwitches, (), { return Module.garmentia.switchPlay().switches; });
+EM_JS(int, PageScanMilliseconds, (), { return Module.garmentia.switchPlay().milliseconds; });
+
 // The text screen's cursor blinks on its own, which a wait must show.
 bool CursorBlinks(const Display& screen, double nowSeconds) {
     return TextCursorLit(screen, nowSeconds) !=
@@ -50,6 +54,11 @@ WebBackend::~WebBackend() = default;
 std::string WebBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = true;
     if (PageLittleHands() != 0) services.LittleHands = true;
+    if (PageSwitches() != 0) {
+        services.Switch.Switches = PageSwitches();
+        const double seconds = PageScanMilliseconds() / 1000.0;
+        if (ScanSecondsAllowed(seconds)) services.Switch.ScanSeconds = seconds;
+    }
     services.PictureFolder = PageFolder::Pictures;
     audio_ = std::make_unique<WebAudio>(services.Audio, [this] { return Seconds(); });
     return "";
@@ -97,7 +106,7 @@ void WebBackend::Yield(ScreenServices& services) {
 void WebBackend::PollInput(ScreenServices& services) {
     const double now = Seconds();
     if (pacing_.TakeReading(now)) {
-        pacing_.NoteReading(input_->Pump(services), services.Screen, now);
+        pacing_.NoteReading(input_->Pump(services, now), services.Screen, now);
         canvas_->PresentIfDue(services.Screen, now);
         AnnounceSound(services, now);
     }

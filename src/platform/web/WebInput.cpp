@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -19,7 +20,10 @@ enum PageEvent {
     ButtonDown = 3,
     ButtonUp = 4,
     KeyUp = 5,
-    LittleHandsSwitch = 6 // the page's box; its first number is 1 for on
+    LittleHandsSwitch = 6, // the page's box; its first number is 1 for on
+    SwitchPlayChoice = 7,  // the "Switch" box: switches (0-2), scan interval in ms
+    PadButtonChange = 8,   // a controller's button: its place in PadActions, 1 down
+    PadStickMove = 9       // the left stick: x and y in thousandths, -1000 to 1000
 };
 
 // Fields of a queued event, in the order the page writes them.
@@ -51,7 +55,23 @@ int ButtonBit(int pageButton) {
 
 } // namespace
 
-bool WebInput::Pump(ScreenServices& services) {
+void WebInput::TakeControllerEvent(int kind, const int* numbers, ScreenServices& services,
+                                   double nowSeconds) {
+    if (kind == SwitchPlayChoice) {
+        services.Switch.Switches = std::clamp(numbers[0], 0, 2);
+        const double seconds = numbers[1] / 1000.0;
+        if (ScanSecondsAllowed(seconds)) services.Switch.ScanSeconds = seconds;
+    } else if (kind == PadButtonChange && numbers[0] >= 0 &&
+               numbers[0] < static_cast<int>(PadActions.size())) {
+        pad_.Change(PadActions[static_cast<std::size_t>(numbers[0])].Button, numbers[1] != 0,
+                    buttons_, services, nowSeconds);
+    } else if (kind == PadStickMove) {
+        stickX_ = numbers[0] / 1000.0;
+        stickY_ = numbers[1] / 1000.0;
+    }
+}
+
+bool WebInput::Pump(ScreenServices& services, double nowSeconds) {
     MouseHardware& mouse = services.Mouse;
     buttons_.BeginPump(mouse);
     std::array<int, FieldCount> numbers{};
@@ -75,8 +95,11 @@ bool WebInput::Pump(ScreenServices& services) {
         if (kind == ButtonDown || kind == ButtonUp)
             buttons_.Change(ButtonBit(numbers[Button]), kind == ButtonDown, mouse);
         if (kind == LittleHandsSwitch) services.LittleHands = numbers[0] != 0;
+        TakeControllerEvent(kind, numbers.data(), services, nowSeconds);
     }
-    return any;
+    bool stickPushed = false;
+    pad_.Follow(stickX_, stickY_, services, nowSeconds, stickPushed);
+    return any || stickPushed;
 }
 
 } // namespace garmentia

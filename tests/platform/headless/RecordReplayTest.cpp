@@ -87,7 +87,8 @@ std::string MusicSession(double answerSeconds, double pickGapSeconds) {
 // The window runs on the real clock: it takes a while to open, and the machine may stall
 // later (a busy moment), so the title's music runs low at other moments of the session
 // than in a replay on the virtual clock. A recording replays to the same picture and the
-// same random numbers however long the player waited, and whatever the stalls.
+// same random numbers however long the player waited, and whatever the stalls: the replay
+// tells the game the recorded times, stall included, at the recorded looks.
 TEST(RecordReplayTest, MusicEventsReplayWhereTheRecordingRanThem) {
     struct Timing {
         double OpeningSeconds, StallAtSeconds, StallSeconds, AnswerSeconds, PickGapSeconds;
@@ -111,7 +112,7 @@ TEST(RecordReplayTest, MusicEventsReplayWhereTheRecordingRanThem) {
         };
         recorded.Play(MusicSession(t.AnswerSeconds, t.PickGapSeconds));
         const std::string text = ReadWholeFile(recorded.RecordPath);
-        const std::size_t heading = text.find("\nmusic recorded\n");
+        const std::size_t heading = text.find("\nlooks counted\n");
         ASSERT_NE(heading, std::string::npos) << text;
         EXPECT_NE(text.find("\nmusic ", heading + 1), std::string::npos) << "no event noted";
 

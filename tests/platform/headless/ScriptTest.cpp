@@ -112,7 +112,7 @@ TEST(ScriptTest, PlacesEveryEventOnTheVirtualTimeLine) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         ScriptEvent want = expected[i].second;
-        want.AtMicroseconds = expected[i].first;
+        want.At = expected[i].first;
         EXPECT_EQ(script.Events[i], want);
     }
     EXPECT_EQ(script.EndMicroseconds, 3'550'000);
@@ -131,7 +131,7 @@ TEST(ScriptTest, DownHoldsButtonsUntilTheirUp) {
     std::vector<std::pair<std::int64_t, int>> buttons;
     for (std::size_t i = 0; i < script.Events.size(); ++i)
         if (script.Events[i].Kind == ScriptEventKind::Buttons)
-            buttons.emplace_back(script.Events[i].AtMicroseconds, script.Events[i].ButtonMask);
+            buttons.emplace_back(script.Events[i].At, script.Events[i].ButtonMask);
     EXPECT_EQ(buttons, expected);
     EXPECT_EQ(script.Events[1], ScriptEvent::MouseMove(5, 6));
 }
@@ -145,9 +145,9 @@ TEST(ScriptTest, LongTypedLinesKeepEveryCharacterInPlace) {
     ASSERT_EQ(script.Events.size(), text.size() + 5);
     EXPECT_EQ(script.Events[0].Key, "x");
     EXPECT_EQ(script.Events[99'999].Key, "x");
-    EXPECT_EQ(script.Events[99'999].AtMicroseconds, 0);
+    EXPECT_EQ(script.Events[99'999].At, 0);
     EXPECT_EQ(script.Events[100'000].Key, TwoByte(72));
-    EXPECT_EQ(script.Events[100'000].AtMicroseconds, 1'000'000);
+    EXPECT_EQ(script.Events[100'000].At, 1'000'000);
     EXPECT_EQ(script.Events[100'001].Key, "a");
     EXPECT_EQ(script.Events[100'002].Key, "b");
     EXPECT_EQ(script.Events[100'003].ShotName, "s.png");
@@ -203,7 +203,7 @@ TEST(ScriptTest, LinesMayEndInLfCrLfOrALoneCr) {
         const Script script = ParseScript(text);
         ASSERT_EQ(script.Events.size(), 2u) << text;
         EXPECT_EQ(script.Events[1].Key, "b");
-        EXPECT_EQ(script.Events[1].AtMicroseconds, 1'000'000);
+        EXPECT_EQ(script.Events[1].At, 1'000'000);
     }
 }
 
