@@ -77,12 +77,20 @@ start_game() {
     WINDOW=$(find_window '^Garmentia$' 60) || fail "no window titled Garmentia appeared ($(game_status))"
 }
 
-# A window manager (openbox) on the X server, for the tests that need one; skips without it.
+# A window manager (openbox) on the X server, for the tests that need one, once it is ready;
+# skips without it.
 start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed"
     command -v xprop >/dev/null || skip "xprop is not installed"
     openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
     WM_PID=$!
+    # Ready once it names its check window on the root: a game started while it is still
+    # taking the screen over was seen, on a loaded machine, to show no window for a minute.
+    for _ in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not take the screen over within a minute"
 }
 
 # Waits until the window manager has framed the game's window.
