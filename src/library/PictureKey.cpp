@@ -65,9 +65,10 @@ bool TakePictureIfAsked(LibraryState& state, ScreenServices& services, const Ima
         SavePictureFile(screen, PictureFolderOf(services),
                         PictureStem(services.DateText(), services.TimeText()), written);
     services.ShowNotice(PictureNotice(error, written));
-    if (error == 0)
+    if (error == 0) {
+        services.ShowPictureSaved(written);
         ClickTimes(state, services, state.SoundLevel, 1.0f);
-    else
+    } else
         ShowNotSaved(state, services);
     Guard(state, screen.PutImage(pointerAt, pointer, RasterOp::Xor));
     return true;

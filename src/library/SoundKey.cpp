@@ -9,7 +9,7 @@ bool SwitchSoundIfAsked(LibraryState& state, ScreenServices& services) {
     const bool on = state.SoundLevel == 0.0f;
     state.SoundLevel = on ? SoundOnLevel : 0.0f;
     services.ShowNotice(on ? SoundOnNotice : SoundOffNotice);
-    services.NoteSoundSwitched(on);
+    services.NoteSoundChoice(on);
     if (on) ClickTimes(state, services, state.SoundLevel, 1.0f);
     return true;
 }

@@ -2,6 +2,7 @@
 // What differs between the headless run and a real window: time, input delivery,
 // presentation and audio. Game code never sees a backend, only ScreenServices.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace garmentia {
@@ -42,6 +43,9 @@ class Backend {
     // The game's sound was settled (`on` or off) by the start's question or switched by the
     // sound key. The page's sound control shows it; other backends have no use for it.
     virtual void SoundSwitched(bool on) { (void)on; }
+    // The picture key saved `written`: said over the picture too where the backend can (the
+    // window for a few seconds), as a title or a line beside the picture is easily missed.
+    virtual void ShowPictureSaved(const std::filesystem::path&) {}
 
     // The game seeds its random numbers from the wall clock, which a replay cannot repeat:
     // a replayed recording hands back the seed it noted instead (the clock's by default).

@@ -5,10 +5,9 @@
 
 #include "platform/Display.h"
 #include "platform/Errors.h"
+#include "platform/Font8x8.h"
 
 namespace garmentia {
-
-extern const std::uint8_t Font8x8[256][8];
 
 int Display::CellWidth() const {
     return mode_ == ScreenMode::Graphics ? 8 : Width / textColumns_;

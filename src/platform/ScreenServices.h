@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -77,8 +78,15 @@ class ScreenServices {
     Backend& GetBackend() { return backend_; }
     // Tells the player something beside the picture, where the backend has room for it.
     void ShowNotice(const std::string& text) { backend_.ShowNotice(text); }
-    // The game's sound is now on or off, until its sound key or its next start.
-    void NoteSoundSwitched(bool on) { backend_.SoundSwitched(on); }
+    // The game's sound is now on or off, until its sound key or its next start: noted in
+    // SoundChoice, and told to the backend (the page's sound control shows it).
+    void NoteSoundChoice(bool on) {
+        SoundChoice = on;
+        backend_.SoundSwitched(on);
+    }
+    void ShowPictureSaved(const std::filesystem::path& written) {
+        backend_.ShowPictureSaved(written);
+    }
 
     // --- where the picture key saves; empty: the user's pictures folder ---
     std::filesystem::path PictureFolder;
@@ -93,6 +101,12 @@ class ScreenServices {
     // left click at the highlighted thing. Set from the command line and scripts.
     SwitchPlay Switch;
     bool PlaysLittleHands() const { return LittleHands || Switch.Switches != 0; }
+
+    // --- the player's last choice of sound: on, off, or none made yet ---
+    // Every answer to the sound question and every switch of the sound key, through
+    // NoteSoundChoice. The window keeps it between starts and puts the kept one here before the
+    // game starts: a kept "off" starts the game silent, as QUIET on the command line does.
+    std::optional<bool> SoundChoice;
 
   private:
     void RunMusicEventIfDue();

@@ -22,11 +22,14 @@ Script LoadScript(const Options& options) {
 }
 
 // What a replay of a recording needs to know besides the input.
-std::string RecordingHeading(const Options& options) {
+std::string RecordingHeading(const Options& options, const ScreenServices& services) {
     std::string heading = options.Headless ? "headless" : "in the window";
     if (options.Seed) heading += ", --seed " + std::to_string(*options.Seed);
     if (options.NoMouse) heading += ", --no-mouse";
     if (!options.Words.empty()) heading += ", words: " + options.CommandLine();
+    // The window's kept "off" starts the game as the word does, and the title's silence
+    // draws no random numbers for its tunes: the replay needs the word.
+    if (services.SoundChoice == std::optional(false)) heading += ", silent at the start (QUIET)";
     return heading;
 }
 
@@ -84,7 +87,7 @@ int RunOnBackend(Backend& backend, const Options& options, std::ostream& errors)
     InputRecorder recorder;
     if (!options.RecordPath.empty()) {
         std::string failure;
-        if (!recorder.Open(options.RecordPath, RecordingHeading(options), failure)) {
+        if (!recorder.Open(options.RecordPath, RecordingHeading(options, services), failure)) {
             errors << failure << '\n';
             backend.Disconnect();
             return 1;

@@ -36,10 +36,12 @@ void PrintAt(GameState& state, ScreenServices& services, int row, int column,
 }
 
 // "QUIET" anywhere on the command line, in any case and even inside a longer word, starts
-// the game silent.
+// the game silent; so does the player's last choice of no sound, where one was kept.
 void ReadSoundSetting(GameState& state, ScreenServices& services) {
     const std::string words = InCapitals(services.CommandLine());
-    state.SoundLevel = words.find("QUIET") != std::string::npos ? 0.0f : SoundOnLevel;
+    const bool quiet =
+        words.find("QUIET") != std::string::npos || services.SoundChoice == std::optional(false);
+    state.SoundLevel = quiet ? 0.0f : SoundOnLevel;
 }
 
 // Background music for the title and credits: one phrase now, more whenever it runs low.
@@ -101,15 +103,20 @@ void ShowCredits(GameState& state, ScreenServices& services) {
 }
 
 // Little hands: a child who cannot read the question answers it with whatever comes first,
-// a key, a click or a tap (space too), and that means yes unless it is "N" or the right
-// button; Esc and both buttons still leave.
+// a key, a click or a tap (space too), and that means the player's last choice (yes when
+// none was kept) unless it is the Y or N key or the right button (no); Esc and both
+// buttons still leave.
 void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
     ShowYesNoPrompt(state, services, false);
     std::string keyText;
     int digit = 0;
     WaitForAnyKey(state, services, keyText, state.KeyCode, state.KeyLetter, digit);
     const bool oneByte = state.KeyCode < 256;
-    const bool no = oneByte && state.KeyLetter == 'N' && state.KeyCode != EscKey;
+    const bool letter = oneByte && state.KeyCode != EscKey;
+    const bool keptOff = services.SoundChoice == std::optional(false);
+    // A left click reads as "Y" too: only the key itself says yes against a kept "off".
+    const bool yesKey = state.KeyCode == 'Y' || state.KeyCode == 'y';
+    const bool no = letter && (state.KeyLetter == 'N' || (keptOff && !yesKey));
     state.CommandLetter = no ? "N" : "Y";
     if (oneByte && state.KeyCode > EscKey) services.Screen.Print(state.CommandLetter, false);
 }
@@ -135,7 +142,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
                        state.MusicTempo);
         state.MusicPrefix = "MB";
     }
-    services.NoteSoundSwitched(state.SoundLevel != 0.0f);
+    services.NoteSoundChoice(state.SoundLevel != 0.0f);
     if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);

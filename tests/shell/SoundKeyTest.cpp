@@ -85,5 +85,35 @@ TEST(SoundKeyTest, LittleHandsAnswersTheSoundQuestionWithAnyKey) {
         << "the default game's question waits on";
 }
 
+// A window's kept "off" starts the game silent as QUIET does; with little hands the first
+// key, click or tap then keeps it off, and only the Y key turns it on. The default game asks
+// as it always does. Every answer and switch is noted for the window to keep.
+TEST(SoundKeyTest, AKeptOffStartsSilentAndLittleHandsKeepsItOff) {
+    const struct {
+        std::string Answer;
+        bool LittleHands;
+        float Level;
+    } cases[] = {
+        {"key Space\n", true, 0.0f}, {"press left\n", true, 0.0f},
+        {"key a\n", true, 0.0f},     {"key y\n", true, SoundOnLevel},
+        {"key n\n", true, 0.0f},     {"key y\n", false, SoundOnLevel},
+        {"key n\n", false, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer + (c.LittleHands ? " with little hands" : ""));
+        GameRun run("SoundKept-" + std::to_string(&c - cases));
+        run.LittleHands = c.LittleHands;
+        run.SoundChoice = false;
+        run.Play("wait 9.5\n" + c.Answer + "wait 3\nend\n");
+        EXPECT_EQ(run.ExitStatus, 0);
+        EXPECT_EQ(TonesFrom(run, 0.0) > 0, c.Level > 0.0f) << "silent from the title on";
+        EXPECT_EQ(run.State().SoundLevel, c.Level);
+        EXPECT_EQ(run.Services().SoundChoice, std::optional(c.Level > 0.0f));
+    }
+    GameRun switched("SoundKept-Switched");
+    switched.Play(ToTheClosetWithSound + "key F8\nwait 1\nend\n");
+    EXPECT_EQ(switched.Services().SoundChoice, std::optional(false)) << "the sound key's choice";
+}
+
 } // namespace
 } // namespace garmentia

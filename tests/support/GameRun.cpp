@@ -81,6 +81,7 @@ void GameRun::Play(std::string_view script, const std::vector<std::string>& word
     // In the program's order: the option first, then what the backend brings (a replay's
     // recorded choice).
     services_->LittleHands = LittleHands;
+    services_->SoundChoice = SoundChoice;
     watched_->Connect(*services_);
     state_ = std::make_unique<GameState>();
     InputRecorder recorder;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ class GameRun {
 
     // The --little-hands option.
     bool LittleHands = false;
+    // The sound choice a window kept from its last start.
+    std::optional<bool> SoundChoice;
     // How long the clock has run when the game starts, as a window takes time to open.
     double OpeningSeconds = 0.0;
     // When set, the run's input is recorded there as --record records it.

@@ -9,19 +9,6 @@ source "$(dirname "$0")/session.bash" "$@"
 command -v openbox >/dev/null || skip "openbox is not installed"
 command -v xprop >/dev/null || skip "xprop is not installed"
 
-WM_PID=""
-stop_window_manager() {
-    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then kill "$WM_PID" || true; fi
-}
-trap 'stop_window_manager; stop_session' EXIT
-
-# "X Y WIDTH HEIGHT" of the window's inside on the screen.
-window_place() {
-    xwininfo -id "$WINDOW" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
-}
-
 # The window is at PLACE ("X Y WIDTH HEIGHT") within a few seconds.
 expect_place() {
     expect_output "$1" "the window's place" window_place
@@ -52,13 +39,8 @@ expect_same_picture windowed credits.png 30
 toggle_with F11 bare
 
 # Then openbox takes the window over.
-openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
-WM_PID=$!
-for _ in $(seq 300); do
-    xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q "=" && break
-    sleep 0.1
-done
-xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q "=" || fail "openbox did not take the window"
+start_window_manager
+await_frame
 toggle_with F11 f11
 toggle_with alt+Return alt-enter
 

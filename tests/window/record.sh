@@ -82,6 +82,9 @@ play_busily() {
 play_session() {
     local name=$1 answer=$2 audio=$3 load=$4 recorder=${5:-$GARMENTIA} replayer=${6:-$GARMENTIA}
     local script="$WORK/$name.script" slow=0
+    # Each session starts as a first one: the window's kept "off" of a session before would
+    # silence the title's music (sound-kept.sh plays that).
+    rm -f "$XDG_CONFIG_HOME/garmentia/sound"
     [ "$load" = hog ] && start_hog
     [ "$load" = slow ] && slow=2
     local underTest=$GARMENTIA

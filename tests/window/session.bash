@@ -18,8 +18,10 @@ GAME_PID=""
 export XDG_CONFIG_HOME="$WORK/config"
 WINDOW=""
 
+WM_PID=""
 stop_session() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -9 "$GAME_PID" || true; fi
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then kill "$WM_PID" || true; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" || true; fi
 }
 trap stop_session EXIT
@@ -73,6 +75,38 @@ start_game() {
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
     WINDOW=$(find_window '^Garmentia$' 60) || fail "no window titled Garmentia appeared ($(game_status))"
+}
+
+# A window manager (openbox) on the X server, for the tests that need one, once it is ready;
+# skips without it.
+start_window_manager() {
+    command -v openbox >/dev/null || skip "openbox is not installed"
+    command -v xprop >/dev/null || skip "xprop is not installed"
+    openbox --sm-disable >"$WORK/openbox.out" 2>&1 &
+    WM_PID=$!
+    # Ready once it names its check window on the root: a game started while it is still
+    # taking the screen over was seen, on a loaded machine, to show no window for a minute.
+    for _ in $(seq 600); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not take the screen over within a minute"
+}
+
+# Waits until the window manager has framed the game's window.
+await_frame() {
+    for _ in $(seq 300); do
+        xprop -id "$WINDOW" _NET_FRAME_EXTENTS | grep -q "=" && return 0
+        sleep 0.1
+    done
+    fail "the window manager did not frame the window"
+}
+
+# "X Y WIDTH HEIGHT" of the window's inside on the screen.
+window_place() {
+    xwininfo -id "$WINDOW" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
 }
 
 # The visible window whose name matches NAME (a regular expression), looked for until

@@ -9,6 +9,7 @@
 
 #include "platform/GameEnded.h"
 #include "platform/InputRecorder.h"
+#include "platform/NoticeOverlay.h"
 #include "platform/ScreenServices.h"
 #include "platform/WaitPacing.h"
 #include "platform/WallClock.h"
@@ -161,6 +162,7 @@ std::string SdlBackend::Connect(ScreenServices& services) {
     services.Mouse.Installed = settings_.MouseInstalled;
     // The window remembers the player's last F9; --little-hands turns it on regardless.
     if (ReadLittleHandsChoice(WindowPlaceFolder()).value_or(false)) services.LittleHands = true;
+    keptSound_ = services.SoundChoice = ReadSoundChoice(WindowPlaceFolder());
     // So does the last F10, unless the command line chose switch play itself.
     if (services.Switch.Switches == 0)
         services.Switch = ReadSwitchChoice(WindowPlaceFolder()).value_or(services.Switch);
@@ -233,12 +235,28 @@ void SdlBackend::ReadDevices(ScreenServices& services) {
     // An unplugged sound device plays nothing more; the game goes on silently.
     if (devices.Input.TakeAudioDeviceLost()) devices.Audio.reset();
     devices.Pacing.NoteReading(input, services.Screen, now);
+    KeepSoundChoice(services);
     devices.Window.EndNoticeIfDue(now);
     if (!devices.Input.Hidden()) devices.Window.PresentIfDue(services.Screen, now);
 }
 
+// The player's choice is kept as soon as it is made, as F9's is: a game that is killed
+// still starts the next time as the player left it. A folder that cannot be written is
+// tried again at the next change only, not at every poll.
+void SdlBackend::KeepSoundChoice(const ScreenServices& services) {
+    if (!services.SoundChoice || services.SoundChoice == keptSound_) return;
+    keptSound_ = services.SoundChoice;
+    WriteSoundChoice(WindowPlaceFolder(), *services.SoundChoice);
+}
+
 void SdlBackend::ShowNotice(const std::string& text) {
     devices_->Window.ShowNotice(text, devices_->Seconds());
+}
+
+void SdlBackend::ShowPictureSaved(const std::filesystem::path& written) {
+    const char* home = std::getenv("HOME");
+    devices_->Window.ShowOverlay(RenderOverlay(PictureSavedLines(written, home ? home : "")),
+                                 devices_->Seconds());
 }
 
 } // namespace garmentia

@@ -3,6 +3,7 @@
 // game's readings move on to the desktop's.
 // Callers see no SDL: the devices live behind this class.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Backend.h"
@@ -36,10 +37,13 @@ class SdlBackend final : public Backend {
     void PollInput(ScreenServices& services) override;
     // In the window's title, for a few seconds.
     void ShowNotice(const std::string& text) override;
+    // Over the picture, for a few seconds.
+    void ShowPictureSaved(const std::filesystem::path& written) override;
 
   private:
     struct Devices;
     explicit SdlBackend(const SdlSettings& settings);
+    void KeepSoundChoice(const ScreenServices& services);
     // Every Yield and PollInput is one look of the game: noted for a recording, and slowed
     // by the test's knob for the drawing done since the last.
     void BeginLook(const ScreenServices& services);
@@ -48,6 +52,7 @@ class SdlBackend final : public Backend {
     void ReadDevices(ScreenServices& services);
 
     SdlSettings settings_;
+    std::optional<bool> keptSound_; // the sound choice as the window's memory holds it
     std::unique_ptr<Devices> devices_;
 };
 

@@ -16,30 +16,42 @@ int StartingScale(const WindowSettings& settings) {
     return LargestWholeScale(usable.w, usable.h);
 }
 
-// A remembered place that no display shows any more (a screen unplugged since) is not
-// used, or the window would open where nobody can see it.
-bool OnSomeDisplay(const WindowPlace& place) {
+// The display that shows most of a remembered place; none when no display shows any of it
+// (a screen unplugged since), or the window would open where nobody can see it.
+std::optional<ScreenArea> UsableAreaShowing(const WindowPlace& place) {
     const SDL_Rect window{place.X, place.Y, place.Width, place.Height};
+    std::optional<ScreenArea> best;
+    long bestShown = 0;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds{};
-        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds))
-            return true;
+        SDL_Rect bounds{}, shown{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0 ||
+            !SDL_IntersectRect(&window, &bounds, &shown) || long{shown.w} * shown.h <= bestShown)
+            continue;
+        bestShown = long{shown.w} * shown.h;
+        SDL_Rect usable = bounds;
+        SDL_GetDisplayUsableBounds(display, &usable);
+        best = ScreenArea{usable.x, usable.y, usable.w, usable.h};
     }
-    return false;
+    return best;
 }
 
+// Where to ask for the window: the remembered place, moved inside its screen when the window
+// would no longer fit there (a larger --scale, a smaller screen). The window manager puts
+// the frame's corner where it is asked, so the inside opens where it was left.
 SDL_Rect StartingRect(const WindowSettings& settings) {
     const int scale = StartingScale(settings);
     SDL_Rect rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureBaseWidth * scale,
                   PictureBaseHeight * scale};
-    if (!settings.Place || !OnSomeDisplay(*settings.Place)) return rect;
-    rect.x = settings.Place->X;
-    rect.y = settings.Place->Y;
-    if (settings.Scale == 0) {
-        rect.w = settings.Place->Width;
-        rect.h = settings.Place->Height;
+    if (!settings.Place) return rect;
+    WindowPlace place = *settings.Place;
+    if (settings.Scale > 0) {
+        place.Width = rect.w;
+        place.Height = rect.h;
     }
-    return rect;
+    const std::optional<ScreenArea> area = UsableAreaShowing(place);
+    if (!area) return rect;
+    place = MovedInside(place, *area);
+    return {place.X - place.Frame.Left, place.Y - place.Frame.Top, place.Width, place.Height};
 }
 
 // The desktop shows it in the window's frame and task list; a window without it still works.
@@ -55,6 +67,7 @@ void SetWindowIcon(SDL_Window* window) {
 } // namespace
 
 SdlWindow::~SdlWindow() {
+    EndOverlay();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -108,6 +121,10 @@ std::optional<WindowPlace> SdlWindow::Place() const {
     WindowPlace place;
     SDL_GetWindowPosition(window_, &place.X, &place.Y);
     SDL_GetWindowSize(window_, &place.Width, &place.Height);
+    WindowFrame& frame = place.Frame;
+    if (SDL_GetWindowBordersSize(window_, &frame.Top, &frame.Left, &frame.Bottom, &frame.Right) !=
+        0)
+        frame = {};
     return place;
 }
 
@@ -150,6 +167,10 @@ void SdlWindow::EndNoticeIfDue(double nowSeconds) {
 }
 
 void SdlWindow::PresentIfDue(const Display& screen, double nowSeconds) {
+    if (overlay_ != nullptr && nowSeconds >= overlayEndsSeconds_) {
+        EndOverlay();
+        frames_.MarkDamaged();
+    }
     if (const std::vector<std::uint32_t>* rgb = frames_.TakeDueFrame(screen, nowSeconds))
         Present(*rgb);
 }
@@ -166,8 +187,38 @@ void SdlWindow::Present(const std::vector<std::uint32_t>& rgb) {
     if (!picture.Empty()) {
         const SDL_Rect target{picture.X, picture.Y, picture.Width, picture.Height};
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        if (overlay_ != nullptr) PresentOverlay(picture);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ShowOverlay(const OverlayImage& image, double nowSeconds) {
+    EndOverlay();
+    overlay_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 image.Width, image.Height);
+    // Without it the title still tells.
+    if (overlay_ == nullptr) return;
+    SDL_SetTextureBlendMode(overlay_, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(overlay_, nullptr, image.Argb.data(),
+                      image.Width * static_cast<int>(sizeof(std::uint32_t)));
+    overlayWidth_ = image.Width;
+    overlayHeight_ = image.Height;
+    overlayEndsSeconds_ = nowSeconds + OverlaySeconds;
+    frames_.MarkDamaged();
+}
+
+// Centred over the picture's lower part, clear of its very foot (the command bar's row).
+void SdlWindow::PresentOverlay(const PictureRect& picture) {
+    const int scale = OverlayScale(overlayWidth_, picture.Width);
+    const int width = overlayWidth_ * scale, height = overlayHeight_ * scale;
+    const SDL_Rect target{picture.X + (picture.Width - width) / 2,
+                          picture.Y + picture.Height * 3 / 4 - height / 2, width, height};
+    SDL_RenderCopy(renderer_, overlay_, nullptr, &target);
+}
+
+void SdlWindow::EndOverlay() {
+    if (overlay_ != nullptr) SDL_DestroyTexture(overlay_);
+    overlay_ = nullptr;
 }
 
 } // namespace garmentia

@@ -10,6 +10,7 @@
 
 #include "platform/Display.h"
 #include "platform/FramePacing.h"
+#include "platform/NoticeOverlay.h"
 #include "platform/PictureLayout.h"
 #include "platform/WindowPlace.h"
 
@@ -46,6 +47,12 @@ class SdlWindow {
     void ShowNotice(const std::string& notice, double nowSeconds,
                     double forSeconds = NoticeSeconds);
     void EndNoticeIfDue(double nowSeconds);
+    // `image` over the picture's foot from `nowSeconds` for OverlaySeconds, scaled up to be
+    // read in full screen too; a later one takes its place. It ends a little before the
+    // title's notice, so that once the title names the game again the window shows the
+    // game's picture alone.
+    static constexpr double OverlaySeconds = NoticeSeconds - 0.25;
+    void ShowOverlay(const OverlayImage& image, double nowSeconds);
 
     // Where the picture sits in window coordinates (mouse events come in those).
     PictureRect Picture() const;
@@ -56,6 +63,8 @@ class SdlWindow {
 
   private:
     void Present(const std::vector<std::uint32_t>& rgb);
+    void PresentOverlay(const PictureRect& picture);
+    void EndOverlay();
     void CoverDisplay();
     void Uncover();
 
@@ -65,6 +74,9 @@ class SdlWindow {
     FramePacing frames_;
     double noticeEndsSeconds_ = -1.0;        // when the title's notice ends; negative: none shown
     std::optional<WindowPlace> coveredFrom_; // the place left while covering the display
+    SDL_Texture* overlay_ = nullptr;         // shown over the picture; nullptr: none
+    int overlayWidth_ = 0, overlayHeight_ = 0;
+    double overlayEndsSeconds_ = 0.0;
 };
 
 } // namespace garmentia
