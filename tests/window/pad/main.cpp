@@ -9,6 +9,7 @@
 // 80 ms apart), `unplug`, `plug` (the controller goes and comes back), `# ...`.
 #include <SDL.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -38,6 +39,15 @@ const std::map<std::string, SDL_GameControllerButton> Buttons{
     {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT},
 };
 
+// Controller button events the game's thread has queued: [0] releases, [1] presses.
+std::atomic<int> ButtonEventsSeen[2];
+
+int CountButtonEvent(void*, SDL_Event* event) {
+    if (event->type == SDL_CONTROLLERBUTTONDOWN || event->type == SDL_CONTROLLERBUTTONUP)
+        ++ButtonEventsSeen[event->type == SDL_CONTROLLERBUTTONDOWN];
+    return 0;
+}
+
 struct VirtualPad {
     int Index = -1;
     SDL_Joystick* Joystick = nullptr;
@@ -54,11 +64,23 @@ struct VirtualPad {
         Joystick = nullptr;
         SDL_JoystickDetachVirtual(Index);
     }
+    // A virtual button is a state that the game's thread reads when it pumps its events: a
+    // press and its release between two pumps would never be seen. Each change waits until
+    // the game's pump has turned it into its event (up to ten seconds, a loaded machine).
     void Press(SDL_GameControllerButton button) {
-        SDL_JoystickSetVirtualButton(Joystick, button, 1);
-        std::this_thread::sleep_for(40ms);
-        SDL_JoystickSetVirtualButton(Joystick, button, 0);
-        std::this_thread::sleep_for(40ms);
+        SetButtonSeen(button, 1, SDL_CONTROLLERBUTTONDOWN);
+        SetButtonSeen(button, 0, SDL_CONTROLLERBUTTONUP);
+    }
+
+  private:
+    void SetButtonSeen(SDL_GameControllerButton button, Uint8 down, Uint32 type) {
+        const int before = ButtonEventsSeen[type == SDL_CONTROLLERBUTTONDOWN].load();
+        SDL_JoystickSetVirtualButton(Joystick, button, down);
+        for (int waited = 0; waited < 1000; ++waited) {
+            std::this_thread::sleep_for(10ms);
+            if (ButtonEventsSeen[type == SDL_CONTROLLERBUTTONDOWN].load() != before) return;
+        }
+        std::cerr << "pad_driver: the game never saw a button change\n";
     }
 };
 
@@ -70,6 +92,7 @@ void FollowPlan(const std::string& path) {
     // The game starts the controller support once its window is open.
     for (int tries = 0; SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0 && tries < 6000; ++tries)
         std::this_thread::sleep_for(10ms);
+    SDL_AddEventWatch(CountButtonEvent, nullptr);
     VirtualPad pad;
     pad.Plug();
     std::ifstream plan(path);
