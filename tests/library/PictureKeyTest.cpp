@@ -19,6 +19,7 @@
 #include "platform/PictureFile.h"
 #include "platform/PicturesFolder.h"
 #include "support/PngPixels.h"
+#include "support/ScratchFolder.h"
 #include "support/ScreenText.h"
 #include "support/TestRig.h"
 
@@ -30,15 +31,13 @@ namespace fs = std::filesystem;
 
 class PictureKey : public ::testing::Test, public TestRig {
   protected:
+    const ScratchFolder scratch{"picture-key"};
     fs::path folder;
     ImageBlock pointer{212};
     Point pointerAt{300, 100};
 
     void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 ("picture-key-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
+        folder = scratch.Root;
         services.PictureFolder = folder / "Garmentia";
         ShowGraphicsScreen();
         std::array<int, 16> palette{};
@@ -57,7 +56,6 @@ class PictureKey : public ::testing::Test, public TestRig {
         backend.Date = "06-15-2027";
         backend.Time = "10:00:05";
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     void PressPictureKey(const std::string& name = "F12") {
         const std::optional<std::string> key = KeyFromName(name);
@@ -81,7 +79,7 @@ TEST_F(PictureKey, IsNoKeyForTheGame) {
         EXPECT_FALSE(services.Keys.TakePictureRequest()) << "taken once";
     }
     EXPECT_FALSE(TakePictureIfAsked(state, services, pointer, pointerAt)) << "nothing asked";
-    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_FALSE(fs::exists(services.PictureFolder));
 }
 
 TEST_F(PictureKey, SavesThePictureAtFourToThreeSharpAndWithoutThePointer) {
@@ -166,8 +164,8 @@ TEST(PictureNames, StemIsDateAndTime) {
 }
 
 TEST(PicturesFolder, FollowsTheXdgUserDirectories) {
-    const fs::path config = fs::path(::testing::TempDir()) / "pictures-folder-config";
-    fs::create_directories(config);
+    const ScratchFolder scratch{"pictures-folder"};
+    const fs::path& config = scratch.Root;
     std::ofstream(config / "user-dirs.dirs")
         << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
            "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
@@ -187,14 +185,14 @@ TEST(PicturesFolder, FollowsTheXdgUserDirectories) {
         });
         EXPECT_EQ(folder, c.Expected);
     }
-    fs::remove_all(config);
 }
 
 // The settings file is the desktop's, not the game's: whatever stands under its name, the
 // picture key must neither wait for a writer nor read without end. Each case runs in a child
 // that an alarm ends should it hang, and takes the folder used when there is no setting.
 TEST(PicturesFolder, ASettingThatIsNoRegularFileCountsAsNone) {
-    const fs::path config = fs::path(::testing::TempDir()) / "pictures-folder-special";
+    const ScratchFolder scratch{"pictures-folder"};
+    const fs::path config = scratch.Root / "config";
     const fs::path settings = config / "user-dirs.dirs";
     const struct {
         const char* Name;
