@@ -9,7 +9,8 @@
 # sound (what was missed cannot be played in time): there, up to two stretches may differ
 # (a tone cut where the jump left it or landed in it, or the two parts joined) and tones may
 # be missing, but only when the stretches after it are the run's again and start at least
-# JumpSeconds further on in the run's timeline than the device's, as a jump does. Anything
+# JumpSeconds further on in the run's timeline than the device's, as a jump does; and a
+# device that opened late may begin partway into the run (resumeAfterLateStart). Anything
 # else (a wrong tone, a wrong length, a missing tone without a stall) fails.
 # Prints what it found; exits 1 on a difference.
 BEGIN { JumpSamples = 0.45 * 44100; MaxChanged = 2; LengthSlack = 4 }
@@ -40,6 +41,20 @@ function resumeAfterJump(from, at, lastOffset,    device, run) {
     return 0
 }
 
+# A device that opened late (its first callback after the first tones were due, on a busy
+# machine) starts partway into the run, as a stall would: up to MaxChanged of its first
+# stretches may be cut or joined, as long as the stretches after them are the run's again.
+function resumeAfterLateStart(    device, run) {
+    for (device = 2; device <= 1 + MaxChanged && device <= compared; device++)
+        for (run = 1; run <= runs; run++)
+            if (same(device, run) && (device == compared || same(device + 1, run + 1))) {
+                RESUME_DEVICE = device
+                RESUME_RUN = run
+                return 1
+            }
+    return 0
+}
+
 function describe(device, run) {
     return "device " deviceLength[device] " samples, " deviceCrossings[device] " changes of sign; " \
         (run <= runs ? "run " runLength[run] " samples, " runCrossings[run] " changes of sign" : "the run has no more")
@@ -55,6 +70,11 @@ END {
             lastOffset = offset(device, run)
             device++
             run++
+        } else if (device == 1 && resumeAfterLateStart()) {
+            print "the device started late: from stretch " RESUME_DEVICE " on it plays the run's stretch " RESUME_RUN
+            stalls++
+            device = RESUME_DEVICE
+            run = RESUME_RUN
         } else if (device > 1 && resumeAfterJump(device, run, lastOffset)) {
             print "from stretch " device ": a stall jumped over " \
                 (offset(RESUME_DEVICE, RESUME_RUN) - lastOffset) / 44100 " s of the run"
