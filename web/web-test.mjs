@@ -27,6 +27,9 @@
 // files: the page says so and no write-back waits forever; imports the game would not read
 // are refused at the picker and when dropped; a stored file the game cannot read is kept at
 // the next start, which says so.
+// With a stand-in game controller (the Gamepad API's standard layout): the stick and the
+// d-pad aim, B and A take a figure down, open the jackets and put one on. With the "Switch"
+// box set to two: Space and Enter take a figure down and open the jackets' doors.
 // No console warning or error may appear. Ends with what it measured of the page's speed
 // goals (first picture, page size, idle CPU and the reload's first picture); in the mode
 // `bench` as goal lines of `make bench`'s kind, failing when one is MISSED.
@@ -90,6 +93,38 @@ const littleHandsSteps = [
   { shot: "figure-taken", input: leftClick(140, 20, 2) },
   { shot: "jackets-open", input: leftClick(60, 75, 3) },
   { shot: "dressed", input: leftClick(37, 71, 3) },
+];
+// A game controller in the standard layout: the stick pushes the pointer against the top
+// left corner (it stops there however long the push lasts), then the d-pad steps a pixel a
+// press to each place and B or A acts; the headless run does the same with the mouse. How
+// far a shorter push of the stick goes depends on the machine's speed, so it never makes one.
+const stickToCorner = [["stick", -1, -1], ["wait", 2], ["stick", 0, 0], ["wait", 0.1]];
+const CornerX = 2;
+const CornerY = 2;
+const padAim = (x, y) => [...stickToCorner, ["pad", "down", y - CornerY], ["pad", "right", x - CornerX]];
+const padSteps = [
+  { shot: "sound-question", input: [["wait", 11]], pad: [["wait", 11]] },
+  // B, the right button, says no to the sound question: the page then asks for no sound.
+  { shot: "closet", input: [["press", "right"], ["wait", 3]], pad: [["pad", "b", 1], ["wait", 3]] },
+  { shot: "figure-taken", input: [["mouse", 148, 20], ["wait", 0.3], ["press", "right"], ["wait", 4]],
+    pad: [...padAim(148, 20), ["pad", "b", 1], ["wait", 4]] },
+  { shot: "jackets-open", input: [["mouse", 60, 75], ["wait", 0.3], ["press", "left"], ["wait", 4]],
+    pad: [...padAim(60, 75), ["pad", "a", 1], ["wait", 4]] },
+  { shot: "dressed", input: [["mouse", 53, 71], ["wait", 0.3], ["press", "right"], ["wait", 4]],
+    pad: [...padAim(53, 71), ["pad", "b", 1], ["wait", 4]] },
+];
+// The standard layout's places of the buttons the test presses.
+const PadButtonPlaces = { a: 0, b: 1, up: 12, down: 13, left: 14, right: 15 };
+// Two switches chosen in the page's box at the closet: Space steps the frame, Enter acts.
+// Enter takes the framed first shelf figure down; nine steps on frame the jackets' doors,
+// which Enter opens. (The sound question is answered no: after yes, the headless run's
+// figure was still half drawn twenty seconds after Enter.)
+const spaces = (count) => Array.from({ length: count }, () => [["key", "Space"], ["wait", 0.1]]).flat();
+const twoSwitchSteps = [
+  { shot: "sound-question", input: [["wait", 11]] },
+  { shot: "closet", input: [["key", "n"], ["wait", 3]] },
+  { shot: "figure-taken", input: [["switch", "two"], ["wait", 0.5], ["key", "Enter"], ["wait", 4]] },
+  { shot: "jackets-open", input: [...spaces(9), ["key", "Enter"], ["wait", 3]] },
 ];
 // The credits after "Play again", and the closet a page started offline reaches.
 const replaySteps = mouseSteps.slice(1, 3);
@@ -214,6 +249,56 @@ async function touch(page, cdp, type, points) {
   await cdp.send("Input.dispatchTouchEvent", { type: type, touchPoints: points });
 }
 
+// A stand-in controller for the page's Gamepad API: one standard-layout pad whose buttons
+// and stick the test sets, and which counts the controller events the game has taken.
+function standInGamepad() {
+  const pad = { id: "stand-in", index: 0, connected: true, mapping: "standard", timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.standInPad = pad;
+  window.padEventsTaken = 0;
+  navigator.getGamepads = () => [pad, null, null, null];
+}
+
+async function connectStandInGamepad(page) {
+  await page.evaluate(() => {
+    const take = Module.garmentia.takeEvent;
+    Module.garmentia.takeEvent = function () {
+      const event = take();
+      // The page's kinds of a controller's button and stick.
+      if (event && (event.kind === 8 || event.kind === 9)) window.padEventsTaken += 1;
+      return event;
+    };
+    const event = new Event("gamepadconnected");
+    event.gamepad = window.standInPad;
+    window.dispatchEvent(event);
+  });
+}
+
+// Sets the pad by `change`, then waits until the game has taken the page's event for it:
+// each d-pad press must be a press of its own, or pixels would be lost.
+async function changePad(page, change, argument) {
+  const before = await page.evaluate(() => window.padEventsTaken);
+  await page.evaluate(change, argument);
+  await page.waitForFunction((before) => window.padEventsTaken > before, before, { timeout: SettleLimitMs });
+}
+
+async function pressPadButton(page, name) {
+  for (const down of [true, false]) {
+    await changePad(page, ([place, down]) => {
+      const pad = window.standInPad;
+      pad.buttons[place] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp += 1;
+    }, [PadButtonPlaces[name], down]);
+  }
+}
+
+async function moveStick(page, x, y) {
+  await changePad(page, ([x, y]) => {
+    window.standInPad.axes = [x, y, 0, 0];
+    window.standInPad.timestamp += 1;
+  }, [x, y]);
+}
+
 async function play(page, input, cdp) {
   for (const [verb, ...args] of input) {
     if (verb === "wait") await page.waitForTimeout(args[0] * 1000);
@@ -225,6 +310,9 @@ async function play(page, input, cdp) {
       await page.mouse.up({ button: args[0] });
     }
     if (verb === "tap") await page.touchscreen.tap(...(await pagePoint(page, args[0], args[1])));
+    if (verb === "stick") await moveStick(page, args[0], args[1]);
+    if (verb === "pad") for (let press = 0; press < args[1]; ++press) await pressPadButton(page, args[0]);
+    if (verb === "switch") await page.selectOption("#switch-play", { off: "0", one: "1", two: "2" }[args[0]]);
     if (verb === "hold") {
       const [x, y] = await pagePoint(page, args[0], args[1]);
       await touch(page, cdp, "touchStart", [{ x, y, id: 0 }]);
@@ -809,6 +897,34 @@ async function playWithTouch(test, url, headless) {
   }
 }
 
+// With a controller alone, on the desktop: the stick and the d-pad aim, B and A act.
+async function playWithGamepad(test, url, headless) {
+  const browser = await openBrowser(test, "gamepad", { viewport: { width: 1280, height: 1000 } });
+  const { page } = browser;
+  try {
+    await page.addInitScript(standInGamepad);
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    await connectStandInGamepad(page);
+    await playSteps(test, page, padSteps.map((step) => ({ shot: step.shot, input: step.pad })), headless.pad, "gamepad");
+  } finally {
+    await browser.close();
+  }
+}
+
+// The "Switch" box set to two switches: Space steps the frame and Enter acts.
+async function playWithTwoSwitches(test, url, headless) {
+  const browser = await openBrowser(test, "two-switches", { viewport: { width: 1280, height: 1000 } });
+  const { page } = browser;
+  try {
+    await page.goto(url);
+    await waitForFirstPicture(page);
+    await playSteps(test, page, twoSwitchSteps, headless.twoSwitches, "two-switches");
+  } finally {
+    await browser.close();
+  }
+}
+
 async function main() {
   const started = Date.now();
   const test = { failures: [], fail(text) { this.failures.push(text); } };
@@ -817,6 +933,8 @@ async function main() {
     mouse: headlessRun("mouse", mouseSteps, pictureKeyInput, [ImportFile]),
     touch: headlessRun("touch", touchSteps, [], []),
     littleHands: headlessRun("little-hands", littleHandsSteps, [], [], ["--little-hands"]),
+    pad: headlessRun("gamepad", padSteps, [], []),
+    twoSwitches: headlessRun("two-switches", twoSwitchSteps, [], []),
   };
   const server = await serve(pageDir);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -826,6 +944,8 @@ async function main() {
     await playWithTouch(test, url, headless);
     await playWithLittleHands(test, url, headless);
     await playOnTablet(test, url, headless);
+    await playWithGamepad(test, url, headless);
+    await playWithTwoSwitches(test, url, headless);
     await playWithFullStore(test, url);
     await keepUnreadableStoredFile(test, url);
   } finally {
