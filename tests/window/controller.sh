@@ -86,9 +86,14 @@ start_game "$WORK/pad.plan"
 GARMENTIA=$GARMENTIA_REAL
 [ -s "$WORK/shots/question.png" ] || headless_shot question.png 11
 expect_same_picture question question.png 90
+printf 'wait 10\npress right\nwait 3\nshot closet.png\nkey Esc\n' >"$WORK/closet.script"
+(cd "$DATA_DIR" && "$GARMENTIA_REAL" --headless --script "$WORK/closet.script" \
+    --shots "$WORK/shots" >/dev/null 2>>"$WORK/headless.err") || fail "the headless closet run failed"
 # Each stretch of the plan starts once the game has come to rest, and the next waits until
 # the driver has made every move of it: on a busy machine the presses themselves run late.
 for step in question closet figure jackets dressed; do
+    # The closet is drawn long after the answer on a busy machine: its picture says when.
+    [ "$step" = closet ] && expect_same_picture closet closet.png 90
     wait_until_idle 60
     touch "$WORK/$step"
     for _ in $(seq 1200); do

@@ -72,6 +72,12 @@ start_xvfb() {
 # apart from ours. Every other sanitizer finding still ends the game with an error status.
 start_game() {
     export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+    # The window of a game that just ended goes when the X server has seen its end: until
+    # then a search would find it, and the next game's window would be taken for it.
+    for _ in $(seq 300); do
+        [ -z "$(xdotool search --onlyvisible --name '^Garmentia$' 2>>"$WORK/search.err")" ] && break
+        sleep 0.1
+    done
     (cd "$DATA_DIR" && exec "$GARMENTIA" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
     WINDOW=$(find_window '^Garmentia$' 60) || fail "no window titled Garmentia appeared ($(game_status))"

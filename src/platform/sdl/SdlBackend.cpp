@@ -112,6 +112,9 @@ SdlBackend::SdlBackend(const SdlSettings& settings) : settings_(settings) {}
 
 SdlBackend::~SdlBackend() {
     if (devices_) {
+        // A move or a resize may not have been read yet (a SIGTERM is taken at the game's
+        // next look, before the desktop's notices): the place is as the desktop has it now.
+        SDL_PumpEvents();
         const auto place = devices_->Window.Place();
         if (place) WriteWindowPlace(WindowPlaceFolder(), *place);
     }
