@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/WaitNotice.h"
+#include "support/ScreenPages.h"
 #include "support/TestRig.h"
 
 using namespace garmentia;
@@ -34,17 +35,12 @@ TEST_F(WaitNotice, ShowsTheNoticeInsideTheBarThenRestoresTheBar) {
 
     ToggleWaitNotice(state, services, flag);
     EXPECT_EQ(flag, 0);
-    const std::vector<std::uint8_t> afterToggles(services.Screen.PageData(0),
-                                                 services.Screen.PageData(0) +
-                                                     Display::Width * Display::Height);
+    const ScreenPage afterToggles = CopyFirstPage(services.Screen);
     ToggleWaitNotice(state, services, flag); // notice over the printed bar
     EXPECT_TRUE(CellHasInk(services.Screen, 43, 5)) << "the bar's opening bracket stays";
     EXPECT_TRUE(CellHasInk(services.Screen, 43, 75)) << "the bar's closing bracket stays";
     ToggleWaitNotice(state, services, flag);
-    EXPECT_EQ(
-        std::vector<std::uint8_t>(services.Screen.PageData(0),
-                                  services.Screen.PageData(0) + Display::Width * Display::Height),
-        afterToggles)
+    EXPECT_TRUE(SameFirstPage(afterToggles, services.Screen))
         << "showing and taking the notice away leaves the bar exactly as it was";
     EXPECT_EQ(services.Screen.Foreground(), state.ColourSchemes[0].Foreground);
 }

@@ -9,6 +9,7 @@
 #include "shell/GameState.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakeBackend.h"
+#include "support/ScreenPages.h"
 
 using namespace garmentia;
 
@@ -120,11 +121,11 @@ TEST_F(PointerImagesFixture, PuttingAPointerTwiceRestoresTheScreen) {
     Display& screen = services.Screen;
     for (int x = 0; x < 40; ++x)
         screen.Line({300 + x, 100}, {300 + x, 140}, x % 16);
-    const std::vector<std::uint8_t> before(screen.PageData(0), screen.PageData(0) + 640 * 350);
+    const ScreenPage before = CopyFirstPage(screen);
     screen.PutImage({305, 110}, state.PointerImage, RasterOp::Xor);
-    EXPECT_NE(screen.ReadPoint({305, 110}), before[110 * 640 + 305]);
+    EXPECT_NE(screen.ReadPoint({305, 110}), before[110 * Display::Width + 305]);
     screen.PutImage({305, 110}, state.PointerImage, RasterOp::Xor);
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), screen.PageData(0)));
+    EXPECT_TRUE(SameFirstPage(before, screen));
 }
 
 TEST_F(PointerImagesFixture, BadFilesEndTheGameNamingFileAndFault) {

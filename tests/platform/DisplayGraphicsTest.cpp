@@ -6,6 +6,7 @@
 #include "platform/Display.h"
 #include "platform/Errors.h"
 #include "support/DisplayRig.h"
+#include "support/ScreenPages.h"
 
 using namespace garmentia;
 
@@ -178,9 +179,6 @@ TEST(DisplayRowPoints, SetRowPointsPaintsWhatSetPointPaintsForEachBit) {
                 if ((columns[static_cast<std::size_t>(x / 64)] >> (x % 64) & 1u) != 0)
                     points.SetPoint({x, y}, 12);
         }
-        EXPECT_TRUE(std::equal(rows.PageData(0),
-                               rows.PageData(0) + Display::Width * Display::Height,
-                               points.PageData(0)))
-            << "viewport from " << from.X << "," << from.Y;
+        EXPECT_TRUE(SameFirstPage(points, rows)) << "viewport from " << from.X << "," << from.Y;
     }
 }

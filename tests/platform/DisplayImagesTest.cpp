@@ -5,6 +5,7 @@
 #include "platform/Display.h"
 #include "platform/Errors.h"
 #include "support/DisplayRig.h"
+#include "support/ScreenPages.h"
 
 using namespace garmentia;
 
@@ -83,13 +84,12 @@ TEST_F(Images, XorTwiceRestoresTheScreenAlsoWhenClipped) {
     Scatter(7);
     ImageBlock pointer(212);
     ASSERT_EQ(display.GetImage({1, 1}, {14, 25}, pointer), NoError);
-    const std::vector<std::uint8_t> before(display.PageData(0),
-                                           display.PageData(0) + Display::Width * Display::Height);
+    const ScreenPage before = CopyFirstPage(display);
     for (const Point at : {Point{109, 11}, Point{-5, -7}, Point{633, 340}, Point{300, 349}}) {
         ASSERT_EQ(display.PutImage(at, pointer, RasterOp::Xor), NoError);
         ASSERT_EQ(display.PutImage(at, pointer, RasterOp::Xor), NoError);
     }
-    EXPECT_TRUE(std::equal(before.begin(), before.end(), display.PageData(0)));
+    EXPECT_TRUE(SameFirstPage(before, display));
 }
 
 TEST_F(Images, PutClipsToTheViewportAndUsesItsOrigin) {

@@ -4,15 +4,11 @@
 #include <set>
 
 #include "platform/Errors.h"
+#include "support/ScreenPages.h"
 #include "support/TestRig.h"
 
 namespace garmentia {
 namespace {
-
-bool SameFirstPage(const Display& a, const Display& b) {
-    return std::equal(a.PageData(0), a.PageData(0) + Display::Width * Display::Height,
-                      b.PageData(0));
-}
 
 class ScreenServicesTest : public ::testing::Test, public TestRig {
   protected:
