@@ -1,5 +1,6 @@
 # The front door. `make play` and `make test` are the two commands a fresh machine needs.
 BUILD      ?= build
+GAME_BUILD ?= build-game
 ASAN_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 FUZZ_BUILD ?= build-fuzz
@@ -16,10 +17,11 @@ deps:
 game-deps:
 	@./scripts/install-deps.sh --game
 
-# $(BUILD) holds either the whole project (`make build`, the developer targets) or the game
-# alone (`make game`, which `make install`, `make package` and `make play` build); each
-# configures it anew when it holds the other. The game's own files are compiled alike in
-# both, so a switch rebuilds nothing of the game. The other trees hold the whole project.
+# Each configuration has a tree of its own, so that one target never undoes another's build:
+# $(BUILD) holds the whole project (`make build` and the developer targets), $(GAME_BUILD)
+# the game alone (`make game`, which `make install`, `make package` and `make play` build).
+# A tree is configured once; again only when it holds the other configuration (a tree made
+# before the two were kept apart).
 #   $(call configure,TREE,GAME_ONLY,MORE CMAKE ARGUMENTS[,ENVIRONMENT])
 configure = grep -qsx 'GARMENTIA_GAME_ONLY:BOOL=$(2)' $(1)/CMakeCache.txt || \
 	$(4) cmake -S . -B $(1) $(CMAKE_GEN) -DGARMENTIA_GAME_ONLY=$(2) $(3)
@@ -30,8 +32,8 @@ build: deps
 
 # The game, its data and icons: needs only the packages README.md names, and installs none.
 game:
-	$(call configure,$(BUILD),ON,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-	cmake --build $(BUILD) -j $(JOBS)
+	$(call configure,$(GAME_BUILD),ON,-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+	cmake --build $(GAME_BUILD) -j $(JOBS)
 
 build-asan: deps
 	$(call configure,$(ASAN_BUILD),OFF,-DCMAKE_BUILD_TYPE=Debug -DGARMENTIA_SANITIZE=ON)
@@ -69,7 +71,7 @@ soak: build
 	$(BUILD)/monkey_soak --events 1000000
 
 play: game-deps game
-	cd data && ../$(BUILD)/garmentia
+	cd data && ../$(GAME_BUILD)/garmentia
 
 # libFuzzer comes with clang: the fuzzing tree is the one built by clang.
 fuzz: deps
@@ -93,7 +95,7 @@ format-check:
 	echo "format-check: every file follows .clang-format"
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
+	rm -rf $(BUILD) $(GAME_BUILD) $(ASAN_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(WEB_BUILD)-shots
 
 # Installing: PREFIX (default /usr/local) and DESTDIR (a staging folder) as usual.
 # `uninstall` (given the same DESTDIR) removes exactly the files the last install listed,
@@ -101,19 +103,19 @@ clean:
 PREFIX ?= /usr/local
 
 install: game
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+	DESTDIR="$(DESTDIR)" cmake --install $(GAME_BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall:
-	@test -f $(BUILD)/install_manifest.txt || { echo "nothing installed from $(BUILD)"; exit 1; }
+	@test -f $(GAME_BUILD)/install_manifest.txt || { echo "nothing installed from $(GAME_BUILD)"; exit 1; }
 	@while IFS= read -r file || [ -n "$$file" ]; do rm -fv "$(DESTDIR)$$file"; done \
-		< $(BUILD)/install_manifest.txt
-	@sed -n 's|/garmentia/[^/]*$$|/garmentia|p' $(BUILD)/install_manifest.txt | sort -u | \
+		< $(GAME_BUILD)/install_manifest.txt
+	@sed -n 's|/garmentia/[^/]*$$|/garmentia|p' $(GAME_BUILD)/install_manifest.txt | sort -u | \
 		while IFS= read -r folder; do rmdir "$(DESTDIR)$$folder" 2>/dev/null || true; done
-	@rm -f $(BUILD)/install_manifest.txt
+	@rm -f $(GAME_BUILD)/install_manifest.txt
 
-# A Debian package of the game, installed under /usr: $(BUILD)/garmentia_VERSION_ARCH.deb.
+# A Debian package of the game, installed under /usr: $(GAME_BUILD)/garmentia_VERSION_ARCH.deb.
 package: game
-	cd $(BUILD) && cpack -G DEB
+	cd $(GAME_BUILD) && cpack -G DEB
 
 # The game as a web page: $(WEB_BUILD)/page holds everything a static file server needs.
 # Debian's emscripten finds its JavaScript optimizer's modules only through NODE_PATH.
