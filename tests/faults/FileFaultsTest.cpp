@@ -4,9 +4,17 @@
 // Whatever the fault, JACKET.DWG is the old complete file or the new complete file, the
 // import goes only once its drawing is in JACKET.DWG, the game says what went wrong and
 // plays on, and once the fault is mended the next run merges the import after all.
+// Mounting needs root: a developer's tests, run as themselves, mount in a user and mount
+// namespace of their own where the machine allows one, and are skipped, saying why, where it
+// does not.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +43,29 @@ std::string GetTheJacket() {
 
 bool Shell(const std::string& command) {
     return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool WriteProcFile(const char* path, const std::string& text) {
+    std::ofstream file(path);
+    return static_cast<bool>(file << text << std::flush);
+}
+
+// Moves this process (a case runs alone in its own) into a user namespace in which it is
+// root, and a mount namespace of that namespace, whose mounts the machine's never see and
+// which end with the process. Returns why it could not ("" when it did).
+std::string EnterMountNamespace() {
+    const std::string user = std::to_string(geteuid()), group = std::to_string(getegid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return std::string("no user and mount namespace may be made here: ") + std::strerror(errno);
+    // The group map may be written only once the namespace may no longer change groups.
+    if (!WriteProcFile("/proc/self/setgroups", "deny") ||
+        !WriteProcFile("/proc/self/uid_map", "0 " + user + " 1") ||
+        !WriteProcFile("/proc/self/gid_map", "0 " + group + " 1"))
+        return "the user namespace's ids could not be mapped";
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("the namespace's mounts could not be made private: ") +
+               std::strerror(errno);
+    return "";
 }
 
 // Mount points made for a case, taken down again when it ends.
@@ -72,13 +103,20 @@ struct FaultyFolder {
                 Messages.push_back(text);
         };
     }
-    bool Prepare() {
+    // Returns why the folder cannot be mounted here ("" once it is ready).
+    std::string Prepare() {
         Shell("umount -l '" + Run.Folder.string() + "'"); // left by a killed earlier run
-        if (!Mounted.Mount("-t tmpfs -o size=2m", "tmpfs", Run.Folder)) return false;
+        if (!MountFolder()) {
+            const std::string refused = EnterMountNamespace();
+            if (!refused.empty()) return "this machine may not mount a tmpfs, and " + refused;
+            if (!MountFolder())
+                return "this machine may not mount a tmpfs, not even in a namespace of its own";
+        }
         fs::copy(DataDir(), Run.Folder);
         Run.Write(Import, ImportText);
-        return true;
+        return "";
     }
+    bool MountFolder() { return Mounted.Mount("-t tmpfs -o size=2m", "tmpfs", Run.Folder); }
     void Play() {
         Messages.clear();
         Run.Play(GetTheJacket(), {"quiet"});
@@ -142,7 +180,8 @@ TEST_P(FileFaults, KeepOldOrNewFileAndTheImportUntilSafeSayWhyAndPlayOn) {
     const std::string merged = MergedJacketFile(fault.Name);
     FaultyFolder folder(std::string("Fault") + fault.Name);
     const fs::path jacket = folder.Run.Folder / "JACKET.DWG";
-    if (!folder.Prepare()) GTEST_SKIP() << "this machine may not mount a tmpfs";
+    const std::string refused = folder.Prepare();
+    if (!refused.empty()) GTEST_SKIP() << refused;
     const std::string old = ReadWholeFile(jacket);
     ASSERT_NE(old, merged);
     if (!fault.Inflict(folder)) GTEST_SKIP() << "this machine cannot set the fault up";

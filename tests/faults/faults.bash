@@ -1,15 +1,11 @@
 # Shared by the fault scripts (sourced, not run): a game folder made from data/ with an
 # import waiting beside JACKET.DWG, and the headless run that gets that jacket and leaves.
 # The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
-set -euo pipefail
-
 GARMENTIA=$(realpath "$1")
-BUILD_DIR=$(realpath "$2")
 FAULTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+source "$FAULTS_DIR/../support/ShellTest.bash" "$2" fault-tests
+KEPT_IN_WORK="folders"
 DATA_DIR=$(realpath "$FAULTS_DIR/../../data")
-WORK="$BUILD_DIR/fault-tests/$(basename "$0" .sh)"
-rm -rf "$WORK"
-mkdir -p "$WORK"
 
 # The games here run under strace, where LeakSanitizer cannot work; a sanitizer build checks
 # leaks in every other test.
@@ -18,18 +14,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 IMPORT=JACKET2A.DWG
 OLD_FILE="$DATA_DIR/JACKET.DWG"
 NEW_FILE="$WORK/JACKET.merged"
-
-# 77: the machine cannot run the case (SKIP_RETURN_CODE in CMakeLists.txt).
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
-
-fail() {
-    echo "FAIL: $*"
-    echo "(folders kept in $WORK)"
-    exit 1
-}
 
 # Takes the G figure down, opens the jackets, gets jacket 2 (whose import is merged into
 # JACKET.DWG on this first load) and leaves: the whole-game tests' script, then Esc.

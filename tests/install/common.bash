@@ -1,27 +1,9 @@
 # Shared by the install tests (sourced, not run). The sourcing script passes its own
 # arguments: SOURCE_DIR BUILD_DIR.
-set -euo pipefail
-
 SOURCE_DIR=$(realpath "$1")
-BUILD_DIR=$(realpath "$2")
-TEST_NAME=$(basename "$0" .sh)
-WORK="$BUILD_DIR/install-tests/$TEST_NAME"
-rm -rf "$WORK"
-mkdir -p "$WORK"
+source "$SOURCE_DIR/tests/support/ShellTest.bash" "$2" install-tests
 APP_ID=org.garmentia.garmentia
 VERSION=$(sed -n 's/^project(Garmentia VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")
-
-# 77: a tool the test needs is missing here - reported as skipped, not passed.
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
-
-fail() {
-    echo "FAIL: $*"
-    echo "(files kept in $WORK)"
-    exit 1
-}
 
 # What `make package` runs, with the package and its working files kept in this test's
 # folder; PACKAGE names the package.

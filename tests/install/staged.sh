@@ -61,7 +61,7 @@ status=0
 [ "$status" = 1 ] && [ "$(wc -l <"$WORK/nohome.err")" = 1 ] && grep -q "HOME" "$WORK/nohome.err" ||
     fail "without a home folder: status $status, '$(cat "$WORK/nohome.err")'"
 
-make -s -C "$SOURCE_DIR" uninstall BUILD="$BUILD_DIR" DESTDIR="$STAGE" >"$WORK/uninstall.log"
+make -s -C "$SOURCE_DIR" uninstall GAME_BUILD="$BUILD_DIR" DESTDIR="$STAGE" >"$WORK/uninstall.log"
 left=$(find "$STAGE" -type f)
 [ -z "$left" ] || fail "make uninstall left: $left"
 [ ! -e "$INSTALLED/share/garmentia" ] || fail "make uninstall left the data folder"

@@ -2,16 +2,15 @@
 # it, screenshots of its window scaled back to the 640x350 screen, and the headless
 # screenshot of the same scene to compare with.
 # The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
-set -euo pipefail
-
 GARMENTIA=$(realpath "$1")
-BUILD_DIR=$(realpath "$2")
 TESTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+source "$TESTS_DIR/../support/ShellTest.bash" "$2" window-tests
+KEPT_IN_WORK="screenshots and logs"
+show_after_failure() {
+    [ -s "$WORK/game.err" ] && sed 's/^/game: /' "$WORK/game.err"
+    true
+}
 DATA_DIR=$(realpath "$TESTS_DIR/../../data")
-TEST_NAME=$(basename "$0" .sh)
-WORK="$BUILD_DIR/window-tests/$TEST_NAME"
-rm -rf "$WORK"
-mkdir -p "$WORK"
 XVFB_PID=""
 GAME_PID=""
 # The window remembers its place in the config folder: the tests keep theirs apart.
@@ -25,21 +24,6 @@ stop_session() {
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" || true; fi
 }
 trap stop_session EXIT
-
-# A test that cannot run here tells ctest so (SKIP_RETURN_CODE in CMakeLists.txt) instead of
-# passing.
-SKIP_STATUS=77
-skip() {
-    echo "skipped: $*"
-    exit "$SKIP_STATUS"
-}
-
-fail() {
-    echo "FAIL: $*"
-    echo "(screenshots and logs kept in $WORK)"
-    [ -s "$WORK/game.err" ] && sed 's/^/game: /' "$WORK/game.err"
-    exit 1
-}
 
 # Xvfb picks a free display number itself and writes it once it accepts clients. The screen
 # is 1280x1024 unless given as WIDTHxHEIGHT. It closes the descriptor it wrote to, and a
