@@ -69,8 +69,7 @@ target_link_libraries(garmentia PRIVATE garmentia_shell garmentia_web)
 set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set_target_properties(garmentia PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${WEB_PAGE_DIR}
-    SUFFIX ".js"
-    LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/page.js")
+    SUFFIX ".js")
 file(GLOB WEB_DATA_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 # The shipped data is packed at /shipped; the game plays in the page's stored folder, filled
 # from it (src/platform/web/StoredFolder.h).
@@ -84,7 +83,6 @@ target_link_options(garmentia PRIVATE
     -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_GarmentiaFillAudio,_GarmentiaImportFileName
     -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,stringToUTF8,lengthBytesUTF8
     -lidbfs.js
-    --pre-js ${CMAKE_SOURCE_DIR}/web/page.js
     --preload-file ${CMAKE_SOURCE_DIR}/data@/shipped)
 set_property(TARGET garmentia APPEND PROPERTY LINK_DEPENDS ${WEB_DATA_FILES})
 
@@ -112,7 +110,10 @@ add_custom_command(OUTPUT ${WEB_ICON_FILES}
 # The page's own files beside the module, and the service worker that keeps them all for
 # offline starts, named by a digest of everything it keeps so that a new build replaces the
 # cache (cmake/WebPage.cmake).
-set(WEB_STATIC_FILES index.html sound-worklet.js)
+# The page's script is ES modules, one a job, in web/page/ (its StartUp.js loads the game).
+file(GLOB WEB_PAGE_MODULES RELATIVE ${CMAKE_SOURCE_DIR}/web CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/web/page/*.js)
+set(WEB_STATIC_FILES index.html sound-worklet.js ${WEB_PAGE_MODULES})
 list(TRANSFORM WEB_STATIC_FILES PREPEND ${CMAKE_SOURCE_DIR}/web/ OUTPUT_VARIABLE WEB_STATIC_SOURCES)
 add_custom_command(OUTPUT ${WEB_PAGE_DIR}/service-worker.js
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DPAGE_DIR=${WEB_PAGE_DIR}

@@ -7,27 +7,13 @@
 #include <string_view>
 
 #include "platform/PictureLayout.h"
+#include "platform/web/PageEvents.h"
 #include "platform/web/WebKeys.h"
 
 namespace garmentia {
 
 namespace {
 
-enum PageEvent {
-    NoEvent = 0,
-    KeyDown = 1,
-    PointerMove = 2,
-    ButtonDown = 3,
-    ButtonUp = 4,
-    KeyUp = 5,
-    LittleHandsSwitch = 6, // the page's box; its first number is 1 for on
-    SwitchPlayChoice = 7,  // the "Switch" box: switches (0-2), scan interval in ms
-    PadButtonChange = 8,   // a controller's button: its place in PadActions, 1 down
-    PadStickMove = 9       // the left stick: x and y in thousandths, -1000 to 1000
-};
-
-// Fields of a queued event, in the order the page writes them.
-enum Field { Modifiers = 0, X, Y, BoxWidth, BoxHeight, Button, Repeat, FieldCount };
 constexpr int KeyTextSize = 32;
 
 // The page's next queued event: its kind, its numbers, and for keys the key value.

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/FileLayer.h"
+#include "platform/web/PageEvents.h"
 
 namespace garmentia {
 
@@ -45,6 +46,8 @@ void NoteUnreadableStoredFiles(const std::vector<std::string>& names) {
 }
 
 void AnnounceGame(const std::string& gameFolder) {
+    // Before the page queues this game's first event.
+    TellPageEventNumbers();
     AnnounceGameOnPage(gameFolder.c_str(), PageFolder::Pictures,
                        static_cast<double>(LargestFileBytes));
 }
