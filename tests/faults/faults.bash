@@ -1,9 +1,9 @@
 # Shared by the fault scripts (sourced, not run): a game folder made from data/ with an
 # import waiting beside JACKET.DWG, and the headless run that gets that jacket and leaves.
 # The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/ShellTest.bash" "$2" fault-tests
 GARMENTIA=$(realpath "$1")
 FAULTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
-source "$FAULTS_DIR/../support/ShellTest.bash" "$2" fault-tests
 KEPT_IN_WORK="folders"
 DATA_DIR=$(realpath "$FAULTS_DIR/../../data")
 

@@ -1,7 +1,7 @@
 # Shared by the install tests (sourced, not run). The sourcing script passes its own
 # arguments: SOURCE_DIR BUILD_DIR.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/ShellTest.bash" "$2" install-tests
 SOURCE_DIR=$(realpath "$1")
-source "$SOURCE_DIR/tests/support/ShellTest.bash" "$2" install-tests
 APP_ID=org.garmentia.garmentia
 VERSION=$(sed -n 's/^project(Garmentia VERSION \([0-9.]*\).*/\1/p' "$SOURCE_DIR/CMakeLists.txt")
 

@@ -2,9 +2,9 @@
 # it, screenshots of its window scaled back to the 640x350 screen, and the headless
 # screenshot of the same scene to compare with.
 # The sourcing script passes its own arguments: GARMENTIA_BINARY BUILD_DIR.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/ShellTest.bash" "$2" window-tests
 GARMENTIA=$(realpath "$1")
 TESTS_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
-source "$TESTS_DIR/../support/ShellTest.bash" "$2" window-tests
 KEPT_IN_WORK="screenshots and logs"
 show_after_failure() {
     [ -s "$WORK/game.err" ] && sed 's/^/game: /' "$WORK/game.err"
