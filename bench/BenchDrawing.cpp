@@ -10,10 +10,10 @@
 #include "Goals.h"
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
-#include "drawing/ItemDrawingWriter.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/ItemDrawingWriter.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "shell/GameState.h"
 #include "support/TestRig.h"
 

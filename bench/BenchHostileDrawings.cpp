@@ -12,7 +12,7 @@
 #include "Goals.h"
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
 #include "shell/GameState.h"
 #include "support/TestRig.h"

@@ -9,7 +9,7 @@
 #include "common/ErrorTrap.h"
 #include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "drawing/RedrawPauses.h"
 #include "drawing/StageFigures.h"
 #include "library/MusicEffects.h"

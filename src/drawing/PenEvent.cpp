@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingFormat.h"
+#include "drawing/files/DrawingFormat.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
 #include "library/WaitSeconds.h"

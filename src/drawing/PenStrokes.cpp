@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "drawing/BrushFootprint.h"
-#include "drawing/BrushSpread.h"
-#include "drawing/ChainPieces.h"
-#include "drawing/LineShapeSpread.h"
+#include "drawing/geometry/BrushFootprint.h"
+#include "drawing/geometry/BrushSpread.h"
+#include "drawing/geometry/ChainPieces.h"
+#include "drawing/geometry/LineShapeSpread.h"
 #include "platform/EllipseOutline.h"
 
 namespace garmentia {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/ErrorTrap.h"
-#include "drawing/BrushFootprint.h"
+#include "drawing/geometry/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
 #include "drawing/RedrawPauses.h"

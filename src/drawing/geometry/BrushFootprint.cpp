@@ -1,0 +1,214 @@
+#include "drawing/geometry/BrushFootprint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "drawing/EngineState.h"
+
+namespace garmentia {
+namespace {
+
+constexpr float HorizontalWeight = 0.765f;
+
+// The footprint loops test at their end, so each runs at least once even when the bounds
+// are the wrong way round (size 0 or negative).
+template <class Body> void CountAtLeastOnce(int from, int to, Body body) {
+    int value = from;
+    do {
+        body(value);
+    } while (value++ < to);
+}
+
+float RoundThreshold(int size, BrushUse use) {
+    if (size == 3) return 1.1f;
+    const float factor = use == BrushUse::Stroke ? 0.21f : 0.214f;
+    const float sizeReal = static_cast<float>(size);
+    return factor * sizeReal * sizeReal;
+}
+
+// Grows with the size of i and of j, which makes every row of the round brush one run.
+bool RoundCovers(int i, int j, float threshold) {
+    const float weighted = HorizontalWeight * static_cast<float>(i * i) + static_cast<float>(j * j);
+    return weighted < threshold;
+}
+
+void AddRound(int size, int half, BrushUse use, std::vector<BrushOffset>& offsets) {
+    const float threshold = RoundThreshold(size, use);
+    CountAtLeastOnce(-half, size - half, [&](int i) {
+        CountAtLeastOnce(-half, size - half, [&](int j) {
+            if (RoundCovers(i, j, threshold)) offsets.push_back({i, j});
+        });
+    });
+}
+
+// The widest i of the round brush's row j: guessed from the inequality in real numbers, then
+// settled by the test itself, which holds exactly for the i no wider than it.
+int RoundReach(int j, int widest, float threshold) {
+    const double room = (static_cast<double>(threshold) - static_cast<double>(j) * j) /
+                        static_cast<double>(HorizontalWeight);
+    int reach = room <= 0.0 ? 0 : static_cast<int>(std::min<double>(widest, std::sqrt(room)));
+    while (reach < widest && RoundCovers(reach + 1, j, threshold))
+        ++reach;
+    while (reach > 0 && !RoundCovers(reach, j, threshold))
+        --reach;
+    return reach;
+}
+
+} // namespace
+
+void BuildBrushFootprint(int shape, int size, BrushUse use, std::vector<BrushOffset>& offsets) {
+    offsets.clear();
+    const int half = size / 2;
+    const int last = -half + size - 1;
+    switch (static_cast<BrushShape>(shape)) {
+    case BrushShape::Round:
+        AddRound(size, half, use, offsets);
+        break;
+    case BrushShape::Square:
+        CountAtLeastOnce(-half, last, [&](int i) {
+            CountAtLeastOnce(-half, last, [&](int j) { offsets.push_back({i, j}); });
+        });
+        break;
+    case BrushShape::Diamond:
+        CountAtLeastOnce(-half, half, [&](int i) {
+            const int spread = std::abs(i);
+            CountAtLeastOnce(spread - half, half - spread, [&](int j) {
+                offsets.push_back({i, j});
+            });
+        });
+        break;
+    default:
+        if (!IsLineShape(shape)) break;
+        for (int number = 0; number < BrushLineCount(size); ++number)
+            offsets.push_back(BrushLineOffset(shape, size, number));
+        break;
+    }
+}
+
+int BrushLineCount(int size) {
+    return std::max(size, 1);
+}
+
+BrushOffset BrushLineOffset(int shape, int size, int number) {
+    const int half = size / 2;
+    switch (static_cast<BrushShape>(shape)) {
+    case BrushShape::Column:
+        return {0, -half + number};
+    case BrushShape::Row:
+        return {-half + number, 0};
+    case BrushShape::Rising:
+        return {-half + number, half - number};
+    default:
+        return {-half + number, -half + number};
+    }
+}
+
+BrushRows::BrushRows(int shape, int size, BrushUse use)
+    : shape_(shape), size_(size), half_(size / 2) {
+    if (shape < 1 || shape > 7) return;
+    if (size < 0) {
+        // The loops run once: at most one offset.
+        BuildBrushFootprint(shape, size, use, few_);
+        if (!few_.empty()) firstRow_ = lastRow_ = few_.front().J;
+        return;
+    }
+    const int lines = BrushLineCount(size);
+    switch (static_cast<BrushShape>(shape)) {
+    case BrushShape::Round:
+        threshold_ = RoundThreshold(size, use);
+        firstRow_ = -half_;
+        lastRow_ = size - half_;
+        break;
+    case BrushShape::Row:
+        firstRow_ = lastRow_ = 0;
+        break;
+    case BrushShape::Rising:
+        firstRow_ = half_ - lines + 1;
+        lastRow_ = half_;
+        break;
+    case BrushShape::Diamond:
+        firstRow_ = -half_;
+        lastRow_ = half_;
+        break;
+    default: // Column, Falling, Square
+        firstRow_ = -half_;
+        lastRow_ = -half_ + lines - 1;
+        break;
+    }
+}
+
+bool BrushRows::Run(int j, BrushRun& run) const {
+    if (j < firstRow_ || j > lastRow_) return false;
+    if (size_ < 0) {
+        run = {few_.front().I, few_.front().I};
+        return true;
+    }
+    const int lastLine = -half_ + BrushLineCount(size_) - 1;
+    switch (static_cast<BrushShape>(shape_)) {
+    case BrushShape::Round: {
+        if (!RoundCovers(0, j, threshold_)) return false;
+        const int reach = RoundReach(j, std::max(half_, size_ - half_), threshold_);
+        run = {std::max(-reach, -half_), std::min(reach, size_ - half_)};
+        return true;
+    }
+    case BrushShape::Column:
+        run = {0, 0};
+        return true;
+    case BrushShape::Row:
+    case BrushShape::Square:
+        run = {-half_, lastLine};
+        return true;
+    case BrushShape::Rising:
+        run = {-j, -j};
+        return true;
+    case BrushShape::Falling:
+        run = {j, j};
+        return true;
+    default: { // Diamond
+        const int spread = half_ - std::abs(j);
+        run = {-spread, spread};
+        return true;
+    }
+    }
+}
+
+Range<int> BrushRows::CoveredRows() const {
+    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) return {firstRow_, lastRow_};
+    // Row j covers something when its middle offset is in: |j| below the threshold's root.
+    int reach = static_cast<int>(std::sqrt(std::max(0.0f, threshold_)));
+    while (RoundCovers(0, reach + 1, threshold_))
+        ++reach;
+    while (reach >= 0 && !RoundCovers(0, reach, threshold_))
+        --reach;
+    return {std::max(firstRow_, -reach), std::min(lastRow_, reach)};
+}
+
+bool BrushRows::Bands(std::vector<BrushBand>& bands) const {
+    bands.clear();
+    if (firstRow_ > lastRow_) return true;
+    if (size_ < 0) {
+        bands.push_back({firstRow_, lastRow_, few_.front().I, few_.front().I, 0});
+        return true;
+    }
+    const int lastLine = -half_ + BrushLineCount(size_) - 1;
+    switch (static_cast<BrushShape>(shape_)) {
+    case BrushShape::Column:
+        bands.push_back({firstRow_, lastRow_, 0, 0, 0});
+        return true;
+    case BrushShape::Row:
+    case BrushShape::Square:
+        bands.push_back({firstRow_, lastRow_, -half_, lastLine, 0});
+        return true;
+    case BrushShape::Rising:
+        bands.push_back({firstRow_, lastRow_, 0, 0, -1});
+        return true;
+    case BrushShape::Falling:
+        bands.push_back({firstRow_, lastRow_, 0, 0, 1});
+        return true;
+    default: // Round and Diamond: their sides bend or meet, which no few bands make
+        return false;
+    }
+}
+
+} // namespace garmentia
