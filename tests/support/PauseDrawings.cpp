@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "drawing/files/DrawingFormat.h"
 #include "drawing/DrawingState.h"
+#include "drawing/files/DrawingFormat.h"
 #include "drawing/files/ItemDrawingWriter.h"
 
 namespace garmentia {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "drawing/DrawingEngine.h"
-#include "drawing/files/DrawingRecordReader.h"
 #include "drawing/StageFigures.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "drawing/files/TileStrings.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"

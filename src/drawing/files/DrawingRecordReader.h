@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/files/DrawingFormat.h"
 #include "drawing/DrawingState.h"
+#include "drawing/files/DrawingFormat.h"
 #include "platform/SequentialFiles.h"
 
 namespace garmentia {

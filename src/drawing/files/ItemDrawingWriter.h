@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "drawing/files/DrawingFormat.h"
 #include "drawing/DrawingState.h"
+#include "drawing/files/DrawingFormat.h"
 
 namespace garmentia {
 

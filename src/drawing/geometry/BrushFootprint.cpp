@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "drawing/EngineState.h"
-
 namespace garmentia {
 namespace {
 
@@ -57,11 +55,12 @@ int RoundReach(int j, int widest, float threshold) {
 
 } // namespace
 
-void BuildBrushFootprint(int shape, int size, BrushUse use, std::vector<BrushOffset>& offsets) {
+void BuildBrushFootprint(BrushShape shape, int size, BrushUse use,
+                         std::vector<BrushOffset>& offsets) {
     offsets.clear();
     const int half = size / 2;
     const int last = -half + size - 1;
-    switch (static_cast<BrushShape>(shape)) {
+    switch (shape) {
     case BrushShape::Round:
         AddRound(size, half, use, offsets);
         break;
@@ -90,9 +89,9 @@ int BrushLineCount(int size) {
     return std::max(size, 1);
 }
 
-BrushOffset BrushLineOffset(int shape, int size, int number) {
+BrushOffset BrushLineOffset(BrushShape shape, int size, int number) {
     const int half = size / 2;
-    switch (static_cast<BrushShape>(shape)) {
+    switch (shape) {
     case BrushShape::Column:
         return {0, -half + number};
     case BrushShape::Row:
@@ -104,9 +103,9 @@ BrushOffset BrushLineOffset(int shape, int size, int number) {
     }
 }
 
-BrushRows::BrushRows(int shape, int size, BrushUse use)
+BrushRows::BrushRows(BrushShape shape, int size, BrushUse use)
     : shape_(shape), size_(size), half_(size / 2) {
-    if (shape < 1 || shape > 7) return;
+    if (shape < BrushShape::Round || shape > BrushShape::Diamond) return;
     if (size < 0) {
         // The loops run once: at most one offset.
         BuildBrushFootprint(shape, size, use, few_);
@@ -114,7 +113,7 @@ BrushRows::BrushRows(int shape, int size, BrushUse use)
         return;
     }
     const int lines = BrushLineCount(size);
-    switch (static_cast<BrushShape>(shape)) {
+    switch (shape) {
     case BrushShape::Round:
         threshold_ = RoundThreshold(size, use);
         firstRow_ = -half_;
@@ -138,43 +137,34 @@ BrushRows::BrushRows(int shape, int size, BrushUse use)
     }
 }
 
-bool BrushRows::Run(int j, BrushRun& run) const {
-    if (j < firstRow_ || j > lastRow_) return false;
-    if (size_ < 0) {
-        run = {few_.front().I, few_.front().I};
-        return true;
-    }
+std::optional<BrushRun> BrushRows::Run(int j) const {
+    if (j < firstRow_ || j > lastRow_) return std::nullopt;
+    if (size_ < 0) return BrushRun{few_.front().I, few_.front().I};
     const int lastLine = -half_ + BrushLineCount(size_) - 1;
-    switch (static_cast<BrushShape>(shape_)) {
+    switch (shape_) {
     case BrushShape::Round: {
-        if (!RoundCovers(0, j, threshold_)) return false;
+        if (!RoundCovers(0, j, threshold_)) return std::nullopt;
         const int reach = RoundReach(j, std::max(half_, size_ - half_), threshold_);
-        run = {std::max(-reach, -half_), std::min(reach, size_ - half_)};
-        return true;
+        return BrushRun{std::max(-reach, -half_), std::min(reach, size_ - half_)};
     }
     case BrushShape::Column:
-        run = {0, 0};
-        return true;
+        return BrushRun{0, 0};
     case BrushShape::Row:
     case BrushShape::Square:
-        run = {-half_, lastLine};
-        return true;
+        return BrushRun{-half_, lastLine};
     case BrushShape::Rising:
-        run = {-j, -j};
-        return true;
+        return BrushRun{-j, -j};
     case BrushShape::Falling:
-        run = {j, j};
-        return true;
+        return BrushRun{j, j};
     default: { // Diamond
         const int spread = half_ - std::abs(j);
-        run = {-spread, spread};
-        return true;
+        return BrushRun{-spread, spread};
     }
     }
 }
 
 Range<int> BrushRows::CoveredRows() const {
-    if (shape_ != static_cast<int>(BrushShape::Round) || size_ < 0) return {firstRow_, lastRow_};
+    if (shape_ != BrushShape::Round || size_ < 0) return {firstRow_, lastRow_};
     // Row j covers something when its middle offset is in: |j| below the threshold's root.
     int reach = static_cast<int>(std::sqrt(std::max(0.0f, threshold_)));
     while (RoundCovers(0, reach + 1, threshold_))
@@ -184,30 +174,23 @@ Range<int> BrushRows::CoveredRows() const {
     return {std::max(firstRow_, -reach), std::min(lastRow_, reach)};
 }
 
-bool BrushRows::Bands(std::vector<BrushBand>& bands) const {
-    bands.clear();
-    if (firstRow_ > lastRow_) return true;
-    if (size_ < 0) {
-        bands.push_back({firstRow_, lastRow_, few_.front().I, few_.front().I, 0});
-        return true;
-    }
+std::optional<std::vector<BrushBand>> BrushRows::Bands() const {
+    using Bands = std::vector<BrushBand>;
+    if (firstRow_ > lastRow_) return Bands{};
+    if (size_ < 0) return Bands{{firstRow_, lastRow_, few_.front().I, few_.front().I, 0}};
     const int lastLine = -half_ + BrushLineCount(size_) - 1;
-    switch (static_cast<BrushShape>(shape_)) {
+    switch (shape_) {
     case BrushShape::Column:
-        bands.push_back({firstRow_, lastRow_, 0, 0, 0});
-        return true;
+        return Bands{{firstRow_, lastRow_, 0, 0, 0}};
     case BrushShape::Row:
     case BrushShape::Square:
-        bands.push_back({firstRow_, lastRow_, -half_, lastLine, 0});
-        return true;
+        return Bands{{firstRow_, lastRow_, -half_, lastLine, 0}};
     case BrushShape::Rising:
-        bands.push_back({firstRow_, lastRow_, 0, 0, -1});
-        return true;
+        return Bands{{firstRow_, lastRow_, 0, 0, -1}};
     case BrushShape::Falling:
-        bands.push_back({firstRow_, lastRow_, 0, 0, 1});
-        return true;
+        return Bands{{firstRow_, lastRow_, 0, 0, 1}};
     default: // Round and Diamond: their sides bend or meet, which no few bands make
-        return false;
+        return std::nullopt;
     }
 }
 

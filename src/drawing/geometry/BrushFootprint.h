@@ -2,9 +2,10 @@
 // Which offsets around a point a brush covers, in the order they are drawn, and the same
 // footprint told row by row, so a brush of any size can be worked out without visiting
 // every one of its offsets.
+#include <optional>
 #include <vector>
 
-#include "drawing/EngineState.h"
+#include "drawing/geometry/BrushShape.h"
 #include "drawing/geometry/WideCoordinates.h"
 
 namespace garmentia {
@@ -19,7 +20,8 @@ struct BrushOffset {
 enum class BrushUse { Stroke, Stamp };
 
 // Shapes outside 1-7 cover nothing; a round brush of size 0 covers nothing.
-void BuildBrushFootprint(int shape, int size, BrushUse use, std::vector<BrushOffset>& offsets);
+void BuildBrushFootprint(BrushShape shape, int size, BrushUse use,
+                         std::vector<BrushOffset>& offsets);
 
 // A run of offsets i = First..Last within one row j.
 struct BrushRun {
@@ -42,34 +44,32 @@ struct BrushBand {
 // at most one run. Each row costs a few steps whatever the size.
 class BrushRows {
   public:
-    BrushRows(int shape, int size, BrushUse use);
+    BrushRows(BrushShape shape, int size, BrushUse use);
     int FirstRow() const { return firstRow_; }
     int LastRow() const { return lastRow_; }
-    // False when row j covers nothing.
-    bool Run(int j, BrushRun& run) const;
+    // Nothing when row j covers nothing.
+    std::optional<BrushRun> Run(int j) const;
     // Whether the runs' ends move by exactly one column a row on each side of row 0, as the
     // diamond's do.
-    bool EvenEnds() const { return shape_ == static_cast<int>(BrushShape::Diamond) && size_ >= 0; }
+    bool EvenEnds() const { return shape_ == BrushShape::Diamond && size_ >= 0; }
     // The rows that cover something, FirstRow()..LastRow() narrowed (emptied when none).
     Range<int> CoveredRows() const;
-    // The same footprint as a few bands whose union it is, or false for the round brush
-    // and the diamond.
-    bool Bands(std::vector<BrushBand>& bands) const;
+    // The same footprint as a few bands whose union it is (none when it covers nothing), or
+    // nothing for the round brush and the diamond.
+    std::optional<std::vector<BrushBand>> Bands() const;
     friend bool operator==(const BrushRows&, const BrushRows&) = default;
 
   private:
-    int shape_, size_, half_;
+    BrushShape shape_;
+    int size_, half_;
     float threshold_ = 0.0f;
     int firstRow_ = 0, lastRow_ = -1;
     std::vector<BrushOffset> few_; // negative sizes: the one offset the loops visit
 };
 
-// The line shapes (2-5) draw one line per offset; the offsets are numbered 0 to
+// The line shapes draw one line per offset; the offsets are numbered 0 to
 // BrushLineCount - 1 in drawing order.
-inline bool IsLineShape(int shape) {
-    return shape >= 2 && shape <= 5;
-}
 int BrushLineCount(int size);
-BrushOffset BrushLineOffset(int shape, int size, int number);
+BrushOffset BrushLineOffset(BrushShape shape, int size, int number);
 
 } // namespace garmentia

@@ -64,9 +64,8 @@ void PixelRows::SortIntoRows() {
 void PaintBrushSpread(Display& screen, int colour, const std::vector<ChainPiece>& chains,
                       const BrushRows& brush) {
     if (chains.empty() || brush.FirstRow() > brush.LastRow()) return;
-    std::vector<BrushBand> bands;
-    if (brush.Bands(bands)) {
-        for (const BrushBand& band : bands)
+    if (const auto bands = brush.Bands()) {
+        for (const BrushBand& band : *bands)
             PaintChainsOverBand(screen, colour, chains, band);
         return;
     }

@@ -26,8 +26,8 @@ FloorLinear Combined(int tauX, const FloorLinear& x, int tauY, const FloorLinear
 }
 
 // The way the brush steps from one line to the next.
-Point Along(int shape) {
-    switch (static_cast<BrushShape>(shape)) {
+Point Along(BrushShape shape) {
+    switch (shape) {
     case BrushShape::Column:
         return {0, 1};
     case BrushShape::Row:
@@ -93,7 +93,7 @@ class DrawnPlaces {
 
 class LineCover {
   public:
-    LineCover(int shape, std::uint16_t style, const LineSegment& line, const Copies& copies,
+    LineCover(BrushShape shape, std::uint16_t style, const LineSegment& line, const Copies& copies,
               StretchPainter& painter)
         : shape_(shape), ways_(TransversalsOf(shape)), style_(style), steps_(line.From, line.To),
           copies_(copies), painter_(painter) {
@@ -196,7 +196,7 @@ class LineCover {
         });
     }
 
-    int shape_;
+    BrushShape shape_;
     Transversals ways_;
     std::uint16_t style_;
     LineSteps steps_;
@@ -208,14 +208,13 @@ class LineCover {
 
 } // namespace
 
-void PaintLineShape(EngineState& pen, Display& screen, const LineShapeFigure& figure) {
-    if (!IsLineShape(pen.Shape)) return;
+int PaintLineShape(const BrushPen& pen, Display& screen, const LineShapeFigure& figure) {
+    if (!IsLineShape(pen.Shape)) return pen.StaggerOffset;
     const int startOffset = pen.StaggerOffset;
     const Wide count = BrushLineCount(pen.BrushSize);
     const BrushOffset origin = BrushLineOffset(pen.Shape, pen.BrushSize, 0);
     const Point along = Along(pen.Shape);
-    int sameStagger = 0;
-    const Wide step = UniformStagger(pen, sameStagger) ? 1 : 2;
+    const Wide step = UniformStagger(pen) ? 1 : 2;
     StretchPainter painter(pen.Shape);
     // Lines of one parity share a stagger offset; when all share one, one set holds them all.
     for (Wide first = 0; first < step && first < count; ++first) {
@@ -228,7 +227,7 @@ void PaintLineShape(EngineState& pen, Display& screen, const LineShapeFigure& fi
             LineCover(pen.Shape, pen.LineStyle, line, copies, painter).Cover();
     }
     painter.Paint(screen, pen.Colour);
-    FinishStagger(pen, startOffset);
+    return StaggerLeftBehind(pen, startOffset);
 }
 
 } // namespace garmentia

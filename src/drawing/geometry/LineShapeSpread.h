@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
+#include "drawing/geometry/BrushPen.h"
 #include "drawing/geometry/ChainPieces.h"
-#include "drawing/EngineState.h"
 #include "platform/Display.h"
 
 namespace garmentia {
@@ -26,7 +26,7 @@ namespace garmentia {
 using LineShapeFigure = std::function<std::vector<LineSegment>(int stagger)>;
 
 // Paints every line of the pen's line shape and size in the pen's colour and line style,
-// as drawing them one by one would, and leaves the stagger offset as that would.
-void PaintLineShape(EngineState& pen, Display& screen, const LineShapeFigure& figure);
+// as drawing them one by one would, and returns the stagger offset that would leave.
+int PaintLineShape(const BrushPen& pen, Display& screen, const LineShapeFigure& figure);
 
 } // namespace garmentia

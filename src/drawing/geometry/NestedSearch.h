@@ -4,7 +4,7 @@
 // halves a range of rows and drops the halves that cannot beat what was found.
 #include <algorithm>
 #include <array>
-#include <deque>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -16,15 +16,14 @@
 
 namespace garmentia {
 
-// Runs of rows first..last, each worked out once when first asked for. The storage is kept
-// from one spread to the next (slot by slot), as the runs are only read once known.
+// Runs of rows first..last, each worked out once when first asked for. The runs' storage is
+// kept from one spread to the next (KeptScratch), as the runs are only read once known.
 template <class Work> class RunCache {
   public:
-    RunCache(std::size_t slot, int first, int last, Work work)
-        : runs_(Storage(slot)), first_(first), work_(work) {
+    RunCache(int first, int last, Work work)
+        : runs_(static_cast<std::size_t>(std::max(last - first, 0)) + 1), first_(first),
+          work_(work) {
         known_->assign((static_cast<std::size_t>(std::max(last - first, 0)) + 64) / 64, 0);
-        runs_.resize(
-            std::max(runs_.size(), static_cast<std::size_t>(std::max(last - first, 0)) + 1));
     }
     const BrushRun& Row(int j) const {
         const auto index = static_cast<std::size_t>(j - first_);
@@ -39,12 +38,7 @@ template <class Work> class RunCache {
     }
 
   private:
-    static std::vector<BrushRun>& Storage(std::size_t slot) {
-        thread_local std::deque<std::vector<BrushRun>> storage; // grows without moving
-        if (storage.size() <= slot) storage.resize(slot + 1);
-        return storage[slot];
-    }
-    std::vector<BrushRun>& runs_;
+    mutable KeptScratch<BrushRun> runs_;
     int first_;
     mutable ScratchVector<std::uint64_t> known_;
     Work work_;
@@ -53,17 +47,13 @@ template <class Work> class RunCache {
 // The brush's rows, each worked out once.
 struct BrushRowWork {
     const BrushRows* Brush;
-    BrushRun operator()(int j) const {
-        BrushRun run;
-        Brush->Run(j, run);
-        return run;
-    }
+    BrushRun operator()(int j) const { return Brush->Run(j).value_or(BrushRun{}); }
 };
 
 class BrushRowCache {
   public:
     BrushRowCache(const BrushRows& brush, int first, int last)
-        : brush_(brush), rows_(0, first, last, BrushRowWork{&brush}) {}
+        : brush_(brush), rows_(first, last, BrushRowWork{&brush}) {}
     // Whether the ends move by exactly one a row on each side of row 0 (the diamond).
     bool EvenEnds() const { return brush_.EvenEnds(); }
     const BrushRun& Row(int j) const { return rows_.Row(j); }

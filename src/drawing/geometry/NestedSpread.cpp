@@ -151,8 +151,7 @@ const LaidOutEnds& LayOutBrush(const BrushRows& brush, int firstJ, int lastJ) {
     laidOut.assign(1, brush);
     ends = {lastJ, {}, {}};
     for (int j = lastJ; j >= firstJ; --j) {
-        BrushRun run;
-        brush.Run(j, run);
+        const BrushRun run = brush.Run(j).value_or(BrushRun{});
         ends.Rights.push_back(run.Last);
         ends.NegatedLefts.push_back(-run.First);
     }
@@ -237,7 +236,7 @@ class ArcStretches {
           found_(arcs_.size(), {top, top}), seeds_(arcs_.size()) {
         for (std::size_t arc = 0; arc < arcs_.size(); ++arc)
             arcRows_.emplace_back(
-                1 + arc, std::max(arcs_[arc]->First(), -lastJ_),
+                std::max(arcs_[arc]->First(), -lastJ_),
                 std::min(arcs_[arc]->Last(), static_cast<int>(LastScreenRow) - firstJ_),
                 ArcRowWork{arcs_[arc]});
         if (lastJ_ - firstJ_ >= ScannedBrushRows) return;

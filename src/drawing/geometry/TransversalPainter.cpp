@@ -6,7 +6,7 @@
 namespace garmentia {
 
 void StretchPainter::Paint(Display& screen, int colour) {
-    if (shape_ == static_cast<int>(BrushShape::Row)) {
+    if (shape_ == BrushShape::Row) {
         rows_->Paint(screen, colour);
         return;
     }
@@ -33,9 +33,7 @@ void StretchPainter::Paint(Display& screen, int colour) {
         byRow[firstOfRow[static_cast<std::size_t>(change.Row)]++] = change;
     // Column x of row y shows transversal x (Column), x + y (Rising) or x - y (Falling):
     // its bit lies `shift` bits on from bit x.
-    const int lean = shape_ == static_cast<int>(BrushShape::Column)   ? 0
-                     : shape_ == static_cast<int>(BrushShape::Rising) ? 1
-                                                                      : -1;
+    const int lean = shape_ == BrushShape::Column ? 0 : shape_ == BrushShape::Rising ? 1 : -1;
     std::size_t next = 0;
     for (int y = 0; y <= LastScreenRow; ++y) {
         for (; next < byRow.size() && byRow[next].Row <= y; ++next)

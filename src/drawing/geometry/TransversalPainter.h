@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "drawing/EngineState.h"
+#include "drawing/geometry/BrushShape.h"
 #include "drawing/geometry/ScreenBits.h"
 #include "drawing/geometry/WideCoordinates.h"
 #include "platform/Display.h"
@@ -27,8 +27,8 @@ struct Transversals {
     Wide First, Last; // the transversals that cross the screen
 };
 
-inline Transversals TransversalsOf(int shape) {
-    switch (static_cast<BrushShape>(shape)) {
+inline Transversals TransversalsOf(BrushShape shape) {
+    switch (shape) {
     case BrushShape::Column:
         return {1, 0, false, 0, LastScreenColumn};
     case BrushShape::Row:
@@ -41,8 +41,8 @@ inline Transversals TransversalsOf(int shape) {
 }
 
 // The places of transversal tau that are on the screen.
-inline WideRange ScreenPlaces(int shape, Wide tau) {
-    switch (static_cast<BrushShape>(shape)) {
+inline WideRange ScreenPlaces(BrushShape shape, Wide tau) {
+    switch (shape) {
     case BrushShape::Column:
         return {0, LastScreenRow};
     case BrushShape::Row:
@@ -74,8 +74,8 @@ inline bool CutToPlaces(Stretch& stretch, WideRange places) {
 
 class StretchPainter {
   public:
-    explicit StretchPainter(int shape) : shape_(shape), ways_(TransversalsOf(shape)) {
-        if (shape == static_cast<int>(BrushShape::Row)) rows_.emplace();
+    explicit StretchPainter(BrushShape shape) : shape_(shape), ways_(TransversalsOf(shape)) {
+        if (shape == BrushShape::Row) rows_.emplace();
     }
 
     // Places first, first + step, ... last of transversal tau (passed apart, in registers).
@@ -83,16 +83,16 @@ class StretchPainter {
         Stretch stretch{tau, first, last, step};
         const WideRange screen = ScreenPlaces(shape_, stretch.Tau);
         if (!CutToPlaces(stretch, screen)) return;
-        if (shape_ == static_cast<int>(BrushShape::Row)) {
+        if (shape_ == BrushShape::Row) {
             rows_->SetEvery(static_cast<int>(stretch.Tau), stretch.First, stretch.Last,
                             stretch.Step);
             return;
         }
         // The rows the stretch's ends lie on, top first.
         Wide top = stretch.First, bottom = stretch.Last; // Column: the place is the row
-        if (shape_ == static_cast<int>(BrushShape::Rising))
+        if (shape_ == BrushShape::Rising)
             top = stretch.Tau - stretch.Last, bottom = stretch.Tau - stretch.First;
-        else if (shape_ == static_cast<int>(BrushShape::Falling))
+        else if (shape_ == BrushShape::Falling)
             top = stretch.First - stretch.Tau, bottom = stretch.Last - stretch.Tau;
         const auto index = static_cast<std::size_t>(stretch.Tau - ways_.First);
         const std::size_t kind = stretch.Step == 1 ? 2 : static_cast<std::size_t>(top & 1);
@@ -155,7 +155,7 @@ class StretchPainter {
         }
     }
 
-    int shape_;
+    BrushShape shape_;
     Transversals ways_;
     std::optional<ScreenBits> rows_;                         // Row lines only
     std::array<std::array<Rows, TauWords * 64>, 3> pending_; // those holding_ marks

@@ -20,7 +20,7 @@ class BrushFootprintTest : public ::testing::TestWithParam<FootprintCase> {};
 TEST_P(BrushFootprintTest, CoversTheOffsetsInDrawingOrder) {
     const FootprintCase& c = GetParam();
     std::vector<BrushOffset> offsets;
-    BuildBrushFootprint(c.Shape, c.Size, c.Use, offsets);
+    BuildBrushFootprint(BrushShape{c.Shape}, c.Size, c.Use, offsets);
     EXPECT_EQ(offsets, c.Expected);
 }
 
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Stamps use the slightly larger threshold: at size 13 it takes in (0, +-6), a stroke not.
 TEST(BrushFootprint, RoundStampsReachFurtherThanStrokes) {
     std::vector<BrushOffset> stroke, stamp;
-    BuildBrushFootprint(1, 13, BrushUse::Stroke, stroke);
-    BuildBrushFootprint(1, 13, BrushUse::Stamp, stamp);
+    BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stroke, stroke);
+    BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stamp, stamp);
     EXPECT_EQ(stroke.size() + 2, stamp.size());
     EXPECT_EQ(std::count(stroke.begin(), stroke.end(), BrushOffset{0, 6}), 0);
     EXPECT_EQ(std::count(stamp.begin(), stamp.end(), BrushOffset{0, 6}), 1);
@@ -81,13 +81,13 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
     for (int shape = 0; shape <= 8; ++shape)
         for (const int size : sizes)
             for (const BrushUse use : {BrushUse::Stroke, BrushUse::Stamp}) {
-                BuildBrushFootprint(shape, size, use, offsets);
-                const BrushRows rows(shape, size, use);
+                BuildBrushFootprint(BrushShape{shape}, size, use, offsets);
+                const BrushRows rows(BrushShape{shape}, size, use);
                 std::vector<BrushOffset> fromRows;
                 for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
-                    BrushRun run;
-                    if (!rows.Run(j, run)) continue;
-                    for (int i = run.First; i <= run.Last; ++i)
+                    const auto run = rows.Run(j);
+                    if (!run) continue;
+                    for (int i = run->First; i <= run->Last; ++i)
                         fromRows.push_back({i, j});
                 }
                 const auto byRow = [](const BrushOffset& a, const BrushOffset& b) {
@@ -98,8 +98,7 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
                 // The rows that cover something are those CoveredRows names.
                 const Range<int> covered = rows.CoveredRows();
                 for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
-                    BrushRun run;
-                    EXPECT_EQ(rows.Run(j, run), j >= covered.First && j <= covered.Last)
+                    EXPECT_EQ(rows.Run(j).has_value(), j >= covered.First && j <= covered.Last)
                         << "shape " << shape << " size " << size << " row " << j;
                 }
             }
@@ -113,17 +112,17 @@ TEST(BrushFootprint, BandsCoverExactlyTheRowsTheyStandFor) {
         sizes.push_back(size);
     for (const int size : {255, 256, 32767, -32768})
         sizes.push_back(size);
-    std::vector<BrushBand> bands;
     for (int shape = 0; shape <= 8; ++shape)
         for (const int size : sizes) {
-            const BrushRows rows(shape, size, BrushUse::Stroke);
-            if (!rows.Bands(bands)) {
+            const BrushRows rows(BrushShape{shape}, size, BrushUse::Stroke);
+            const auto bands = rows.Bands();
+            if (!bands) {
                 EXPECT_TRUE(shape == 1 || shape == 7) << "only round and diamond go by rows";
                 continue;
             }
             for (int j = rows.FirstRow() - 2; j <= rows.LastRow() + 2; ++j) {
                 std::vector<BrushRun> pieces, merged;
-                for (const BrushBand& band : bands)
+                for (const BrushBand& band : *bands)
                     if (j >= band.FirstRow && j <= band.LastRow)
                         pieces.push_back({band.First + band.Shear * j, band.Last + band.Shear * j});
                 std::sort(pieces.begin(), pieces.end(),
@@ -133,9 +132,8 @@ TEST(BrushFootprint, BandsCoverExactlyTheRowsTheyStandFor) {
                         merged.back().Last = std::max(merged.back().Last, piece.Last);
                     else
                         merged.push_back(piece);
-                BrushRun run;
                 std::vector<BrushRun> expected;
-                if (rows.Run(j, run)) expected.push_back(run);
+                if (const auto run = rows.Run(j)) expected.push_back(*run);
                 ASSERT_EQ(merged, expected)
                     << "shape " << shape << " size " << size << " row " << j;
             }

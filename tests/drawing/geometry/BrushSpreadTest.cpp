@@ -8,6 +8,8 @@
 
 #include "platform/EllipseOutline.h"
 #include "platform/LineWalk.h"
+#include "support/PlainBrush.h"
+#include "support/ScreenPages.h"
 
 namespace garmentia {
 namespace {
@@ -31,19 +33,6 @@ const SpreadCase Strokes[] = {
     {"along the brush's reach, slanting", {1500, -900}, {700, 1300}},
 };
 
-// The spread the slow way: every pixel widened by every brush row that lands on the screen.
-void PaintPixelByPixel(Display& screen, const std::vector<Point>& points, const BrushRows& brush) {
-    for (const Point p : points) {
-        const int firstJ = std::max(brush.FirstRow(), -p.Y);
-        const int lastJ = std::min(brush.LastRow(), Display::Height - 1 - p.Y);
-        for (int j = firstJ; j <= lastJ; ++j) {
-            BrushRun run;
-            if (brush.Run(j, run))
-                screen.FilledBox({p.X + run.First, p.Y + j}, {p.X + run.Last, p.Y + j}, 9);
-        }
-    }
-}
-
 // A figure as chains, and the pixels they stand for.
 struct Figure {
     std::vector<ChainPiece> Chains;
@@ -62,16 +51,15 @@ struct Figure {
 };
 
 // Spreads the figure both ways and tells whether the screens agree.
-bool SpreadsAgree(const Figure& figure, const BrushRows& brush) {
+::testing::AssertionResult SpreadsAgree(const Figure& figure, const BrushRows& brush) {
     Display spread, expected;
     for (Display* screen : {&spread, &expected}) {
         screen->SetGraphicsMode(0, 0);
         screen->FilledBox({0, 0}, {639, 349}, 0);
     }
     PaintBrushSpread(spread, 9, figure.Chains, brush);
-    PaintPixelByPixel(expected, figure.Points, brush);
-    return std::equal(spread.PageData(0), spread.PageData(0) + Display::Width * Display::Height,
-                      expected.PageData(0));
+    PaintEveryOffset(expected, figure.Points, brush, 9);
+    return SameFirstPage(expected, spread);
 }
 
 // Small brushes of every shape and size under figures of a few lines each and a few pixels
@@ -103,7 +91,7 @@ TEST(BrushSpread, AnyBrushOverAnyFigureLeavesWhatEachPixelWidenedByEachRowLeaves
         }
         // An ellipse outline, upright or flat.
         figure.AddOutline({next(-40, 680), next(-40, 390)}, {next(0, 40), next(0, 30)});
-        EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stroke)))
+        EXPECT_TRUE(SpreadsAgree(figure, BrushRows(BrushShape{shape}, size, BrushUse::Stroke)))
             << "round " << round << ": shape " << shape << " size " << size;
     }
 }
@@ -114,7 +102,8 @@ TEST(BrushSpread, HugeBrushesLeaveWhatEachPixelWidenedByEachRowLeaves) {
             for (const SpreadCase& stroke : Strokes) {
                 Figure figure;
                 figure.AddLine(stroke.From, stroke.To);
-                EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stroke)))
+                EXPECT_TRUE(
+                    SpreadsAgree(figure, BrushRows(BrushShape{shape}, size, BrushUse::Stroke)))
                     << "shape " << shape << " size " << size << ": " << stroke.What;
             }
 }
@@ -137,7 +126,8 @@ TEST(BrushSpread, HugeBrushesOverOutlinesLeaveWhatEachPixelLeaves) {
     for (const int shape : {1, 2, 3, 4, 5, 6, 7})
         for (const int size : {1001, 1300})
             for (const auto& [what, figure] : figures)
-                EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, BrushUse::Stamp)))
+                EXPECT_TRUE(
+                    SpreadsAgree(figure, BrushRows(BrushShape{shape}, size, BrushUse::Stamp)))
                     << "shape " << shape << " size " << size << ": " << what;
 }
 
@@ -179,10 +169,11 @@ TEST(BrushSpread, TheLargestBrushesAlongTheirEdgeLeaveWhatEachPixelLeaves) {
     };
     for (const EdgeCase& edge : cases) {
         // Only the round brush differs between strokes and stamps.
-        EXPECT_TRUE(SpreadsAgree(edge.Shape, BrushRows(1, edge.Size, BrushUse::Stroke)))
+        EXPECT_TRUE(SpreadsAgree(edge.Shape, BrushRows(BrushShape{1}, edge.Size, BrushUse::Stroke)))
             << "round stroke: " << edge.What;
         for (const int shape : {1, 2, 3, 4, 5, 6, 7})
-            EXPECT_TRUE(SpreadsAgree(edge.Shape, BrushRows(shape, edge.Size, BrushUse::Stamp)))
+            EXPECT_TRUE(
+                SpreadsAgree(edge.Shape, BrushRows(BrushShape{shape}, edge.Size, BrushUse::Stamp)))
                 << "shape " << shape << ": " << edge.What;
     }
 }
@@ -213,7 +204,7 @@ TEST(BrushSpread, RingsUnderBrushesOfHundredsOfRowsLeaveWhatEachPixelLeaves) {
                 for (const auto& ring : rings) {
                     Figure figure;
                     figure.AddOutline(ring.Centre, ring.Axes);
-                    EXPECT_TRUE(SpreadsAgree(figure, BrushRows(shape, size, use)))
+                    EXPECT_TRUE(SpreadsAgree(figure, BrushRows(BrushShape{shape}, size, use)))
                         << "shape " << shape << " size " << size << ": " << ring.What;
                 }
 }
