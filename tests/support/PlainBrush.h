@@ -35,9 +35,7 @@ struct PlainBrush {
         return {offset.I + o, offset.J};
     }
     std::vector<BrushOffset> Offsets(BrushUse use) const {
-        std::vector<BrushOffset> offsets;
-        BuildBrushFootprint(Pen.Shape, Pen.BrushSize, use, offsets);
-        return offsets;
+        return BuildBrushFootprint(Pen.Shape, Pen.BrushSize, use);
     }
     std::uint16_t Style() const {
         return IsLineShape(Pen.Shape) ? Pen.LineStyle : std::uint16_t{0xFFFF};

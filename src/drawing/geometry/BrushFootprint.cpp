@@ -55,9 +55,8 @@ int RoundReach(int j, int widest, float threshold) {
 
 } // namespace
 
-void BuildBrushFootprint(BrushShape shape, int size, BrushUse use,
-                         std::vector<BrushOffset>& offsets) {
-    offsets.clear();
+std::vector<BrushOffset> BuildBrushFootprint(BrushShape shape, int size, BrushUse use) {
+    std::vector<BrushOffset> offsets;
     const int half = size / 2;
     const int last = -half + size - 1;
     switch (shape) {
@@ -83,6 +82,7 @@ void BuildBrushFootprint(BrushShape shape, int size, BrushUse use,
             offsets.push_back(BrushLineOffset(shape, size, number));
         break;
     }
+    return offsets;
 }
 
 int BrushLineCount(int size) {
@@ -108,7 +108,7 @@ BrushRows::BrushRows(BrushShape shape, int size, BrushUse use)
     if (shape < BrushShape::Round || shape > BrushShape::Diamond) return;
     if (size < 0) {
         // The loops run once: at most one offset.
-        BuildBrushFootprint(shape, size, use, few_);
+        few_ = BuildBrushFootprint(shape, size, use);
         if (!few_.empty()) firstRow_ = lastRow_ = few_.front().J;
         return;
     }

@@ -20,8 +20,7 @@ struct BrushOffset {
 enum class BrushUse { Stroke, Stamp };
 
 // Shapes outside 1-7 cover nothing; a round brush of size 0 covers nothing.
-void BuildBrushFootprint(BrushShape shape, int size, BrushUse use,
-                         std::vector<BrushOffset>& offsets);
+std::vector<BrushOffset> BuildBrushFootprint(BrushShape shape, int size, BrushUse use);
 
 // A run of offsets i = First..Last within one row j.
 struct BrushRun {

@@ -19,9 +19,7 @@ class BrushFootprintTest : public ::testing::TestWithParam<FootprintCase> {};
 
 TEST_P(BrushFootprintTest, CoversTheOffsetsInDrawingOrder) {
     const FootprintCase& c = GetParam();
-    std::vector<BrushOffset> offsets;
-    BuildBrushFootprint(BrushShape{c.Shape}, c.Size, c.Use, offsets);
-    EXPECT_EQ(offsets, c.Expected);
+    EXPECT_EQ(BuildBrushFootprint(BrushShape{c.Shape}, c.Size, c.Use), c.Expected);
 }
 
 constexpr BrushUse Stroke = BrushUse::Stroke;
@@ -61,9 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Stamps use the slightly larger threshold: at size 13 it takes in (0, +-6), a stroke not.
 TEST(BrushFootprint, RoundStampsReachFurtherThanStrokes) {
-    std::vector<BrushOffset> stroke, stamp;
-    BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stroke, stroke);
-    BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stamp, stamp);
+    const std::vector<BrushOffset> stroke =
+        BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stroke);
+    const std::vector<BrushOffset> stamp =
+        BuildBrushFootprint(BrushShape::Round, 13, BrushUse::Stamp);
     EXPECT_EQ(stroke.size() + 2, stamp.size());
     EXPECT_EQ(std::count(stroke.begin(), stroke.end(), BrushOffset{0, 6}), 0);
     EXPECT_EQ(std::count(stamp.begin(), stamp.end(), BrushOffset{0, 6}), 1);
@@ -77,11 +76,11 @@ TEST(BrushFootprint, RowsHoldExactlyTheOffsetsOfTheLoops) {
         sizes.push_back(size);
     for (const int size : {127, 128, 255, 256, 1001, -30000})
         sizes.push_back(size);
-    std::vector<BrushOffset> offsets;
     for (int shape = 0; shape <= 8; ++shape)
         for (const int size : sizes)
             for (const BrushUse use : {BrushUse::Stroke, BrushUse::Stamp}) {
-                BuildBrushFootprint(BrushShape{shape}, size, use, offsets);
+                std::vector<BrushOffset> offsets =
+                    BuildBrushFootprint(BrushShape{shape}, size, use);
                 const BrushRows rows(BrushShape{shape}, size, use);
                 std::vector<BrushOffset> fromRows;
                 for (int j = rows.FirstRow() - 1; j <= rows.LastRow() + 1; ++j) {
