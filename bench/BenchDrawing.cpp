@@ -10,10 +10,10 @@
 #include "Goals.h"
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
-#include "drawing/ItemDrawingWriter.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/DrawingRecordReader.h"
+#include "drawing/files/ItemDrawingWriter.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "shell/GameState.h"
 #include "support/TestRig.h"
 
@@ -42,9 +42,9 @@ void BM_Replay1999Round4(benchmark::State& benchState) {
     const DrawingSlot slot = OutlineSlot();
     for (auto _ : benchState) {
         ResetDrawingState(state);
-        state.Drawing.Shape = static_cast<int>(BrushShape::Round);
+        state.Drawing.Shape = BrushShape::Round;
         state.Drawing.BrushSize = 4;
-        state.Drawing.Pen = 15;
+        state.Drawing.Pen = PenMode::Down;
         state.Drawing.AnchorX = state.FigureX + slot[1][0];
         state.Drawing.AnchorY = slot[1][1];
         ReplayStoredDrawing(state, rig.services, slot);

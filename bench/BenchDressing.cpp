@@ -12,7 +12,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/ClothingKinds.h"
 #include "drawing/StageFigures.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "shell/GameState.h"
 #include "support/DataFolderFiles.h"
 #include "support/TestRig.h"

@@ -12,8 +12,8 @@
 #include "Goals.h"
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
 #include "drawing/FigureStream.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "shell/GameState.h"
 #include "support/TestRig.h"
 

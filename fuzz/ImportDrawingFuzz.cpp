@@ -12,9 +12,9 @@
 #include "FuzzRig.h"
 #include "drawing/ClothingKinds.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
-#include "drawing/ItemDrawingWriter.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/DrawingRecordReader.h"
+#include "drawing/files/ItemDrawingWriter.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "shell/GameState.h"
 
 using namespace garmentia;

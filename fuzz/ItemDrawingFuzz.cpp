@@ -6,7 +6,7 @@
 
 #include "FuzzRig.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "shell/GameState.h"
 
 using namespace garmentia;

@@ -5,7 +5,7 @@
 
 #include "FuzzRig.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "shell/GameState.h"
 
 using namespace garmentia;

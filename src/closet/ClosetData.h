@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "closet/ClosetState.h"
-#include "drawing/UnreadableFile.h"
+#include "drawing/files/UnreadableFile.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {

@@ -9,9 +9,9 @@
 #include "common/ErrorTrap.h"
 #include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
-#include "drawing/LoadItemDrawing.h"
 #include "drawing/RedrawPauses.h"
 #include "drawing/StageFigures.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "library/MusicEffects.h"
 
 namespace garmentia {

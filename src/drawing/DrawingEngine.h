@@ -2,6 +2,8 @@
 // The pen plotter that turns drawings into pixels. A drawing is a list of pairs: x >= 0 is a
 // position (placed at FigureX + x, y), x < 0 a command with code -x and argument y.
 // The pen position is PointerX/PointerY, so a replay leaves the pointer at its last point.
+// The replay is in ReplayPair.cpp, the pen events in PenEvent.cpp, what they paint in
+// PenStrokes.h.
 #include "drawing/DrawingState.h"
 #include "drawing/ExtraPairSource.h"
 

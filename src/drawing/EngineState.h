@@ -2,6 +2,8 @@
 // The pen plotter's state. The pen position is not here: it lives in PointerX/PointerY.
 #include <cstdint>
 
+#include "drawing/geometry/BrushShape.h"
+
 namespace garmentia {
 
 enum class PenCode : int {
@@ -26,16 +28,17 @@ enum class PenCode : int {
 // What one drawing may pause in all, in tenths of a second.
 inline constexpr int DrawingPauseBudgetTenths = 50;
 
-enum class BrushShape : int { Round = 1, Column, Row, Rising, Falling, Square, Diamond };
+// Whether the pen draws: up, down, or armed for one stroke (up again once it is drawn).
+enum class PenMode : int { Up = 0, Armed = 8, Down = 15 };
 
 struct EngineState {
     int Colour = 15;
-    int Pen = 0; // 0 up, 15 down, 8 one stroke pending
+    PenMode Pen = PenMode::Up;
     int AnchorX = 0, AnchorY = 0;
     bool AnchoredLineMode = false;
     int BrushSize = 0;
     int DiscSize = 0;
-    int Shape = 6;
+    BrushShape Shape = BrushShape::Square;
     int LineDensity = 100;
     int DensityApplied = 0;
     std::uint16_t LineStyle = 0xFFFF;

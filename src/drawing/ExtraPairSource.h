@@ -11,7 +11,9 @@ class ScreenServices;
 class ExtraPairSource {
   public:
     virtual ~ExtraPairSource() = default;
-    // Puts the next pair into x and y. A pair that cannot be had leaves them unchanged.
+    // Puts the next pair into x and y, the fields of the state the command sets. A pair
+    // that cannot be had leaves them unchanged (a file that fails after x leaves y), and the
+    // game relies on that: such a command keeps what the last drawing left in those fields.
     virtual void TakePair(DrawingState& state, int& x, int& y) = 0;
 };
 
@@ -28,16 +30,17 @@ class FileExtraPairs final : public ExtraPairSource {
     int fileNumber_;
 };
 
-// Takes the entries after `index` in a store slot and advances the caller's index past
-// them, so the replay loop goes on behind the extra pairs. It never reads past the slot.
+// Takes the entries after entry `index` of a store slot, one a pair; the replay loop goes
+// on at NextEntry(), behind the extra pairs taken. It never reads past the slot.
 class SlotExtraPairs final : public ExtraPairSource {
   public:
-    SlotExtraPairs(const DrawingSlot& slot, int& index) : slot_(slot), index_(index) {}
+    SlotExtraPairs(const DrawingSlot& slot, int index) : slot_(slot), index_(index) {}
     void TakePair(DrawingState& state, int& x, int& y) override;
+    int NextEntry() const { return index_ + 1; }
 
   private:
     const DrawingSlot& slot_;
-    int& index_;
+    int index_; // the last entry taken
 };
 
 } // namespace garmentia

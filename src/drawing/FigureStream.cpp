@@ -2,7 +2,7 @@
 
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
+#include "drawing/files/DrawingRecordReader.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {

@@ -1,16 +1,14 @@
 #include <algorithm>
 
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingFormat.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
+#include "drawing/files/DrawingFormat.h"
 #include "library/WaitSeconds.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {
 namespace {
-
-constexpr int PenUp = 0, PenArmed = 8, PenDown = 15;
 
 // The longest pause a drawing may ask for: a figure pausing for minutes would freeze the
 // game with no way out, and no drawing of ours pauses even a second.
@@ -27,17 +25,17 @@ void ApplyLineDensity(EngineState& pen) {
 }
 
 void TogglePen(EngineState& pen, Point at) {
-    if (pen.Pen != PenUp) {
-        pen.Pen = PenUp;
+    if (pen.Pen != PenMode::Up) {
+        pen.Pen = PenMode::Up;
         return;
     }
-    pen.Pen = PenDown;
+    pen.Pen = PenMode::Down;
     pen.AnchorX = at.X;
     pen.AnchorY = at.Y;
 }
 
 void ToggleAnchoredLines(EngineState& pen, Point at) {
-    pen.Pen = PenArmed;
+    pen.Pen = PenMode::Armed;
     pen.AnchoredLineMode = !pen.AnchoredLineMode;
     if (!pen.AnchoredLineMode) return;
     pen.AnchorX = at.X;
@@ -87,7 +85,7 @@ void CarryOutCode(DrawingState& state, ScreenServices& services, int code, Point
         ToggleAnchoredLines(pen, at);
         break;
     case PenCode::AnchorLine:
-        if (pen.AnchoredLineMode) pen.Pen = PenArmed; // else a move, which does nothing here
+        if (pen.AnchoredLineMode) pen.Pen = PenMode::Armed; // else a move, which does nothing here
         break;
     case PenCode::EllipseStamp:
         StampEllipse(state, screen, at);
@@ -120,9 +118,9 @@ void PenEvent(DrawingState& state, ScreenServices& services, int code, Point at)
     ApplyLineDensity(pen);
     CarryOutCode(state, services, code, at);
     if (at.X == pen.AnchorX && at.Y == pen.AnchorY) return;
-    if (pen.Pen == PenUp) return;
+    if (pen.Pen == PenMode::Up) return;
     DrawStroke(state, services.Screen, {pen.AnchorX, pen.AnchorY}, at);
-    if (pen.Pen < PenDown) pen.Pen = PenUp;
+    if (pen.Pen == PenMode::Armed) pen.Pen = PenMode::Up;
     pen.AnchorX = at.X;
     pen.AnchorY = at.Y;
 }

@@ -64,7 +64,7 @@ bool TakeArguments(DrawingState& state, int code, int argument, ExtraPairSource&
         pen.BoxHeight = argument;
         return false;
     case PenCode::SetBrushShape:
-        pen.Shape = argument;
+        pen.Shape = static_cast<BrushShape>(argument);
         return false;
     case PenCode::SetLineDensity:
         pen.LineDensity = argument;
@@ -98,10 +98,11 @@ void ReplayPair(DrawingState& state, ScreenServices& services, int x, int y,
 
 void ReplayStoredDrawing(DrawingState& state, ScreenServices& services, const DrawingSlot& slot) {
     const int count = std::min<int>(slot[0][0], DrawingSlotEntries - 1);
-    for (int j = 1; j <= count; ++j) {
+    for (int j = 1; j <= count;) {
         SlotExtraPairs extraPairs(slot, j);
         ReplayPair(state, services, slot[static_cast<std::size_t>(j)][0],
                    slot[static_cast<std::size_t>(j)][1], extraPairs);
+        j = extraPairs.NextEntry();
     }
 }
 

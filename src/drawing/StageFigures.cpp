@@ -5,7 +5,7 @@
 #include "common/ErrorTrap.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/FigureStream.h"
-#include "drawing/UnreadableFile.h"
+#include "drawing/files/UnreadableFile.h"
 #include "library/FlashMessage.h"
 #include "library/MusicTune.h"
 

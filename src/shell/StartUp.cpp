@@ -8,7 +8,7 @@
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/StageFigures.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "input/MouseDriver.h"
 #include "input/PointerBounds.h"
 #include "input/PointerImages.h"

@@ -8,7 +8,7 @@
 #include "closet/CompartmentItems.h"
 #include "clothing/WornLists.h"
 #include "drawing/DrawStoredItem.h"
-#include "drawing/LoadItemDrawing.h"
+#include "drawing/files/LoadItemDrawing.h"
 #include "support/DressingRig.h"
 #include "support/PauseDrawings.h"
 #include "support/ScreenText.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "drawing/DrawStoredItem.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "support/ClosetPictureFixture.h"
 #include "support/Paths.h"
 #include "support/WholeFile.h"

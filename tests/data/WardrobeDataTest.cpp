@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "data/WardrobeFixture.h"
-#include "drawing/DrawingRecordReader.h"
-#include "drawing/ItemDrawingWriter.h"
+#include "drawing/files/DrawingRecordReader.h"
+#include "drawing/files/ItemDrawingWriter.h"
 #include "shell/GameState.h"
 #include "support/Paths.h"
 #include "support/WholeFile.h"

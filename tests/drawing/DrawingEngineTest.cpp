@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "common/ErrorTrap.h"
-#include "drawing/BrushFootprint.h"
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
 #include "drawing/LineDensity.h"
 #include "drawing/PenStrokes.h"
 #include "drawing/RedrawPauses.h"
+#include "drawing/files/DrawingRecordReader.h"
+#include "drawing/geometry/BrushFootprint.h"
 #include "support/DrawingRig.h"
+#include "support/PlainBrush.h"
+#include "support/ScreenPages.h"
 
 namespace garmentia {
 namespace {
@@ -32,7 +34,7 @@ class DrawingEngine : public DrawingRig {
             if (viewport) display->SetViewport({100, 50}, {400, 200});
         }
         EngineState& pen = state.Drawing;
-        pen.Shape = shape;
+        pen.Shape = BrushShape{shape};
         pen.BrushSize = size;
         pen.Colour = colour;
         pen.LineDensity = density;
@@ -50,9 +52,9 @@ TEST_F(DrawingEngine, ResetKeepsTheCarriedFieldsAndTakesTheBoxFromTheExtents) {
     pen.StaggerOffset = 1;
     pen.DensityApplied = -50;
     pen.Colour = 3;
-    pen.Pen = 15;
+    pen.Pen = PenMode::Down;
     pen.AnchoredLineMode = true;
-    pen.Shape = 2;
+    pen.Shape = BrushShape::Column;
     pen.LineDensity = -50;
     pen.LineStyle = 0x8888;
     pen.AspectDenominator = 0;
@@ -156,12 +158,12 @@ TEST_F(DrawingEngine, AnchorLineDrawsFromTheAnchorToThePenPosition) {
     EXPECT_EQ(At(35, 25), 15);
     EXPECT_EQ(At(40, 40), 0);
     EXPECT_EQ(CountSet(), 11 + 30);
-    EXPECT_EQ(state.Drawing.Pen, 0);
+    EXPECT_EQ(state.Drawing.Pen, PenMode::Up);
 }
 
 TEST_F(DrawingEngine, AnchorLineOutsideTheModeBecomesAMove) {
     PenEvent(state, services, 62, {5, 5});
-    EXPECT_EQ(state.Drawing.Pen, 0) << "the pen is not armed";
+    EXPECT_EQ(state.Drawing.Pen, PenMode::Up) << "the pen is not armed";
     PenEvent(state, services, 0, {40, 5});
     EXPECT_EQ(CountSet(), 0);
 }
@@ -206,8 +208,8 @@ TEST_F(DrawingEngine, ExtraPairsAreTakenFromTheFollowingEntries) {
     EXPECT_EQ(state.Drawing.EllipseRadius, -32);
     EXPECT_EQ(state.Drawing.AspectNumerator, -249);
     EXPECT_EQ(state.Drawing.AspectDenominator, 0);
-    EXPECT_EQ(state.Drawing.Shape, 6);
-    EXPECT_EQ(state.Drawing.Pen, 0);
+    EXPECT_EQ(state.Drawing.Shape, BrushShape::Square);
+    EXPECT_EQ(state.Drawing.Pen, PenMode::Up);
     EXPECT_EQ(CountSet(), 0);
 }
 
@@ -255,62 +257,9 @@ TEST_F(DrawingEngine, UnusableFillValuesLeaveTheScreen) {
     }
 }
 
-// A brush drawn the plain way, one primitive per offset of the footprint, on `screen`.
-struct PlainBrush {
-    EngineState& Pen;
-    Display& Screen;
-
-    // The offset every line shape adds, switched before each of its lines.
-    Point StaggerShift(BrushOffset offset) {
-        if (Pen.LineDensity < 0) Pen.StaggerOffset = Pen.StaggerOffset != 0 ? 0 : Pen.StaggerStep;
-        const int o = Pen.StaggerOffset;
-        if (Pen.Shape == 2) return {o, offset.J};
-        if (Pen.Shape == 3) return {offset.I, o};
-        return {offset.I + o, offset.J};
-    }
-    std::vector<BrushOffset> Offsets(BrushUse use) const {
-        std::vector<BrushOffset> offsets;
-        BuildBrushFootprint(Pen.Shape, Pen.BrushSize, use, offsets);
-        return offsets;
-    }
-    bool LineShape() const { return Pen.Shape >= 2 && Pen.Shape <= 5; }
-    std::uint16_t Style() const { return LineShape() ? Pen.LineStyle : std::uint16_t{0xFFFF}; }
-
-    void Stroke(Point from, Point to) {
-        for (const BrushOffset& offset : Offsets(BrushUse::Stroke)) {
-            const Point d = LineShape() ? StaggerShift(offset) : Point{offset.I, offset.J};
-            Screen.Line({from.X + d.X, from.Y + d.Y}, {to.X + d.X, to.Y + d.Y}, Pen.Colour,
-                        Style());
-        }
-    }
-    void Box(Point at) {
-        for (const BrushOffset& offset : Offsets(BrushUse::Stamp)) {
-            Point corner{at.X + offset.I, at.Y + offset.J}, extent{Pen.BoxWidth, Pen.BoxHeight};
-            if (LineShape()) {
-                const Point d = StaggerShift(offset);
-                corner = {at.X + d.X, at.Y + d.Y};
-                const int o = Pen.StaggerOffset;
-                extent = Pen.Shape == 3 ? Point{Pen.BoxWidth, o + Pen.BoxHeight}
-                                        : Point{o + Pen.BoxWidth, Pen.BoxHeight};
-            }
-            Screen.Box(corner, {corner.X + extent.X, corner.Y + extent.Y}, Pen.Colour, Style());
-        }
-    }
-    void Ellipse(Point at, double aspect) {
-        for (const BrushOffset& offset : Offsets(BrushUse::Stamp))
-            Screen.Ellipse({at.X + offset.I, at.Y + offset.J}, Pen.EllipseRadius, Pen.Colour, 0, 0,
-                           aspect);
-    }
-};
-
 std::string BrushText(int shape, int size, int density) {
     return "shape " + std::to_string(shape) + " size " + std::to_string(size) + " density " +
            std::to_string(density);
-}
-
-bool SamePages(const Display& a, const Display& b) {
-    return std::equal(a.PageData(0), a.PageData(0) + Display::Width * Display::Height,
-                      b.PageData(0));
 }
 
 // A staggered brush: the shape, and the lines (strokes) or boxes (stamps) it must leave, in
@@ -333,7 +282,7 @@ void ExpectStaggered(DrawingEngine& rig, const std::vector<StaggerCase>& cases, 
         rig.Screen().FilledBox({0, 0}, {639, 349}, 0);
         rig.Pen().StaggerOffset = 0;
         replay(c.Shape);
-        EXPECT_TRUE(SamePages(rig.Screen(), expected)) << "shape " << c.Shape;
+        EXPECT_TRUE(SameFirstPage(rig.Screen(), expected)) << "shape " << c.Shape;
         EXPECT_EQ(rig.Pen().StaggerOffset, offsetAfter) << "shape " << c.Shape;
     }
 }
@@ -372,7 +321,7 @@ TEST_F(DrawingEngine, BrushesDrawExactlyWhatOnePrimitivePerOffsetDraws) {
     EngineState plainPen;
     PlainBrush plain{plainPen, expected};
     const auto check = [&](const std::string& what) {
-        EXPECT_TRUE(SamePages(screen, expected)) << what;
+        EXPECT_TRUE(SameFirstPage(screen, expected)) << what;
         EXPECT_EQ(state.Drawing.StaggerOffset, plainPen.StaggerOffset) << what;
     };
     for (const bool viewport : {false, true})
@@ -432,10 +381,10 @@ TEST_F(DrawingEngine, ManyLinedBrushesDrawExactlyWhatOneLinePerOffsetDraws) {
                     DrawStroke(state, screen, from, to);
                     plain.Stroke(from, to);
                 }
-                EXPECT_TRUE(SamePages(screen, expected)) << what << " strokes";
+                EXPECT_TRUE(SameFirstPage(screen, expected)) << what << " strokes";
                 StampBox(state, screen, {320, 170});
                 plain.Box({320, 170});
-                EXPECT_TRUE(SamePages(screen, expected)) << what << " boxes";
+                EXPECT_TRUE(SameFirstPage(screen, expected)) << what << " boxes";
                 EXPECT_EQ(pen.StaggerOffset, plainPen.StaggerOffset) << what;
             }
 }
@@ -490,7 +439,7 @@ TEST_F(DrawingEngine, HugeFiguresDrawExactlyWhatOnePrimitivePerOffsetDraws) {
         for (const auto& [from, to] : strokes) {
             DrawStroke(state, screen, from, to);
             plain.Stroke(from, to);
-            EXPECT_TRUE(SamePages(screen, expected))
+            EXPECT_TRUE(SameFirstPage(screen, expected))
                 << what << " stroke from " << from.X << "," << from.Y;
         }
         for (const auto& [corner, extent] : boxes) {
@@ -498,7 +447,7 @@ TEST_F(DrawingEngine, HugeFiguresDrawExactlyWhatOnePrimitivePerOffsetDraws) {
             pen.BoxHeight = plainPen.BoxHeight = extent.Y;
             StampBox(state, screen, corner);
             plain.Box(corner);
-            EXPECT_TRUE(SamePages(screen, expected)) << what << " box at " << corner.X;
+            EXPECT_TRUE(SameFirstPage(screen, expected)) << what << " box at " << corner.X;
         }
         EXPECT_EQ(pen.StaggerOffset, plainPen.StaggerOffset) << what;
         for (const Ring& ring : rings) {
@@ -509,7 +458,7 @@ TEST_F(DrawingEngine, HugeFiguresDrawExactlyWhatOnePrimitivePerOffsetDraws) {
             StampEllipse(state, screen, ring.Centre);
             plain.Ellipse(ring.Centre, static_cast<float>(ring.Numerator) /
                                            static_cast<float>(ring.Denominator));
-            EXPECT_TRUE(SamePages(screen, expected)) << what << " ellipse " << ring.Radius;
+            EXPECT_TRUE(SameFirstPage(screen, expected)) << what << " ellipse " << ring.Radius;
         }
     }
 }

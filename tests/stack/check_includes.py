@@ -4,6 +4,9 @@
     check_includes.py SRC --layers platform common ... shell --backends platform/sdl platform/web
 
 A folder may include headers of its own folder and of the folders below it in --layers.
+A floor's sub-folders are part of it, unless --layers names one itself (drawing/geometry):
+such a sub-floor stands below its parent, which may use it, and may not climb into its
+parent's other files. Includes written with angle brackets are held to the same rules.
 The backends stand beside the stack: they use platform alone, and only the top folder (the
 entry points) uses them. SDL's headers belong to platform/sdl, emscripten's to platform/web.
 Code of every folder is built for the page as well, whose standard library has no range
@@ -21,13 +24,11 @@ RANGES = re.compile(r"std::(ranges|views)::|#\s*include\s*<ranges>")
 
 
 def folder_of(path, layers, backends):
-    """The stack folder or backend a path under src/ (or an include path) belongs to."""
+    """The floor, sub-floor or backend a path under src/ (or an include path) belongs to:
+    the longest of them the path lies in."""
     text = path.as_posix() if isinstance(path, pathlib.PurePath) else path
-    for backend in backends:
-        if text.startswith(backend + "/"):
-            return backend
-    head = text.split("/", 1)[0]
-    return head if head in layers and "/" in text else None
+    owners = [f for f in [*layers, *backends] if text.startswith(f + "/")]
+    return max(owners, key=len) if owners else None
 
 
 def allowed(user, used, layers, backends):
@@ -53,16 +54,17 @@ def check_file(path, relative, layers, backends):
         if not match:
             continue
         quote, header = match.groups()
-        if quote == "<":
+        written = f"<{header}>" if quote == "<" else f'"{header}"'
+        used = folder_of(header, layers, backends)
+        if quote == "<" and used is None:
             owner = next((o for prefix, o in FOREIGN.items() if header.startswith(prefix)), None)
             if owner and user != owner:
-                faults.append(f"{relative}:{number}: includes <{header}>, which only {owner} may")
+                faults.append(f"{relative}:{number}: includes {written}, which only {owner} may")
             continue
-        used = folder_of(header, layers, backends)
         if used is None:
-            faults.append(f"{relative}:{number}: includes \"{header}\", of no folder of the stack")
+            faults.append(f"{relative}:{number}: includes {written}, of no folder of the stack")
         elif not allowed(user, used, layers, backends):
-            faults.append(f"{relative}:{number}: {user} includes \"{header}\" of {used}, "
+            faults.append(f"{relative}:{number}: {user} includes {written} of {used}, "
                           f"which stands above it or beside it")
     return faults
 

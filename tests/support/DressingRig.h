@@ -17,7 +17,7 @@
 #include "closet/ClosetCommands.h"
 #include "closet/ClosetGeometry.h"
 #include "drawing/StageFigures.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "input/PointerImages.h"
 #include "support/DataFolderFiles.h"
 #include "support/TestRig.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "drawing/DrawingFormat.h"
 #include "drawing/DrawingState.h"
-#include "drawing/ItemDrawingWriter.h"
+#include "drawing/files/DrawingFormat.h"
+#include "drawing/files/ItemDrawingWriter.h"
 
 namespace garmentia {
 namespace {

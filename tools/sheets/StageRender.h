@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "drawing/DrawingEngine.h"
-#include "drawing/DrawingRecordReader.h"
 #include "drawing/StageFigures.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/DrawingRecordReader.h"
+#include "drawing/files/TileStrings.h"
 #include "platform/Errors.h"
 #include "platform/ScreenServices.h"
 #include "shell/GameState.h"

@@ -1,6 +1,6 @@
 #include "DrawingBuilder.h"
 
-#include "drawing/DrawingFormat.h"
+#include "drawing/files/DrawingFormat.h"
 
 namespace garmentia::wardrobe {
 

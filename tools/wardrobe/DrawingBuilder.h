@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Geometry.h"
-#include "drawing/DrawingFormat.h"
+#include "drawing/files/DrawingFormat.h"
 
 namespace garmentia::wardrobe {
 

@@ -1,6 +1,6 @@
 #include "DrawingFile.h"
 
-#include "drawing/ItemDrawingWriter.h"
+#include "drawing/files/ItemDrawingWriter.h"
 
 namespace garmentia::wardrobe {
 

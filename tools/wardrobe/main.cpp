@@ -6,7 +6,7 @@
 
 #include "Palette.h"
 #include "Wardrobe.h"
-#include "drawing/TileStrings.h"
+#include "drawing/files/TileStrings.h"
 #include "shell/GameState.h"
 
 namespace {
