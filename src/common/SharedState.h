@@ -2,7 +2,8 @@
 // The ground floor of the game's state: what every floor above reads and writes - the
 // sound level, the display pages, the colours, the pending message and the error number.
 // Each floor above adds its own part by deriving from the one below, so a function takes the
-// state of the floor it works on and the shell alone holds the whole game (shell/SharedState.h).
+// state of the floor it works on and the shell alone holds the whole game (GameState, in
+// shell/GameState.h).
 // Integers hold 16-bit values (files are range-checked as they are read); reals are single
 // precision as the game's arithmetic expects.
 #include <array>
