@@ -52,7 +52,7 @@ void RunRedrawCommand(ClosetState& state, ScreenServices& services) {
     RedressSide(state, services, BFigureX, state.BFigure, state.BWorn);
     screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     Guard(state, screen.Locate(CommandBarRow, CommandBarColumn));
-    screen.Print(state.CommandBar, false);
+    screen.Print(CommandBar, false);
     state.WaitNoticeShown = 0;
     // Both pages equal, so that later page exchanges start from the same picture.
     Guard(state, screen.CopyPage(state.VisiblePage, state.WorkPage));

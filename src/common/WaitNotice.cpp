@@ -18,7 +18,7 @@ void ToggleWaitNotice(SharedState& state, ScreenServices& services, int& flag) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     if (flag != 0) {
         Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-        services.Screen.Print(state.CommandBar, false);
+        services.Screen.Print(CommandBar, false);
         flag = 0;
         return;
     }

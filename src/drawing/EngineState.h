@@ -2,6 +2,8 @@
 // The pen plotter's state. The pen position is not here: it lives in PointerX/PointerY.
 #include <cstdint>
 
+#include "platform/Display.h"
+
 namespace garmentia {
 
 enum class PenCode : int {
@@ -41,7 +43,7 @@ struct EngineState {
     std::uint16_t LineStyle = 0xFFFF;
     int StaggerStep = 0;
     int StaggerOffset = 0;
-    int BoxWidth = 639, BoxHeight = 349;
+    int BoxWidth = Display::LastX, BoxHeight = Display::LastY;
     int EllipseRadius = 0;
     int AspectNumerator = 46, AspectDenominator = 60;
     int FillColour = 0;

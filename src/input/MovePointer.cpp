@@ -57,7 +57,7 @@ PointerMove MovePointer(InputState& state, ScreenServices& services, int key, in
             MouseSetPosition(state, services, move.At.X, move.At.Y);
         }
     }
-    move.At = {std::clamp(move.At.X, 0, 639), std::clamp(move.At.Y, 0, 349)};
+    move.At = {std::clamp(move.At.X, 0, Display::LastX), std::clamp(move.At.Y, 0, Display::LastY)};
     return move;
 }
 

@@ -28,7 +28,7 @@ void ShowNotSaved(LibraryState& state, ScreenServices& services) {
     AlertSound(state, services, state.SoundLevel);
     const auto length = static_cast<int>(PictureNotSavedMessage.size());
     screen.SetColour(MessageColour, -1);
-    Guard(state, screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, length)));
+    Guard(state, screen.Locate(CommandBarRow, MessageColumn(ScreenColumns, length)));
     screen.Print(" " + PictureNotSavedMessage + " ", false);
     Delay(services, 1.5_sec);
 

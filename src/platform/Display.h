@@ -52,8 +52,14 @@ class Display {
   public:
     static constexpr int Width = 640;
     static constexpr int Height = 350;
+    // The last column and row of pixels: the bottom right corner.
+    static constexpr int LastX = Width - 1;
+    static constexpr int LastY = Height - 1;
+    static constexpr Point LastPoint{LastX, LastY};
     static constexpr int PageCount = 2;
-    static constexpr int DefaultTextRowsGraphics = 43;
+    // The text grid of the graphics screen: 8x8 cells over the whole screen.
+    static constexpr int GraphicsTextColumns = Width / 8;
+    static constexpr int GraphicsTextRows = Height / 8;
     static_assert(RowBits{}.size() * 64 >= Width);
 
     Display();

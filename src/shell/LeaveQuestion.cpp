@@ -21,7 +21,7 @@ constexpr Point MessageRowBottomRight{Display::Width - 1, CommandBarRow* RowHeig
 // The question stands where the command bar does, on the bar's own dark band.
 void BlankCommandBar(GameState& state, ScreenServices& services) {
     Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-    services.Screen.Print(std::string(state.CommandBar.size(), ' '), false);
+    services.Screen.Print(std::string(CommandBar.size(), ' '), false);
 }
 
 bool AnswerByKey(GameState& state, ScreenServices& services) {
@@ -48,7 +48,7 @@ bool AskToLeave(GameState& state, ScreenServices& services) {
     const std::string question = LeaveQuestionText;
     services.Screen.SetColour(QuestionColour, -1);
     const int width = static_cast<int>(question.size()) + AnswerWidth;
-    const int column = MessageColumn(state.ScreenColumns, width);
+    const int column = MessageColumn(ScreenColumns, width);
     Guard(state, services.Screen.Locate(CommandBarRow, column));
     services.Screen.Print(question, false);
     ShowYesNoPrompt(state, services, true);

@@ -38,14 +38,14 @@ void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices&
 void ShowCommandBar(GameState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
     Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-    services.Screen.Print(state.CommandBar, false);
+    services.Screen.Print(CommandBar, false);
 }
 
 // The message row is the command-bar row: the bar comes back once the message is done.
 void ShowPendingMessage(GameState& state, ScreenServices& services) {
     if (state.MessageText.empty()) return;
-    FlashMessage(state, services, state.ScreenColumns, state.MessageText, CommandBarRow,
-                 state.SoundLevel, MessageColour);
+    FlashMessage(state, services, ScreenColumns, state.MessageText, CommandBarRow, state.SoundLevel,
+                 MessageColour);
     state.MessageText.clear();
     ShowCommandBar(state, services);
 }
@@ -56,8 +56,8 @@ void TogglePointerAt(GameState& state, ScreenServices& services, int x, int y) {
 
 // One look at the keyboard and the mouse; the pointer is redrawn only when it moved.
 void RunInputCycle(GameState& state, ScreenServices& services) {
-    ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter,
-                state.KeyDigit);
+    int digit = 0;
+    ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter, digit);
     TakePictureIfAsked(state, services, state.PointerImage,
                        {state.PointerShownX, state.PointerShownY});
     SwitchSoundIfAsked(state, services);

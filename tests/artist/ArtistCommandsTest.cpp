@@ -83,7 +83,7 @@ TEST_F(ArtistCommands, APointerOverTheCommandRowLeavesNoTrace) {
 }
 
 TEST_F(ArtistCommands, EntryBeepsAndWhoopsSweeps) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     std::size_t tonesAtEntry = 0;
     Wait(1.0); // the beeps take a third of a second of the clock
     Then([&] {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, ArtistPaint,
 using ArtistPaintRules = ArtistRig;
 
 TEST_F(ArtistPaintRules, WhiteOnAWhiteBorderIsSkippedSilently) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     std::size_t tonesBefore = 0;
     Wait(1.0); // past the entry's beeps
     Then([&] { tonesBefore = services.Audio.Log().size(); });

@@ -83,7 +83,7 @@ void ArtistRig::DrawScene() {
     }
     screen.SetColour(7, 0);
     ASSERT_EQ(screen.Locate(CommandBarRow, CommandBarColumn), 0);
-    screen.Print(state.CommandBar, false);
+    screen.Print(CommandBar, false);
     ASSERT_EQ(screen.CopyPage(showPage, drawPage), 0);
 }
 

@@ -66,7 +66,7 @@ bool SpreadsAgree(const Figure& figure, const BrushRows& brush) {
     Display spread, expected;
     for (Display* screen : {&spread, &expected}) {
         screen->SetGraphicsMode(0, 0);
-        screen->FilledBox({0, 0}, {639, 349}, 0);
+        screen->FilledBox({0, 0}, Display::LastPoint, 0);
     }
     PaintBrushSpread(spread, 9, figure.Chains, brush);
     PaintPixelByPixel(expected, figure.Points, brush);

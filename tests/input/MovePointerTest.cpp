@@ -120,7 +120,7 @@ TEST_F(MovePointerFixture, MovementKeysTakeTheMouseAlongBeforeClamping) {
         << "the next poll continues from the key's place";
 
     // Past the screen: the driver gets the unclamped place and confines it to its range.
-    EXPECT_EQ(Move(373, {630, 345}).At, (Point{639, 349}));
+    EXPECT_EQ(Move(373, {630, 345}).At, Display::LastPoint);
     EXPECT_EQ(MousePosition(), (Point{622, 320}));
 
     // Any two-byte key hands the pointer's place to the mouse, one that moves nothing too;

@@ -15,7 +15,7 @@
 namespace garmentia {
 namespace {
 
-constexpr int Row = 43, Colour = 14;
+constexpr int Row = CommandBarRow, Colour = 14;
 
 // When the message stood on its row: start and end of every showing on the virtual clock.
 struct Showing {
@@ -49,7 +49,7 @@ class FlashMessageTest : public ::testing::Test {
         wasShown = shown;
     }
     void Flash(const std::string& text) {
-        FlashMessage(state, services, 80, text, Row, 0.0f, Colour);
+        FlashMessage(state, services, ScreenColumns, text, Row, 0.0f, Colour);
     }
     FakeBackend backend;
     FailingFileLayer files;
