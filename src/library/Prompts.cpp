@@ -20,8 +20,7 @@ void ShowKeyLine(LibraryState& state, ScreenServices& services, std::string& key
     ClearToEndOfLine(state, services, lineWidth, BlankingScheme);
     PlaceCursor(state, services, row, column, false);
     services.Screen.Print(line, false);
-    int keyCode = 0, upperCode = 0, digit = 0;
-    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    keyText = WaitForAnyKey(state, services, {keyText}).Text;
     services.Screen.SetColour(-1, 0);
     PlaceCursor(state, services, row, 1, false);
     services.Screen.Print(std::string(static_cast<std::size_t>(std::max(0, lineWidth)), ' '),

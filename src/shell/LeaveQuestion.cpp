@@ -25,9 +25,7 @@ void BlankCommandBar(GameState& state, ScreenServices& services) {
 }
 
 bool AnswerByKey(GameState& state, ScreenServices& services) {
-    std::string keyText;
-    int keyCode = 0, upperCode = 0, digit = 0;
-    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    const int keyCode = WaitForAnyKey(state, services, {}).Code;
     // The left button reports the letter Y too, but under the Enter key's code.
     return keyCode == 'Y' || keyCode == 'y';
 }

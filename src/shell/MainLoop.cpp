@@ -56,8 +56,10 @@ void TogglePointerAt(GameState& state, ScreenServices& services, int x, int y) {
 
 // One look at the keyboard and the mouse; the pointer is redrawn only when it moved.
 void RunInputCycle(GameState& state, ScreenServices& services) {
-    int digit = 0;
-    ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter, digit);
+    const KeyPress key = ReadLastKey(state, services);
+    state.CommandLetter = key.Text;
+    state.KeyCode = key.Code;
+    state.KeyLetter = key.Upper;
     TakePictureIfAsked(state, services, state.PointerImage,
                        {state.PointerShownX, state.PointerShownY});
     SwitchSoundIfAsked(state, services);
@@ -135,7 +137,11 @@ bool FigureWearsOpenKind(const GameState& state) {
 }
 
 void RunArtistCommand(GameState& state, ScreenServices& services) {
-    ArtistMode(state, services, state.PointerX, state.PointerY, state.WorkPage, state.VisiblePage);
+    const ArtistOutcome outcome = ArtistMode(state, services, state.WorkPage, state.VisiblePage);
+    state.PointerX = outcome.Pointer.X;
+    state.PointerY = outcome.Pointer.Y;
+    state.WorkPage = outcome.DrawPage;
+    state.VisiblePage = outcome.ShowPage;
     // The mode repaints the right part of the room with its doors shut.
     if (state.OpenCompartment >= FirstRightColumnCompartment) {
         state.OpenCompartment = 0;

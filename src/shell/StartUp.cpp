@@ -90,7 +90,7 @@ void ShowCredits(GameState& state, ScreenServices& services) {
     PrintAt(state, services, {40, CreditsColumn}, MakerName, true);
     PrintAt(state, services, {41, CreditsColumn}, MakerStreet, true);
     PrintAt(state, services, {42, CreditsColumn}, MakerTown, true);
-    MouseInit(state, services, state.MousePresent);
+    state.MousePresent = MouseInit(state, services, state.MousePresent);
     if (state.MousePresent != 0) {
         services.Screen.SetColour(10, 0);
         PrintAt(state, services, {42, 66}, "Mouse Active", false);
@@ -103,9 +103,10 @@ void ShowCredits(GameState& state, ScreenServices& services) {
 // buttons still leave.
 void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
     ShowYesNoPrompt(state, services, false);
-    std::string keyText;
-    int digit = 0;
-    WaitForAnyKey(state, services, keyText, state.KeyCode, state.KeyLetter, digit);
+    // An Enter answers with the letter last read.
+    const KeyPress key = WaitForAnyKey(state, services, {"", state.KeyCode, state.KeyLetter, 0});
+    state.KeyCode = key.Code;
+    state.KeyLetter = key.Upper;
     const bool oneByte = state.KeyCode < 256;
     const bool letter = oneByte && state.KeyCode != EscKey;
     const bool keptOff = services.SoundChoice == std::optional(false);
@@ -114,6 +115,13 @@ void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
     const bool no = letter && (state.KeyLetter == 'N' || (keptOff && !yesKey));
     state.CommandLetter = no ? "N" : "Y";
     if (oneByte && state.KeyCode > EscKey) services.Screen.Print(state.CommandLetter, false);
+}
+
+void AskSoundByKey(GameState& state, ScreenServices& services) {
+    const YesNoAnswer reply = AskYesNo(state, services, state.CommandLetter, state.KeyLetter);
+    state.CommandLetter = reply.Answer;
+    state.KeyLetter = reply.Key.Upper;
+    state.KeyCode = reply.Key.Code;
 }
 
 // Everything but "N" means yes; Esc (or both buttons) leaves once the answer is applied.
@@ -127,7 +135,7 @@ void AskSoundQuestion(GameState& state, ScreenServices& services) {
     if (services.PlaysLittleHands())
         AnswerWithAnyKey(state, services);
     else
-        AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
+        AskSoundByKey(state, services);
     if (state.CommandLetter == "N") {
         state.SoundLevel = 0.0f;
         services.MusicEventOff();

@@ -31,7 +31,7 @@ TEST_P(ArtistPaint, FillsOnlyAreasClosedWithinTheScanLimits) {
     Press(MouseLeft);
     Wait(0.5);
     std::string rowDuringPaint;
-    Then([&] { rowDuringPaint = CommandRow(showPage); });
+    Then([&] { rowDuringPaint = CommandRow(WorkingPage()); });
     Wait(5.0); // a message flashes for nearly five seconds and uses up a key
     Key("F");
     RunArtistMode();
@@ -61,7 +61,7 @@ TEST_F(ArtistPaintRules, WhiteOnAWhiteBorderIsSkippedSilently) {
     Key("P");
     Wait(0.5);
     Then([&] {
-        EXPECT_EQ(CommandRow(showPage).find(BorderMessage), std::string::npos);
+        EXPECT_EQ(CommandRow(WorkingPage()).find(BorderMessage), std::string::npos);
         EXPECT_EQ(services.Audio.Log().size(), tonesBefore) << "no alert either";
     });
     Key("F");

@@ -20,18 +20,14 @@ struct MovePointerFixture : ::testing::Test {
 
     void PlugInMouse() {
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         ASSERT_NE(state.MousePresent, 0);
     }
     // One move from `at`, as the loops that wait for input make it.
     PointerMove Move(int key, Point at, int step = 1) {
         return MovePointer(state, services, key, step, at);
     }
-    Point MousePosition() {
-        Point at{};
-        MouseGetPosition(state, services, at.X, at.Y);
-        return at;
-    }
+    Point MousePosition() { return MouseGetPosition(state, services); }
 };
 
 struct KeyCase {

@@ -27,7 +27,7 @@ class FlashMessageTest : public ::testing::Test {
     FlashMessageTest() {
         services.Screen.SetGraphicsMode(0, 0);
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         backend.OnPoll = [this](ScreenServices&) { Watch(); };
     }
     // Any pixel of the message colour on the row means the message is up.

@@ -32,7 +32,7 @@ class MainLoopTest : public ::testing::Test {
         state.PointerShownX = state.PointerX = 325;
         state.PointerShownY = state.PointerY = 150;
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         MouseSetPosition(state, services, 325, 150);
         backend.OnPoll = [this](ScreenServices&) { Step(); };
     }
