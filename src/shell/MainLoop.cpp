@@ -9,6 +9,7 @@
 #include "closet/PointingStep.h"
 #include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
+#include "common/WaitNotice.h"
 #include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
 #include "input/PointerBounds.h"
@@ -33,12 +34,6 @@ MainLoopWatcher& Watcher() {
 
 void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices& services) {
     if (Watcher()) Watcher()(moment, state, services);
-}
-
-void ShowCommandBar(GameState& state, ScreenServices& services) {
-    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-    services.Screen.Print(CommandBar, false);
 }
 
 // The message row is the command-bar row: the bar comes back once the message is done.

@@ -6,6 +6,7 @@
 #include "closet/DrawCloset.h"
 #include "common/ErrorTrap.h"
 #include "common/PrintAt.h"
+#include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/StageFigures.h"
@@ -193,8 +194,7 @@ void RunClosetPhase(GameState& state, ScreenServices& services) {
     services.Screen.ResetTextWindow();
     DrawCloset(state, services);
     if (state.ErrorCode != 0) ExitGame(state, services);
-    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    PrintAt(state, services, {CommandBarRow, CommandBarColumn}, CommandBar, false);
+    ShowCommandBar(state, services);
     PlacePointerForCloset(state, services);
     Guard(state, services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
                                           state.EmptyStageImage));
