@@ -57,7 +57,8 @@ class Display {
     static constexpr int LastY = Height - 1;
     static constexpr Point LastPoint{LastX, LastY};
     static constexpr int PageCount = 2;
-    // The text grid of the graphics screen: 8x8 cells over the whole screen.
+    // The text grid of the graphics screen: as many whole 8x8 cells as fit (80x43; the
+    // bottom six rows of pixels hold no text).
     static constexpr int GraphicsTextColumns = Width / 8;
     static constexpr int GraphicsTextRows = Height / 8;
     static_assert(RowBits{}.size() * 64 >= Width);
