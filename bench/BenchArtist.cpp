@@ -45,22 +45,23 @@ void PrepareScene(TestRig& rig) {
 void BM_ArtistEntry(benchmark::State& benchState) {
     TestRig rig;
     PrepareScene(rig);
-    int x = 0, y = 0, first = 1, second = 0;
+    artist::ArtistPages pages{0, 1};
     for (auto _ : benchState) {
-        artist::EnterArtistMode(rig.state, rig.services, x, y, first, second);
+        // Each entry starts from the pages the last one left, as the game's page variables do.
+        pages = artist::EnterArtistMode(rig.state, rig.services, pages.Checkpoint, pages.Working);
         benchmark::DoNotOptimize(rig.services.Screen.ReadPoint({540, 150}));
     }
 }
 BENCHMARK(BM_ArtistEntry)->Unit(benchmark::kMillisecond);
 
-// Times a step that works on the mode's two page variables.
+// Times a step that works on the mode's two pages.
 void TimePageStep(benchmark::State& benchState,
-                  void (*step)(ClosetState&, ScreenServices&, int&, int&)) {
+                  artist::ArtistPages (*step)(ClosetState&, ScreenServices&, artist::ArtistPages)) {
     TestRig rig;
     PrepareScene(rig);
-    int checkpoint = 1, working = 0;
+    artist::ArtistPages pages{1, 0};
     for (auto _ : benchState) {
-        step(rig.state, rig.services, checkpoint, working);
+        pages = step(rig.state, rig.services, pages);
         benchmark::DoNotOptimize(rig.services.Screen.ReadPoint({550, 30}));
     }
 }

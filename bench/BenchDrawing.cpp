@@ -127,7 +127,7 @@ void BM_LoadMergeTenRecords(benchmark::State& benchState) {
     const DrawingSlot slot = OutlineSlot();
     for (DrawingSlot& stored : state.DrawingStore)
         stored = slot;
-    const std::string itemFile = FormatItemDrawingFile(state, state.TitleText);
+    const std::string itemFile = FormatItemDrawingFile(state, TitleText);
     const std::string importFile =
         "Import\r\n3,2,639,349,\"Spare\",\"Spare\"\r\n1,1,2,2,3,3,-30,-30,<END>\r\n";
     for (auto _ : benchState) {
@@ -136,7 +136,7 @@ void BM_LoadMergeTenRecords(benchmark::State& benchState) {
         rig.files.Files["PURSES4A.DWG"] = importFile;
         state.KindScanned[1] = false;
         benchState.ResumeTiming();
-        benchmark::DoNotOptimize(LoadItemDrawing(state, rig.services, 1, 4, state.TitleText));
+        benchmark::DoNotOptimize(LoadItemDrawing(state, rig.services, 1, 4, TitleText));
     }
     benchState.counters["KiB"] = static_cast<double>(itemFile.size()) / 1024.0;
 }

@@ -88,7 +88,7 @@ void AddCarriedStaggerFamily(std::vector<HostileCase>& cases) {
                 const std::string brush = Named({shape, density, size});
                 const Pairs set = Brush(shape, density);
                 const Pairs before = {{-249, shape}, {-250, density}, {0, 0}, {-32, 1}, {1, 0}};
-                for (const int extent : {Huge, 639})
+                for (const int extent : {Huge, Display::LastX})
                     cases.push_back({"carried_boxes_" + brush + "_" + std::to_string(extent),
                                      Joined(set, {{-247, extent}, {-248, extent}, {300, 100}}),
                                      {{-82, size}},

@@ -1,7 +1,5 @@
 #include "artist/ArtistEntry.h"
 
-#include <utility>
-
 #include "artist/ArtistGeometry.h"
 #include "artist/PaintPanel.h"
 #include "common/ErrorTrap.h"
@@ -10,20 +8,19 @@
 
 namespace garmentia::artist {
 
-void EnterArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& first,
-                     int& second) {
+ArtistPages EnterArtistMode(ClosetState& state, ScreenServices& services, int drawPage,
+                            int showPage) {
     Display& screen = services.Screen;
-    x = StartPointer.X;
-    y = StartPointer.Y;
-    Guard(state, screen.SetGraphicsMode(first, second));
-    Guard(state, screen.CopyPage(second, first));
+    Guard(state, screen.SetGraphicsMode(drawPage, showPage));
+    Guard(state, screen.CopyPage(showPage, drawPage));
     screen.ResetViewport();
-    std::swap(first, second);
+    const ArtistPages pages{showPage, drawPage};
     DrawPaintPanel(state, services);
-    Guard(state, screen.SetGraphicsMode(second, second));
-    Guard(state, screen.CopyPage(second, first));
+    Guard(state, screen.SetGraphicsMode(pages.Working, pages.Working));
+    Guard(state, screen.CopyPage(pages.Working, pages.Checkpoint));
     TripleBeep(state, services, state.SoundLevel);
-    if (state.MousePresent != 0) MouseSetPosition(state, services, x, y);
+    if (state.MousePresent != 0) MouseSetPosition(state, services, StartPointer.X, StartPointer.Y);
+    return pages;
 }
 
 } // namespace garmentia::artist

@@ -1,15 +1,16 @@
 #pragma once
 // The way into the artist mode: the paint panel is built out of sight on the draw page
 // over a copy of the picture shown, then shown, and both pages hold it.
+#include "artist/ArtistPages.h"
 #include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia::artist {
 
-// Puts the pointer at its start in the current-paint box (the mouse too, when there is
-// one), beeps, and exchanges the page variables: from here on `first` names the checkpoint
-// page and `second` the working page, which is shown and drawn on.
-void EnterArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& first,
-                     int& second);
+// Puts the mouse at StartPointer, the start in the current-paint box (when there is a
+// mouse), and beeps. The page shown on entry becomes the checkpoint page, the one drawn on
+// the working page.
+ArtistPages EnterArtistMode(ClosetState& state, ScreenServices& services, int drawPage,
+                            int showPage);
 
 } // namespace garmentia::artist

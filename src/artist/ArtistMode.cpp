@@ -29,24 +29,18 @@ constexpr int LastOneByteCode = 255;
 const std::string MenuLine =
     "[  <G>et color       <P>aint         <W>hoops     <F>inished Painting ]";
 
-// One visit of the mode. The first page variable names the checkpoint page, the second the
-// working page (shown and drawn on), from the end of the entry to the finish.
+// One visit of the mode, from the end of the entry to the finish.
 struct ArtistSession {
-    ArtistSession(ClosetState& state, ScreenServices& services, int& x, int& y, int& first,
-                  int& second)
-        : State(state), Services(services), X(x), Y(y), CheckpointPage(first),
-          WorkingPage(second), Shown{x, y} {}
+    ArtistSession(ClosetState& state, ScreenServices& services, ArtistPages pages)
+        : State(state), Services(services), Pages(pages) {}
 
     ClosetState& State;
     ScreenServices& Services;
-    int& X;
-    int& Y;
-    int& CheckpointPage;
-    int& WorkingPage;
+    ArtistPages Pages;
+    Point Pointer = StartPointer;
+    Point Shown = StartPointer; // where the pointer image was last put
     int Paint = WhitePaint;
-    Point Shown; // where the pointer image was last put
-    std::string KeyText;
-    int KeyCode = 0, UpperCode = 0, Digit = 0;
+    KeyPress Key; // the last report: a two-byte key keeps its upper-case code
 };
 
 void PutPointer(ArtistSession& session) {
@@ -74,29 +68,28 @@ bool OverPanel(Point at) {
 // Painting"), the words for what a click does anyway doing nothing; elsewhere it paints.
 char LeftClickCommand(const ArtistSession& session) {
     if (!session.Services.PlaysLittleHands()) return 'P';
-    if (PointerOverBar(session.Y)) {
-        const char word = BarWordAt(MenuLine, CommandBarColumn, session.X);
+    if (PointerOverBar(session.Pointer.Y)) {
+        const char word = BarWordAt(MenuLine, CommandBarColumn, session.Pointer.X);
         return word == 'W' || word == 'F' ? word : '\0';
     }
-    return OverPanel({session.X, session.Y}) ? 'G' : 'P';
+    return OverPanel(session.Pointer) ? 'G' : 'P';
 }
 
 // The command a key stands for; the mouse buttons are paint and pick. A two-byte key keeps
 // the upper-case code of the key before it, so it gives no command: it only moves.
 char CommandOf(const ArtistSession& session) {
-    if (IsLeftClick(session.KeyCode, session.UpperCode)) return LeftClickCommand(session);
-    if (IsRightClick(session.KeyCode, session.UpperCode)) return 'G';
-    if (session.KeyCode > LastOneByteCode) return '\0';
-    return static_cast<char>(session.UpperCode);
+    if (IsLeftClick(session.Key.Code, session.Key.Upper)) return LeftClickCommand(session);
+    if (IsRightClick(session.Key.Code, session.Key.Upper)) return 'G';
+    if (session.Key.Code > LastOneByteCode) return '\0';
+    return static_cast<char>(session.Key.Upper);
 }
 
 void FollowPointer(ArtistSession& session) {
-    session.X = std::clamp(session.X, PointerLeft, PointerRight);
-    session.Y = std::clamp(session.Y, PointerTop, PointerBottom);
-    const Point at{session.X, session.Y};
-    if (at == session.Shown) return;
+    session.Pointer = {std::clamp(session.Pointer.X, PointerLeft, PointerRight),
+                       std::clamp(session.Pointer.Y, PointerTop, PointerBottom)};
+    if (session.Pointer == session.Shown) return;
     PutPointer(session);
-    session.Shown = at;
+    session.Shown = session.Pointer;
     PutPointer(session);
 }
 
@@ -109,16 +102,14 @@ char WaitForSwitchCommand(ArtistSession& session) {
                                                session.State.ArtistPointerImage);
     if (choice.Press == SwitchPress::None) {
         PutPointer(session);
-        session.KeyCode = 0;
+        session.Key.Code = 0;
         return '\0';
     }
-    session.Shown = targets[choice.Target].At;
-    session.X = session.Shown.X;
-    session.Y = session.Shown.Y;
+    session.Shown = session.Pointer = targets[choice.Target].At;
     PutPointer(session);
     const bool leave = choice.Press == SwitchPress::Leave;
-    session.KeyCode = leave ? EscKey : LeftButtonCode;
-    session.UpperCode = leave ? EscKey : LeftButtonLetter;
+    session.Key.Code = leave ? EscKey : LeftButtonCode;
+    session.Key.Upper = leave ? EscKey : LeftButtonLetter;
     return CommandOf(session);
 }
 
@@ -128,18 +119,16 @@ char WaitForCommand(ArtistSession& session) {
     if (session.Services.Switch.Switches != 0) return WaitForSwitchCommand(session);
     char command = '\0';
     do {
-        PollKey(session.State, session.Services, session.KeyText, session.KeyCode,
-                session.UpperCode, session.Digit);
+        session.Key = PollKey(session.State, session.Services, session.Key);
         TakePictureIfAsked(session.State, session.Services, session.State.ArtistPointerImage,
                            session.Shown);
         SwitchSoundIfAsked(session.State, session.Services);
-        const PointerMove move = MovePointer(session.State, session.Services, session.KeyCode,
-                                             PlainKeyStep, {session.X, session.Y});
-        session.X = move.At.X;
-        session.Y = move.At.Y;
-        if (session.KeyCode != 0) command = CommandOf(session);
+        session.Pointer = MovePointer(session.State, session.Services, session.Key.Code,
+                                      PlainKeyStep, session.Pointer)
+                              .At;
+        if (session.Key.Code != 0) command = CommandOf(session);
         FollowPointer(session);
-    } while (session.KeyCode == 0 && session.Services.Switch.Switches == 0);
+    } while (session.Key.Code == 0 && session.Services.Switch.Switches == 0);
     return command;
 }
 
@@ -150,31 +139,32 @@ bool RunCommand(ArtistSession& session, char command) {
     case 'F':
         return false;
     case 'G':
-        PickPaint(session.State, session.Services, session.X, session.Y, session.Paint,
-                  session.CheckpointPage, session.WorkingPage);
+        session.Paint = PickPaint(session.State, session.Services, session.Pointer.X,
+                                  session.Pointer.Y, session.Pages);
         break;
     case 'P':
-        PaintArea(session.State, session.Services, session.X, session.Y, session.Paint);
+        PaintArea(session.State, session.Services, session.Pointer.X, session.Pointer.Y,
+                  session.Paint);
         break;
     case 'W':
-        Whoops(session.State, session.Services, session.CheckpointPage, session.WorkingPage);
+        session.Pages = Whoops(session.State, session.Services, session.Pages);
         break;
     default:
         break;
     }
-    return session.KeyCode != EscKey;
+    return session.Key.Code != EscKey;
 }
 
 } // namespace
 
-void ArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& drawPage,
-                int& showPage) {
-    EnterArtistMode(state, services, x, y, drawPage, showPage);
-    ArtistSession session(state, services, x, y, drawPage, showPage);
+ArtistOutcome ArtistMode(ClosetState& state, ScreenServices& services, int drawPage, int showPage) {
+    ArtistSession session(state, services, EnterArtistMode(state, services, drawPage, showPage));
     do {
         ShowMenuAndPointer(session);
     } while (RunCommand(session, WaitForCommand(session)));
-    FinishPainting(state, services, session.CheckpointPage, session.WorkingPage);
+    const ArtistPages pages = FinishPainting(state, services, session.Pages);
+    // The page variables keep their roles: the checkpoint's is drawn on, the working one shown.
+    return {session.Pointer, pages.Checkpoint, pages.Working};
 }
 
 } // namespace garmentia

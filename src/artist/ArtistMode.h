@@ -2,13 +2,22 @@
 // The artist mode: a paint panel on the right, picks and flood fills on the picture, a
 // checkpoint to go back to, and the closet's right part repainted at the end.
 #include "closet/ClosetState.h"
+#include "platform/Display.h"
 #include "platform/ScreenServices.h"
 
 namespace garmentia {
 
-// x, y: the pointer, moved by the mode. drawPage, showPage: on entry the page to draw on and
-// the page shown; on return they are exchanged and showPage is shown and drawn on.
-void ArtistMode(ClosetState& state, ScreenServices& services, int& x, int& y, int& drawPage,
-                int& showPage);
+// Where the mode leaves the pointer, and the page variables: the page to draw on and the
+// page shown (and drawn on). Entry and finish each exchange them, and so does every
+// whoops.
+struct ArtistOutcome {
+    Point Pointer;
+    int DrawPage = 0;
+    int ShowPage = 0;
+};
+
+// drawPage, showPage: the page to draw on and the page shown on entry. The pointer starts
+// in the current-paint box, wherever it was before.
+ArtistOutcome ArtistMode(ClosetState& state, ScreenServices& services, int drawPage, int showPage);
 
 } // namespace garmentia

@@ -37,16 +37,16 @@ void RepaintClosetBehindPanel(ClosetState& state, Display& screen) {
 
 } // namespace
 
-void FinishPainting(ClosetState& state, ScreenServices& services, int& checkpointPage,
-                    int& workingPage) {
+ArtistPages FinishPainting(ClosetState& state, ScreenServices& services, ArtistPages pages) {
     Display& screen = services.Screen;
-    Guard(state, screen.SetGraphicsMode(checkpointPage, workingPage));
-    Guard(state, screen.CopyPage(workingPage, checkpointPage));
-    std::swap(checkpointPage, workingPage);
+    Guard(state, screen.SetGraphicsMode(pages.Checkpoint, pages.Working));
+    Guard(state, screen.CopyPage(pages.Working, pages.Checkpoint));
+    std::swap(pages.Checkpoint, pages.Working);
     RepaintClosetBehindPanel(state, screen);
-    Guard(state, screen.SetGraphicsMode(workingPage, workingPage));
+    Guard(state, screen.SetGraphicsMode(pages.Working, pages.Working));
     screen.ResetViewport();
     screen.ResetTextWindow();
+    return pages;
 }
 
 } // namespace garmentia::artist

@@ -39,7 +39,7 @@ int FindBorder(const Display& screen, int x, int y) {
 void PaintArea(ClosetState& state, ScreenServices& services, int x, int y, int paint) {
     const int border = FindBorder(services.Screen, x, y);
     if (border == BorderNotFound) {
-        FlashMessage(state, services, state.ScreenColumns, "< Border not found! >", CommandBarRow,
+        FlashMessage(state, services, ScreenColumns, "< Border not found! >", CommandBarRow,
                      state.SoundLevel, MessageColour);
         return;
     }

@@ -30,11 +30,11 @@ int PaintAt(const Display& screen, int x, int y) {
     return paint;
 }
 
-void PickPaint(ClosetState& state, ScreenServices& services, int x, int y, int& paint,
-               int checkpointPage, int workingPage) {
-    paint = PaintAt(services.Screen, x, y);
+int PickPaint(ClosetState& state, ScreenServices& services, int x, int y, ArtistPages pages) {
+    const int paint = PaintAt(services.Screen, x, y);
     ShowPaintInBox(state, services, paint);
-    Guard(state, services.Screen.CopyPage(workingPage, checkpointPage));
+    Guard(state, services.Screen.CopyPage(pages.Working, pages.Checkpoint));
+    return paint;
 }
 
 } // namespace garmentia::artist

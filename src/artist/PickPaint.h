@@ -1,6 +1,7 @@
 #pragma once
 // The pick command: the paint becomes the colour under the pointer (a pattern over the
 // pattern swatches), the box shows it, and the picture becomes the new checkpoint.
+#include "artist/ArtistPages.h"
 #include "closet/ClosetState.h"
 #include "platform/ScreenServices.h"
 
@@ -10,9 +11,8 @@ namespace garmentia::artist {
 // pattern paint over the pattern swatches.
 int PaintAt(const Display& screen, int x, int y);
 
-// Takes the paint at (x, y) into `paint`, shows it in the box and copies the working page
-// (shown and drawn on) onto the checkpoint page.
-void PickPaint(ClosetState& state, ScreenServices& services, int x, int y, int& paint,
-               int checkpointPage, int workingPage);
+// Returns the paint at (x, y), shows it in the box and copies the working page (shown and
+// drawn on) onto the checkpoint page.
+int PickPaint(ClosetState& state, ScreenServices& services, int x, int y, ArtistPages pages);
 
 } // namespace garmentia::artist

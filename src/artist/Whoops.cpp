@@ -7,13 +7,14 @@
 
 namespace garmentia::artist {
 
-void Whoops(ClosetState& state, ScreenServices& services, int& checkpointPage, int& workingPage) {
+ArtistPages Whoops(ClosetState& state, ScreenServices& services, ArtistPages pages) {
     float sweepStep = 10.0f;
     SweepSound(state, services, state.SoundLevel, sweepStep);
-    std::swap(checkpointPage, workingPage);
-    Guard(state, services.Screen.SetGraphicsMode(workingPage, workingPage));
-    Guard(state, services.Screen.CopyPage(workingPage, checkpointPage));
+    std::swap(pages.Checkpoint, pages.Working);
+    Guard(state, services.Screen.SetGraphicsMode(pages.Working, pages.Working));
+    Guard(state, services.Screen.CopyPage(pages.Working, pages.Checkpoint));
     services.Screen.ResetViewport();
+    return pages;
 }
 
 } // namespace garmentia::artist

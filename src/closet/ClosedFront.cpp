@@ -3,14 +3,15 @@
 #include <string_view>
 
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 
 namespace garmentia {
 namespace {
 
-void PrintAt(ClosetState& state, ScreenServices& services, TextCell cell, std::string_view text) {
+void PrintHandle(ClosetState& state, ScreenServices& services, TextCell cell,
+                 std::string_view handle) {
     services.Screen.SetColour(ClosetLineAttribute, -1);
-    Guard(state, services.Screen.Locate(cell.Row, cell.Column));
-    services.Screen.Print(text, true);
+    PrintAt(state, services, cell, handle, true);
 }
 
 void FillFront(ClosetState& state, ScreenServices& services, Point seed) {
@@ -34,11 +35,11 @@ void DrawClosedFront(ClosetState& state, ScreenServices& services, int compartme
     if (doubleDoor) {
         ClearRectangle(state, services, front.LeftPanel, ClosetLineAttribute);
         ClearRectangle(state, services, front.RightPanel, ClosetLineAttribute);
-        PrintAt(state, services, front.HandleCell, DoorHandle);
+        PrintHandle(state, services, front.HandleCell, DoorHandle);
         FillFront(state, services, front.Seeds[0]);
         FillFront(state, services, front.Seeds[1]);
     } else {
-        PrintAt(state, services, front.HandleCell, DrawerKnob);
+        PrintHandle(state, services, front.HandleCell, DrawerKnob);
         FillFront(state, services, front.Seeds[0]);
     }
 }

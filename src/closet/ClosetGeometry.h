@@ -18,6 +18,19 @@ struct PixelRect {
 
 enum class FrontType { DoubleDoor, Drawer };
 
+// The x bounds, inclusive, of the two columns of compartments (the hats' one in the right
+// column included): a pointer between them is on no compartment column.
+struct ColumnBounds {
+    int FirstX;
+    int LastX;
+};
+inline constexpr ColumnBounds GColumn{14, 107}, BColumn{534, 633};
+
+// The rows top-bottom of a column, across its whole width.
+constexpr PixelRect AcrossColumn(ColumnBounds column, int top, int bottom) {
+    return {{column.FirstX, top}, {column.LastX, bottom}};
+}
+
 struct CompartmentLayout {
     PixelRect PointerArea; // inclusive on all four sides
     PixelRect Interior;    // cleared when the compartment opens
@@ -35,20 +48,20 @@ struct ClosedFront {
 
 inline constexpr std::array<CompartmentLayout, CompartmentCount + 1> CompartmentLayouts{{
     {},
-    {{{14, 11}, {107, 43}}, {{14, 13}, {106, 41}}, {3, 5}, FrontType::DoubleDoor},
-    {{{14, 51}, {107, 98}}, {{14, 53}, {106, 97}}, {8, 5}, FrontType::DoubleDoor},
-    {{{14, 108}, {107, 154}}, {{14, 109}, {106, 153}}, {15, 5}, FrontType::DoubleDoor},
-    {{{14, 164}, {107, 210}}, {{14, 165}, {106, 209}}, {22, 5}, FrontType::DoubleDoor},
-    {{{14, 220}, {107, 266}}, {{14, 221}, {106, 265}}, {29, 5}, FrontType::DoubleDoor},
-    {{{14, 276}, {59, 306}}, {{15, 277}, {57, 305}}, {36, 3}, FrontType::Drawer},
-    {{{60, 276}, {107, 306}}, {{63, 277}, {105, 305}}, {36, 9}, FrontType::Drawer},
-    {{{534, 11}, {633, 43}}, {{534, 13}, {626, 41}}, {3, 71}, FrontType::DoubleDoor},
-    {{{534, 51}, {633, 98}}, {{534, 53}, {626, 97}}, {8, 71}, FrontType::DoubleDoor},
-    {{{534, 108}, {633, 154}}, {{534, 109}, {626, 153}}, {15, 70}, FrontType::DoubleDoor},
-    {{{534, 164}, {633, 210}}, {{534, 165}, {626, 209}}, {22, 69}, FrontType::DoubleDoor},
-    {{{534, 220}, {633, 266}}, {{534, 221}, {626, 265}}, {29, 71}, FrontType::DoubleDoor},
-    {{{534, 276}, {579, 306}}, {{535, 277}, {577, 305}}, {36, 68}, FrontType::Drawer},
-    {{{580, 276}, {633, 306}}, {{583, 277}, {625, 305}}, {36, 74}, FrontType::Drawer},
+    {AcrossColumn(GColumn, 11, 43), {{14, 13}, {106, 41}}, {3, 5}, FrontType::DoubleDoor},
+    {AcrossColumn(GColumn, 51, 98), {{14, 53}, {106, 97}}, {8, 5}, FrontType::DoubleDoor},
+    {AcrossColumn(GColumn, 108, 154), {{14, 109}, {106, 153}}, {15, 5}, FrontType::DoubleDoor},
+    {AcrossColumn(GColumn, 164, 210), {{14, 165}, {106, 209}}, {22, 5}, FrontType::DoubleDoor},
+    {AcrossColumn(GColumn, 220, 266), {{14, 221}, {106, 265}}, {29, 5}, FrontType::DoubleDoor},
+    {{{GColumn.FirstX, 276}, {59, 306}}, {{15, 277}, {57, 305}}, {36, 3}, FrontType::Drawer},
+    {{{60, 276}, {GColumn.LastX, 306}}, {{63, 277}, {105, 305}}, {36, 9}, FrontType::Drawer},
+    {AcrossColumn(BColumn, 11, 43), {{534, 13}, {626, 41}}, {3, 71}, FrontType::DoubleDoor},
+    {AcrossColumn(BColumn, 51, 98), {{534, 53}, {626, 97}}, {8, 71}, FrontType::DoubleDoor},
+    {AcrossColumn(BColumn, 108, 154), {{534, 109}, {626, 153}}, {15, 70}, FrontType::DoubleDoor},
+    {AcrossColumn(BColumn, 164, 210), {{534, 165}, {626, 209}}, {22, 69}, FrontType::DoubleDoor},
+    {AcrossColumn(BColumn, 220, 266), {{534, 221}, {626, 265}}, {29, 71}, FrontType::DoubleDoor},
+    {{{BColumn.FirstX, 276}, {579, 306}}, {{535, 277}, {577, 305}}, {36, 68}, FrontType::Drawer},
+    {{{580, 276}, {BColumn.LastX, 306}}, {{583, 277}, {625, 305}}, {36, 74}, FrontType::Drawer},
 }};
 
 inline constexpr std::array<ClosedFront, CompartmentCount + 1> ClosedFronts{{

@@ -35,8 +35,8 @@ void AddGarments(std::vector<ScanTarget>& targets, const ScreenServices& service
     }
 }
 
-void AddBarWord(std::vector<ScanTarget>& targets, const ClosetState& state, char letter) {
-    if (const auto word = BarWordTarget(state.CommandBar, letter, BarTargetId + letter))
+void AddBarWord(std::vector<ScanTarget>& targets, char letter) {
+    if (const auto word = BarWordTarget(CommandBar, letter, BarTargetId + letter))
         targets.push_back(*word);
 }
 
@@ -47,7 +47,7 @@ std::vector<ScanTarget> ClosetScanTargets(const ClosetState& state,
     std::vector<ScanTarget> targets;
     if (state.OpenCompartment != 0) {
         AddGarments(targets, services, state.OpenCompartment);
-        AddBarWord(targets, state, 'C');
+        AddBarWord(targets, 'C');
     }
     for (std::size_t place = 0; place < ShelfPictureX.size(); ++place) {
         const int x = ShelfPictureX[place];
@@ -64,7 +64,7 @@ std::vector<ScanTarget> ClosetScanTargets(const ClosetState& state,
                            (area.TopLeft.Y + area.BottomRight.Y) / 2};
         targets.push_back({middle, area.TopLeft, area.BottomRight, DoorTargetId + compartment});
     }
-    AddBarWord(targets, state, 'A');
+    AddBarWord(targets, 'A');
     targets.push_back(TextCellsTarget(CommandBarRow, LeaveFirstColumn, LeaveLastColumn,
                                       {(LeaveFirstColumn - 1) * 8 + 4, PointerBottom},
                                       LeaveTargetId));

@@ -5,7 +5,7 @@
 #include "closet/ClosedFront.h"
 #include "closet/CompartmentItems.h"
 #include "closet/DoorSound.h"
-#include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "drawing/ClothingKinds.h"
 #include "library/KeyReader.h"
 
@@ -27,8 +27,7 @@ void OpenDoor(ClosetState& state, ScreenServices& services, int compartment) {
 void PrintLabel(ClosetState& state, ScreenServices& services, int compartment) {
     const TextCell cell = CompartmentLayouts[static_cast<std::size_t>(compartment)].LabelCell;
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, services.Screen.Locate(cell.Row, cell.Column));
-    services.Screen.Print(state.OpenCompartmentName, false);
+    PrintAt(state, services, cell, state.OpenCompartmentName, false);
 }
 
 // The message "O" or "C" gives on compartment k, or empty when it can be carried out.

@@ -4,6 +4,7 @@
 #include "closet/ClosetData.h"
 #include "closet/ClosetGeometry.h"
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "drawing/StageFigures.h"
 
 namespace garmentia {
@@ -20,8 +21,7 @@ void TileFill(ClosetState& state, ScreenServices& services, Point seed, const st
 void PrintClosetRows(ClosetState& state, ScreenServices& services) {
     services.Screen.SetColour(ClosetLineAttribute, -1);
     for (int row = 1; row <= ClosetRowCount; ++row) {
-        Guard(state, services.Screen.Locate(row, 1));
-        services.Screen.Print(state.ClosetRows[static_cast<std::size_t>(row)], false);
+        PrintAt(state, services, {row, 1}, state.ClosetRows[static_cast<std::size_t>(row)], false);
     }
 }
 

@@ -10,8 +10,6 @@
 namespace garmentia {
 namespace {
 
-constexpr int LeftColumnFirstX = 14, LeftColumnLastX = 107;
-constexpr int RightColumnFirstX = 534, RightColumnLastX = 633;
 constexpr int ShelfRowsEndY = 44; // the pictures are pointed at above this y
 
 // The pointer x from which each shelf place's picture is pointed at; a picture reaches to
@@ -28,7 +26,7 @@ bool Within(int value, int first, int last) {
 }
 
 void PointAtColumn(ClosetState& state, int x, int y) {
-    state.FigureX = x <= LeftColumnLastX ? GFigureX : BFigureX;
+    state.FigureX = x <= GColumn.LastX ? GFigureX : BFigureX;
     const int compartment = CompartmentAt(x, y);
     if (compartment == 0) {
         state.MessageText = PointToDoorOrShelfMessage;
@@ -83,8 +81,7 @@ int CompartmentAt(int x, int y) {
 void RunPointingStep(ClosetState& state, ScreenServices& services) {
     state.PointedCompartment = 0;
     const int x = state.PointerX, y = state.PointerY;
-    if (Within(x, LeftColumnFirstX, LeftColumnLastX) ||
-        Within(x, RightColumnFirstX, RightColumnLastX)) {
+    if (Within(x, GColumn.FirstX, GColumn.LastX) || Within(x, BColumn.FirstX, BColumn.LastX)) {
         PointAtColumn(state, x, y);
     } else if (Within(x, ShelfFirstX, ShelfLastX)) {
         if (y < ShelfRowsEndY)

@@ -50,9 +50,7 @@ void RunRedrawCommand(ClosetState& state, ScreenServices& services) {
     const OneRedrawOfPauses pauses(state);
     RedressSide(state, services, GFigureX, state.GFigure, state.GWorn);
     RedressSide(state, services, BFigureX, state.BFigure, state.BWorn);
-    screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, screen.Locate(CommandBarRow, CommandBarColumn));
-    screen.Print(state.CommandBar, false);
+    ShowCommandBar(state, services);
     state.WaitNoticeShown = 0;
     // Both pages equal, so that later page exchanges start from the same picture.
     Guard(state, screen.CopyPage(state.VisiblePage, state.WorkPage));

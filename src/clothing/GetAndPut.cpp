@@ -39,7 +39,7 @@ WornList& ListOfSide(ClothingState& state) {
 void GetItem(ClothingState& state, ScreenServices& services) {
     state.ActiveItem = PickItem(state, services, state.PointerX, state.PointerY).Item;
     const int status =
-        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText);
+        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, TitleText);
     WornList& list = ListOfSide(state);
     if (status == 0) {
         for (int row = 1; row <= list.Count; ++row) {
@@ -104,7 +104,7 @@ void DrawWornGarments(ClothingState& state, ScreenServices& services, const Worn
         const auto& entry = list.Rows[static_cast<std::size_t>(row)];
         state.ActiveKind = entry[0];
         state.ActiveItem = entry[1];
-        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, state.TitleText);
+        LoadItemDrawing(state, services, state.ActiveKind, state.ActiveItem, TitleText);
         DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     }
 }

@@ -2,13 +2,15 @@
 // The ground floor of the game's state: what every floor above reads and writes - the
 // sound level, the display pages, the colours, the pending message and the error number.
 // Each floor above adds its own part by deriving from the one below, so a function takes the
-// state of the floor it works on and the shell alone holds the whole game (shell/SharedState.h).
+// state of the floor it works on and the shell alone holds the whole game (GameState, in
+// shell/GameState.h).
 // Integers hold 16-bit values (files are range-checked as they are read); reals are single
 // precision as the game's arithmetic expects.
 #include <array>
 #include <string>
 
 #include "common/Version.h"
+#include "platform/Display.h"
 
 namespace garmentia {
 
@@ -43,22 +45,23 @@ inline const std::array<ColourScheme, 11> StartColourSchemes{{
     {7, 0},
 }};
 
-inline const std::string StartTitleText = "Garmentia Version " + std::string(GameVersion) +
-                                          "   Copyright (C) 2026-2027 Garmentia Workshop";
-inline const std::string StartCommandBar =
+// The text grid of the graphics screen: ScreenColumns is the line width the text helpers
+// are given.
+inline constexpr int ScreenColumns = Display::GraphicsTextColumns;
+inline constexpr int ScreenRows = Display::GraphicsTextRows;
+
+inline const std::string TitleText = "Garmentia Version " + std::string(GameVersion) +
+                                     "   Copyright (C) 2026-2027 Garmentia Workshop";
+inline const std::string CommandBar =
     "[ <C>lose  <O>pen doors     <G>et out   <P>ut away     Be an <A>rtist ]";
-// Where the command bar stands; its row is also where messages flash.
-inline constexpr int CommandBarRow = 43, CommandBarColumn = 5;
+// Where the command bar stands, on the last row; that row is also where messages flash.
+inline constexpr int CommandBarRow = ScreenRows, CommandBarColumn = 5;
 
 // SoundLevel with the sound on (0 is off).
 inline constexpr float SoundOnLevel = 2.0f;
 
 struct SharedState {
-    int ScreenColumns = 80;
-    int ScreenRows = 43;
     float SoundLevel = SoundOnLevel;
-    std::string TitleText = StartTitleText;
-    std::string CommandBar = StartCommandBar;
     int VisiblePage = 0;
     int WorkPage = 1;
     int ErrorCode = 0;

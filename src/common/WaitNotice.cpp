@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 
 namespace garmentia {
 namespace {
@@ -14,18 +14,21 @@ constexpr int NoticeColumn = 34;
 
 } // namespace
 
-void ToggleWaitNotice(SharedState& state, ScreenServices& services, int& flag) {
+void ShowCommandBar(SharedState& state, ScreenServices& services) {
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
+    PrintAt(state, services, {CommandBarRow, CommandBarColumn}, CommandBar, false);
+}
+
+void ToggleWaitNotice(SharedState& state, ScreenServices& services, int& flag) {
     if (flag != 0) {
-        Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-        services.Screen.Print(state.CommandBar, false);
+        ShowCommandBar(state, services);
         flag = 0;
         return;
     }
-    Guard(state, services.Screen.Locate(CommandBarRow, NoticeAreaColumn));
-    services.Screen.Print(std::string(NoticeAreaWidth, ' '), false);
-    Guard(state, services.Screen.Locate(CommandBarRow, NoticeColumn));
-    services.Screen.Print("Please Wait!", false);
+    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
+    PrintAt(state, services, {CommandBarRow, NoticeAreaColumn}, std::string(NoticeAreaWidth, ' '),
+            false);
+    PrintAt(state, services, {CommandBarRow, NoticeColumn}, "Please Wait!", false);
     flag = 1;
 }
 

@@ -9,6 +9,7 @@
 #include "drawing/ClothingKinds.h"
 #include "drawing/EngineState.h"
 #include "library/LibraryState.h"
+#include "platform/Display.h"
 #include "platform/FileLayer.h"
 
 namespace garmentia {
@@ -26,7 +27,7 @@ struct RefusedImport {
 };
 
 struct DrawingState : LibraryState {
-    int ExtentX = 639, ExtentY = 349;
+    int ExtentX = Display::LastX, ExtentY = Display::LastY;
     int FigureX = 0;
     int GFigure = 0, BFigure = 0;
     DrawingStoreTable DrawingStore{};

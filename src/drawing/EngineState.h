@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "drawing/geometry/BrushShape.h"
+#include "platform/Display.h"
 
 namespace garmentia {
 
@@ -44,7 +45,7 @@ struct EngineState {
     std::uint16_t LineStyle = 0xFFFF;
     int StaggerStep = 0;
     int StaggerOffset = 0;
-    int BoxWidth = 639, BoxHeight = 349;
+    int BoxWidth = Display::LastX, BoxHeight = Display::LastY;
     int EllipseRadius = 0;
     int AspectNumerator = 46, AspectDenominator = 60;
     int FillColour = 0;

@@ -16,7 +16,6 @@ constexpr int FigureFileNumber = 1;
 constexpr int TuneNotes = 6;
 constexpr int NotFoundRow = 42;
 constexpr int NotFoundColour = 10;
-constexpr int NotFoundLineWidth = 80;
 
 constexpr std::array<const char*, FiguresPerSide> FigureCodes{"RB", "SQ", "PY", "DG"};
 
@@ -25,8 +24,7 @@ bool IsFigure(int figure) {
 }
 
 void PlayFigureTune(DrawingState& state, ScreenServices& services) {
-    PlayRandomTune(state, services, state.SoundLevel, TuneNotes, state.MusicPrefix,
-                   state.MusicTempo);
+    PlayRandomTune(state, services, state.SoundLevel, TuneNotes, state.MusicPrefix, MusicTempo);
     state.MusicPrefix.clear();
 }
 
@@ -57,8 +55,8 @@ int StreamFigureFile(DrawingState& state, ScreenServices& services, const std::s
 void ReportUnreadableFigure(DrawingState& state, ScreenServices& services,
                             const std::string& name) {
     state.MessageText = NotFoundOrCorruptMessage(name);
-    FlashMessage(state, services, NotFoundLineWidth, state.MessageText, NotFoundRow,
-                 state.SoundLevel, NotFoundColour);
+    FlashMessage(state, services, ScreenColumns, state.MessageText, NotFoundRow, state.SoundLevel,
+                 NotFoundColour);
     state.MessageText.clear();
 }
 

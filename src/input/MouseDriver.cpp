@@ -9,21 +9,17 @@ namespace {
 constexpr int GatheringPolls = 200;
 
 void CallService(InputState& state, ScreenServices& services, int service, int cx = 0, int dx = 0) {
-    int bx = 0;
-    MouseCall(state, services, service, bx, cx, dx);
+    MouseCall(state, services, {service, 0, cx, dx});
 }
 
 int ReadButtons(InputState& state, ScreenServices& services) {
-    int ax = PositionService, bx = 0, cx = 0, dx = 0;
-    MouseCall(state, services, ax, bx, cx, dx);
-    return bx;
+    return MouseCall(state, services, {PositionService}).BX;
 }
 
 bool VectorLeadsToADriver(const ScreenServices& services) {
-    int segment = 0, offset = 0;
-    ReadInterruptVector(services, MouseInterruptNumber, segment, offset);
-    if (segment == 0 && offset == 0) return false;
-    return PeekByte(services, segment, offset) != InterruptReturnOpcode;
+    const InterruptVector vector = ReadInterruptVector(services, MouseInterruptNumber);
+    if (vector.Segment == 0 && vector.Offset == 0) return false;
+    return PeekByte(services, vector.Segment, vector.Offset) != InterruptReturnOpcode;
 }
 
 // Every button seen from the first poll until release, or until a block of polls ends
@@ -43,51 +39,40 @@ int GatherPress(InputState& state, ScreenServices& services) {
 
 } // namespace
 
-void MouseInit(InputState& state, ScreenServices& services, int& present) {
+int MouseInit(InputState& state, ScreenServices& services, int present) {
     auto& memory = state.MouseDriver;
-    if (!memory.VectorTested && !VectorLeadsToADriver(services)) {
-        present = 0;
-        memory.VectorTested = true;
-        return;
-    }
-    int ax = ResetService, bx = 0, cx = 0, dx = 0;
-    MouseCall(state, services, ax, bx, cx, dx);
-    if (ax != 0) present = bx;
+    const bool noDriver = !memory.VectorTested && !VectorLeadsToADriver(services);
     memory.VectorTested = true;
+    if (noDriver) return 0;
+    const MouseRegisters reset = MouseCall(state, services, {ResetService});
+    return reset.AX != 0 ? reset.BX : present;
 }
 
-void MouseCall(InputState& state, ScreenServices& services, int& m1, int& m2, int& m3, int& m4) {
-    MouseRegisters registers{m1, m2, m3, m4};
+MouseRegisters MouseCall(InputState& state, ScreenServices& services, MouseRegisters registers) {
     Guard(state, MouseInterrupt(services, registers));
-    m1 = registers.AX;
-    m2 = registers.BX;
-    m3 = registers.CX;
-    m4 = registers.DX;
+    return registers;
 }
 
-void MouseGetPosition(InputState& state, ScreenServices& services, int& x, int& y) {
-    int ax = PositionService, bx = 0, cx = 0, dx = 0;
-    MouseCall(state, services, ax, bx, cx, dx);
-    x = cx;
-    y = dx;
+Point MouseGetPosition(InputState& state, ScreenServices& services) {
+    const MouseRegisters position = MouseCall(state, services, {PositionService});
+    return {position.CX, position.DX};
 }
 
-void MouseButtons(InputState& state, ScreenServices& services, int& left, int& middle, int& right,
-                  int& mask) {
+MousePress MouseButtons(InputState& state, ScreenServices& services) {
     auto& memory = state.MouseDriver;
+    MousePress press;
     if (memory.ButtonsArmed) {
         memory.AccumulatedButtons = GatherPress(state, services);
-        left = (memory.AccumulatedButtons & 1) != 0 ? 1 : 0;
-        right = (memory.AccumulatedButtons & 2) != 0 ? 1 : 0;
-        middle = (memory.AccumulatedButtons & 4) != 0 ? 1 : 0;
-        mask = memory.AccumulatedButtons;
+        press.Left = (memory.AccumulatedButtons & 1) != 0 ? 1 : 0;
+        press.Right = (memory.AccumulatedButtons & 2) != 0 ? 1 : 0;
+        press.Middle = (memory.AccumulatedButtons & 4) != 0 ? 1 : 0;
+        press.Mask = memory.AccumulatedButtons;
         // Staying armed after finding no button keeps a press that shows first at the
         // closing read below; disarming then would lose it until the next press.
         memory.ButtonsArmed = memory.AccumulatedButtons == 0;
-    } else {
-        left = middle = right = mask = 0;
     }
     if (ReadButtons(state, services) == 0) memory.ButtonsArmed = true;
+    return press;
 }
 
 int MouseButtonsHeld(InputState& state, ScreenServices& services) {

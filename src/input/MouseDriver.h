@@ -8,17 +8,23 @@
 
 namespace garmentia {
 
-// present: the button count the reset reports (-1 is a two-button mouse too), 0 when the
-// interrupt vector is null or points at an interrupt return; a driver without a mouse
-// leaves present as it was.
-void MouseInit(InputState& state, ScreenServices& services, int& present);
-// One driver service: AX..DX loaded from m1..m4 and read back into them.
-void MouseCall(InputState& state, ScreenServices& services, int& m1, int& m2, int& m3, int& m4);
-void MouseGetPosition(InputState& state, ScreenServices& services, int& x, int& y);
-// Reports a press once, with every button seen while it lasted (mask: 1 left, 2 right,
-// 4 middle); nothing more until all buttons were released. The first call only arms.
-void MouseButtons(InputState& state, ScreenServices& services, int& left, int& middle, int& right,
-                  int& mask);
+// The button count the reset reports (-1 is a two-button mouse too), 0 when the interrupt
+// vector is null or points at an interrupt return. The game relies on the caller's value:
+// a driver without a mouse gives `present` back as it was.
+int MouseInit(InputState& state, ScreenServices& services, int present);
+// One driver service, the one in AX: the registers as the driver leaves them.
+MouseRegisters MouseCall(InputState& state, ScreenServices& services, MouseRegisters registers);
+Point MouseGetPosition(InputState& state, ScreenServices& services);
+
+// One report of the buttons: each 1 when it was pressed, and their set (1 left, 2 right,
+// 4 middle).
+struct MousePress {
+    int Left = 0, Middle = 0, Right = 0;
+    int Mask = 0;
+};
+// Reports a press once, with every button seen while it lasted; nothing more (all zeros)
+// until all buttons were released. The first call only arms.
+MousePress MouseButtons(InputState& state, ScreenServices& services);
 // The buttons held now (mask as above), without reporting a press: MouseButtons still
 // reports it.
 int MouseButtonsHeld(InputState& state, ScreenServices& services);

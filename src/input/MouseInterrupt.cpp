@@ -81,11 +81,10 @@ int PeekByte(const ScreenServices& services, int segment, int offset) {
     return 0;
 }
 
-void ReadInterruptVector(const ScreenServices& services, int interruptNumber, int& segment,
-                         int& offset) {
+InterruptVector ReadInterruptVector(const ScreenServices& services, int interruptNumber) {
     const int entry = interruptNumber * 4;
-    offset = PeekByte(services, 0, entry) | (PeekByte(services, 0, entry + 1) << 8);
-    segment = PeekByte(services, 0, entry + 2) | (PeekByte(services, 0, entry + 3) << 8);
+    return {PeekByte(services, 0, entry + 2) | (PeekByte(services, 0, entry + 3) << 8),
+            PeekByte(services, 0, entry) | (PeekByte(services, 0, entry + 1) << 8)};
 }
 
 Point ConfinedPosition(const MouseHardware& mouse) {

@@ -32,8 +32,10 @@ inline constexpr int InterruptReturnOpcode = 207;
 int PeekByte(const ScreenServices& services, int segment, int offset);
 // The vector of an interrupt as the table holds it: offset from its first two bytes,
 // segment from the next two, low byte first. Null for 33h when no driver is installed.
-void ReadInterruptVector(const ScreenServices& services, int interruptNumber, int& segment,
-                         int& offset);
+struct InterruptVector {
+    int Segment = 0, Offset = 0;
+};
+InterruptVector ReadInterruptVector(const ScreenServices& services, int interruptNumber);
 
 // The device position as the driver reports it: clamped to the driver's range.
 Point ConfinedPosition(const MouseHardware& mouse);

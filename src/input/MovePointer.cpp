@@ -49,15 +49,13 @@ PointerMove MovePointer(InputState& state, ScreenServices& services, int key, in
     }
     if (state.MousePresent != 0) {
         if (key == 0) {
-            int mouseX = move.At.X, mouseY = move.At.Y;
-            MouseGetPosition(state, services, mouseX, mouseY);
-            if (mouseX != move.At.X || mouseY != move.At.Y)
-                move = {{mouseX, mouseY}, FollowedMouse};
+            const Point mouse = MouseGetPosition(state, services);
+            if (mouse != move.At) move = {mouse, FollowedMouse};
         } else if (key > 255) {
             MouseSetPosition(state, services, move.At.X, move.At.Y);
         }
     }
-    move.At = {std::clamp(move.At.X, 0, 639), std::clamp(move.At.Y, 0, 349)};
+    move.At = {std::clamp(move.At.X, 0, Display::LastX), std::clamp(move.At.Y, 0, Display::LastY)};
     return move;
 }
 

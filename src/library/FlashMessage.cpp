@@ -16,9 +16,7 @@ constexpr int Showings = 3;
 constexpr int MouseMoveLimit = 10;
 
 int MouseX(LibraryState& state, ScreenServices& services) {
-    int x = 0, y = 0;
-    MouseGetPosition(state, services, x, y);
-    return x;
+    return MouseGetPosition(state, services).X;
 }
 
 bool InputWaiting(LibraryState& state, ScreenServices& services) {
@@ -50,8 +48,7 @@ void FlashMessage(LibraryState& state, ScreenServices& services, int width, cons
     AlertSound(state, services, level);
     const int column = MessageColumn(width, static_cast<int>(text.size()));
     const std::string blankLine(text.size() + 2, ' ');
-    std::string keyText;
-    int keyCode = 0, upperCode = 0, digit = 0;
+    KeyPress key;
     for (int showing = 1; showing <= Showings; ++showing) {
         services.Screen.SetColour(colour, -1);
         PlaceCursor(state, services, row, column, false);
@@ -60,8 +57,8 @@ void FlashMessage(LibraryState& state, ScreenServices& services, int width, cons
         PlaceCursor(state, services, row, column, false);
         services.Screen.Print(blankLine, false);
         if (gaveWay) return;
-        PollKey(state, services, keyText, keyCode, upperCode, digit);
-        if (std::abs(MouseX(state, services) - startX) > MouseMoveLimit || keyCode != 0) return;
+        key = PollKey(state, services, key);
+        if (std::abs(MouseX(state, services) - startX) > MouseMoveLimit || key.Code != 0) return;
         if (showing < Showings && WaitGivingWay(state, services, 0.1_sec)) return;
     }
 }

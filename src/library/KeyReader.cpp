@@ -19,64 +19,57 @@ constexpr MouseKey MouseKeys[] = {{1, LeftButtonCode, LeftButtonLetter},
                                   {4, LeftButtonCode, MiddleButtonLetter}};
 
 // A mouse press as a key; a button set outside the table leaves the idle report.
-void ReadMouseAsKey(LibraryState& state, ScreenServices& services, int& keyCode, int& upperCode) {
-    int left = 0, middle = 0, right = 0, mask = 0;
-    MouseButtons(state, services, left, middle, right, mask);
-    for (const MouseKey& key : MouseKeys) {
-        if (key.Mask != mask) continue;
-        keyCode = key.KeyCode;
-        upperCode = key.UpperCode;
+void ReadMouseAsKey(LibraryState& state, ScreenServices& services, KeyPress& key) {
+    const int mask = MouseButtons(state, services).Mask;
+    for (const MouseKey& mouseKey : MouseKeys) {
+        if (mouseKey.Mask != mask) continue;
+        key.Code = mouseKey.KeyCode;
+        key.Upper = mouseKey.UpperCode;
     }
 }
 
-void ReportOneByteKey(unsigned char character, int& keyCode, int& upperCode, int& digit) {
-    keyCode = character;
-    if (character >= '0' && character <= '9') digit = character - '0';
-    if (keyCode > LastControlCode) upperCode = keyCode;
-    if (upperCode >= 'a' && upperCode <= 'z') upperCode -= 'a' - 'A';
+void ReportOneByteKey(unsigned char character, KeyPress& key) {
+    key.Code = character;
+    if (character >= '0' && character <= '9') key.Digit = character - '0';
+    if (key.Code > LastControlCode) key.Upper = key.Code;
+    if (key.Upper >= 'a' && key.Upper <= 'z') key.Upper -= 'a' - 'A';
 }
 
 } // namespace
 
-void PollKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
-             int& upperCode, int& digit) {
-    keyText = services.ReadKey();
-    if (keyText.empty()) {
-        digit = 0;
-        keyCode = 0;
-        upperCode = IdleUpperCode;
+KeyPress PollKey(LibraryState& state, ScreenServices& services, const KeyPress& last) {
+    KeyPress key{services.ReadKey(), last.Code, last.Upper, last.Digit};
+    if (key.Text.empty()) {
+        key.Digit = 0;
+        key.Code = 0;
+        key.Upper = IdleUpperCode;
         if (state.MousePresent != 0) {
-            ReadMouseAsKey(state, services, keyCode, upperCode);
-            keyText = std::string(1, static_cast<char>(upperCode));
+            ReadMouseAsKey(state, services, key);
+            key.Text = std::string(1, static_cast<char>(key.Upper));
         }
-    } else if (keyText.size() == 1) {
-        ReportOneByteKey(static_cast<unsigned char>(keyText[0]), keyCode, upperCode, digit);
+    } else if (key.Text.size() == 1) {
+        ReportOneByteKey(static_cast<unsigned char>(key.Text[0]), key);
     } else {
-        keyText = keyText.substr(1, 1);
-        keyCode = static_cast<unsigned char>(keyText[0]) + 255;
+        key.Text = key.Text.substr(1, 1);
+        key.Code = static_cast<unsigned char>(key.Text[0]) + 255;
     }
+    return key;
 }
 
-void WaitForAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText,
-                   int& keyCode, int& upperCode, int& digit) {
+KeyPress WaitForAnyKey(LibraryState& state, ScreenServices& services, const KeyPress& last) {
+    KeyPress key = last;
     do {
-        PollKey(state, services, keyText, keyCode, upperCode, digit);
-    } while (keyCode == 0);
+        key = PollKey(state, services, key);
+    } while (key.Code == 0);
+    return key;
 }
 
-void ReadLastKey(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
-                 int& upperCode, int& digit) {
-    std::string polledText;
-    int polledCode = 0, polledUpper = 0, polledDigit = 0;
-    keyText.clear();
-    keyCode = upperCode = digit = 0;
+KeyPress ReadLastKey(LibraryState& state, ScreenServices& services) {
+    KeyPress polled, pending;
     for (;;) {
-        PollKey(state, services, polledText, polledCode, polledUpper, polledDigit);
-        if (polledCode == 0) return;
-        keyText = polledText;
-        keyCode = polledCode;
-        upperCode = polledUpper;
-        digit = polledDigit;
+        polled = PollKey(state, services, polled);
+        if (polled.Code == 0) return pending;
+        pending = polled;
     }
 }
 
@@ -87,32 +80,31 @@ void ShowYesNoPrompt(LibraryState& state, ScreenServices& services, bool noByDef
     services.Screen.SetCursorVisible(true);
 }
 
-void AskYesNo(LibraryState& state, ScreenServices& services, std::string& answer, int& upperCode,
-              int& keyCode) {
+YesNoAnswer AskYesNo(LibraryState& state, ScreenServices& services, const std::string& answer,
+                     int upperCode) {
     ShowYesNoPrompt(state, services, answer == "N");
-    int digit = 0;
+    KeyPress key{answer, 0, upperCode, 0};
     do {
-        PollKey(state, services, answer, keyCode, upperCode, digit);
-    } while (upperCode != 'N' && upperCode != 'Y' && keyCode != EnterCode && keyCode != EscKey);
-    answer = std::string(1, static_cast<char>(upperCode));
-    if (keyCode > EscKey) services.Screen.Print(answer, false);
+        key = PollKey(state, services, key);
+    } while (key.Upper != 'N' && key.Upper != 'Y' && key.Code != EnterCode && key.Code != EscKey);
+    YesNoAnswer reply{std::string(1, static_cast<char>(key.Upper)), key};
+    if (key.Code > EscKey) services.Screen.Print(reply.Answer, false);
+    return reply;
 }
 
-void WaitForKeyIn(LibraryState& state, ScreenServices& services, std::string& keyText, int& keyCode,
-                  int& upperCode, int& digit) {
-    std::string allowed;
-    if (keyText.size() >= 2) {
-        allowed = InCapitals(keyText);
-    }
+KeyPress WaitForKeyIn(LibraryState& state, ScreenServices& services, const std::string& allowed,
+                      const KeyPress& last) {
+    const std::string listed = allowed.size() >= 2 ? InCapitals(allowed) : std::string();
+    KeyPress key = last;
     for (;;) {
-        WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
-        const bool oneByte = keyCode <= 255;
-        const char capital = CapitalOf(keyText[0]);
-        const bool accepted = keyCode == EnterCode || keyCode == EscKey || allowed.empty() ||
-                              (oneByte && allowed.find(capital) != std::string::npos);
+        key = WaitForAnyKey(state, services, key);
+        const bool oneByte = key.Code <= 255;
+        const char capital = CapitalOf(key.Text[0]);
+        const bool accepted = key.Code == EnterCode || key.Code == EscKey || listed.empty() ||
+                              (oneByte && listed.find(capital) != std::string::npos);
         if (!accepted) continue;
-        if (oneByte && keyCode > EscKey) services.Screen.Print(keyText, false);
-        return;
+        if (oneByte && key.Code > EscKey) services.Screen.Print(key.Text, false);
+        return key;
     }
 }
 

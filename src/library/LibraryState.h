@@ -16,12 +16,16 @@ struct LibraryMemory {
     int SwitchTargetId = -1; // switch play: the thing acted on last (-1 none yet)
 };
 
+// The background music's tempo (quarter notes a minute), and the music command that puts a
+// phrase in the background, where it plays on while the game runs.
+inline constexpr int MusicTempo = 250;
+inline const std::string BackgroundMusicPrefix = "MB";
+
 struct LibraryState : InputState {
-    int MusicTempo = 250;
-    std::string MusicPrefix = "MB";
+    // Emptied once a phrase carried it: later phrases play on in the same mode.
+    std::string MusicPrefix = BackgroundMusicPrefix;
     int KeyCode = 0;
     int KeyLetter = 0;
-    int KeyDigit = 0;
     LibraryMemory Library;
 };
 

@@ -38,8 +38,8 @@ void SetTypematicRate(LibraryState& state, ScreenServices& services, int& rate) 
         Delay(services, 0.5_sec);
     }
     if (error == NoError) return;
-    ShowMessage(state, services, state.ScreenColumns,
-                "< Sorry!  Unable to use non-standard keyboard! >", 24, state.SoundLevel, 5.0f);
+    ShowMessage(state, services, ScreenColumns, "< Sorry!  Unable to use non-standard keyboard! >",
+                24, state.SoundLevel, 5.0f);
     rate = FallbackRate;
 }
 

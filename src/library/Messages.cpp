@@ -35,15 +35,14 @@ int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, st
     BlankRow(state, services, row, lineWidth);
     AlertSound(state, services, soundLevel);
 
-    std::string keyText;
-    int keyCode = 0, key = 0, digit = 0;
+    KeyPress key;
     for (int showing = 1; showing <= Showings; ++showing) {
         SetSchemeColours(state, services, scheme);
         PlaceCursor(state, services, row, MessageColumn(lineWidth, static_cast<int>(text.size())),
                     false);
         services.Screen.Print(" " + text + " ", false);
-        PollKey(state, services, keyText, keyCode, key, digit);
-        if (keyCode != 0) break;
+        key = PollKey(state, services, key);
+        if (key.Code != 0) break;
         if (showing < Showings) {
             Delay(services, 0.75_sec);
             BlankRow(state, services, row, lineWidth);
@@ -51,7 +50,7 @@ int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, st
         }
     }
     PlaceCursor(state, services, savedRow, savedColumn, false);
-    return key;
+    return key.Upper;
 }
 
 } // namespace garmentia

@@ -38,7 +38,7 @@ int ReadPaletteFile(ScreenServices& services, const std::string& name,
 void RunPaletteDialog(LibraryState& state, ScreenServices& services,
                       std::array<int, 17>& paletteMap, int row, int column) {
     PlaceCursor(state, services, row, 1, services.Screen.CursorVisible());
-    ClearToEndOfLine(state, services, state.ScreenColumns, BlankingScheme);
+    ClearToEndOfLine(state, services, ScreenColumns, BlankingScheme);
     PlaceCursor(state, services, row, column, true);
     SetSchemeColours(state, services, DialogScheme);
     services.Screen.Print(DialogPrompt, false);
@@ -49,7 +49,7 @@ void RunPaletteDialog(LibraryState& state, ScreenServices& services,
         ReadPaletteFile(services, PaletteFileName(answer), paletteMap) != NoError)
         state.MessageText = PaletteFileNotFound;
     PlaceCursor(state, services, row, 1, false);
-    ClearToEndOfLine(state, services, state.ScreenColumns, BlankingScheme);
+    ClearToEndOfLine(state, services, ScreenColumns, BlankingScheme);
 }
 
 } // namespace

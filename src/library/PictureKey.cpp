@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "library/Messages.h"
 #include "library/MusicEffects.h"
 #include "library/Timing.h"
@@ -20,7 +21,7 @@ constexpr int RowTop = (CommandBarRow - 1) * 8, RowBottom = CommandBarRow * 8 - 
 void ShowNotSaved(LibraryState& state, ScreenServices& services) {
     Display& screen = services.Screen;
     ImageBlock row(ImageBlock::BytesFor(Display::Width, RowBottom - RowTop + 1));
-    Guard(state, screen.GetImage({0, RowTop}, {Display::Width - 1, RowBottom}, row));
+    Guard(state, screen.GetImage({0, RowTop}, {Display::LastX, RowBottom}, row));
     const int foreground = screen.Foreground(), background = screen.Background();
     const int cursorRow = screen.CursorRow(), cursorColumn = screen.CursorColumn();
     const bool cursorShown = screen.CursorVisible();
@@ -28,8 +29,8 @@ void ShowNotSaved(LibraryState& state, ScreenServices& services) {
     AlertSound(state, services, state.SoundLevel);
     const auto length = static_cast<int>(PictureNotSavedMessage.size());
     screen.SetColour(MessageColour, -1);
-    Guard(state, screen.Locate(CommandBarRow, MessageColumn(state.ScreenColumns, length)));
-    screen.Print(" " + PictureNotSavedMessage + " ", false);
+    PrintAt(state, services, {CommandBarRow, MessageColumn(ScreenColumns, length)},
+            " " + PictureNotSavedMessage + " ", false);
     Delay(services, 1.5_sec);
 
     Guard(state, screen.PutImage({0, RowTop}, row, RasterOp::Pset));

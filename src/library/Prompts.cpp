@@ -11,40 +11,36 @@
 namespace garmentia {
 namespace {
 
-// Shows `line` at the column until a key comes, then blanks the row on background 0.
-void ShowKeyLine(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
-                 int lineWidth, const std::string& line, int column) {
+// Shows `line` at the column until a key comes, then blanks the row on background 0; returns
+// the key's text.
+std::string ShowKeyLine(LibraryState& state, ScreenServices& services, int row, int lineWidth,
+                        const std::string& line, int column) {
     const int savedRow = services.Screen.CursorRow();
     const int savedColumn = services.Screen.CursorColumn();
     PlaceCursor(state, services, row, 1, false);
     ClearToEndOfLine(state, services, lineWidth, BlankingScheme);
     PlaceCursor(state, services, row, column, false);
     services.Screen.Print(line, false);
-    int keyCode = 0, upperCode = 0, digit = 0;
-    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    const std::string keyText = WaitForAnyKey(state, services, {}).Text;
     services.Screen.SetColour(-1, 0);
     PlaceCursor(state, services, row, 1, false);
     services.Screen.Print(std::string(static_cast<std::size_t>(std::max(0, lineWidth)), ' '),
                           false);
     PlaceCursor(state, services, savedRow, savedColumn, false);
+    return keyText;
 }
 
 } // namespace
 
-void PressAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
-                 int lineWidth) {
-    ShowKeyLine(state, services, keyText, row, lineWidth, " < Press any <KEY> to continue > ",
-                lineWidth == 80 ? 24 : 4);
+std::string PressAnyKey(LibraryState& state, ScreenServices& services, int row, int lineWidth) {
+    return ShowKeyLine(state, services, row, lineWidth, " < Press any <KEY> to continue > ",
+                       lineWidth == 80 ? 24 : 4);
 }
 
-void PressKeyOrExit(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
-                    int lineWidth) {
+std::string PressKeyOrExit(LibraryState& state, ScreenServices& services, int row, int lineWidth) {
     const std::string line = "<Press any <KEY> to continue or e<X>it> ";
-    if (lineWidth == 80)
-        ShowKeyLine(state, services, keyText, row, lineWidth, " " + line, 20);
-    else
-        ShowKeyLine(state, services, keyText, row, lineWidth, line, 1);
-    keyText = InCapitals(keyText);
+    return InCapitals(lineWidth == 80 ? ShowKeyLine(state, services, row, lineWidth, " " + line, 20)
+                                      : ShowKeyLine(state, services, row, lineWidth, line, 1));
 }
 
 void ShowPrompt(LibraryState& state, ScreenServices& services, int lineWidth, int row,

@@ -8,14 +8,12 @@
 namespace garmentia {
 
 // " < Press any <KEY> to continue > " on the row until a key comes; the row is then blanked
-// on background 0 and the cursor goes back, hidden.
-void PressAnyKey(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
-                 int lineWidth);
+// on background 0 and the cursor goes back, hidden. Returns the key's text.
+std::string PressAnyKey(LibraryState& state, ScreenServices& services, int row, int lineWidth);
 
 // As PressAnyKey with "<Press any <KEY> to continue or e<X>it> "; the key text comes back in
 // capitals.
-void PressKeyOrExit(LibraryState& state, ScreenServices& services, std::string& keyText, int row,
-                    int lineWidth);
+std::string PressKeyOrExit(LibraryState& state, ScreenServices& services, int row, int lineWidth);
 
 // Centres a prompt (empty: "Press <KEY> for selection:") on a blanked row in the scheme's
 // colours, leaves the cursor shown just after it, and empties the prompt variable.

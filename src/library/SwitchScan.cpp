@@ -49,16 +49,14 @@ void ToggleHighlight(LibraryState& state, ScreenServices& services, const ScanTa
 // the picture is kept without its frame and pointer, as the game's own picture) and sound key.
 SwitchPress ReadSwitches(LibraryState& state, ScreenServices& services, const ImageBlock* pointer,
                          const ScanTarget* target) {
-    std::string keyText;
-    int keyCode = 0, upperCode = 0, digit = 0;
-    ReadLastKey(state, services, keyText, keyCode, upperCode, digit);
+    const KeyPress key = ReadLastKey(state, services);
     if (pointer != nullptr && target != nullptr && services.Keys.PictureRequested()) {
         ToggleFrame(services.Screen, target->FrameFrom, target->FrameTo);
         TakePictureIfAsked(state, services, *pointer, target->At);
         ToggleFrame(services.Screen, target->FrameFrom, target->FrameTo);
     }
     SwitchSoundIfAsked(state, services);
-    return SwitchPressOf(services, keyCode, upperCode);
+    return SwitchPressOf(services, key.Code, key.Upper);
 }
 
 constexpr int CellSize = 8;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "library/Rounding.h"
 #include "platform/Errors.h"
 
@@ -40,8 +41,7 @@ void ClearRows(LibraryState& state, ScreenServices& services, int width, int fir
     SetSchemeColours(state, services, scheme);
     const std::string blanks(static_cast<std::size_t>(width > 0 ? width : 0), ' ');
     for (int row = firstRow; row <= lastRow; ++row) {
-        Guard(state, services.Screen.Locate(row, 1));
-        services.Screen.Print(blanks, false);
+        PrintAt(state, services, {row, 1}, blanks, false);
     }
     PlaceCursor(state, services, firstRow, 1, true);
 }

@@ -52,8 +52,15 @@ class Display {
   public:
     static constexpr int Width = 640;
     static constexpr int Height = 350;
+    // The last column and row of pixels: the bottom right corner.
+    static constexpr int LastX = Width - 1;
+    static constexpr int LastY = Height - 1;
+    static constexpr Point LastPoint{LastX, LastY};
     static constexpr int PageCount = 2;
-    static constexpr int DefaultTextRowsGraphics = 43;
+    // The text grid of the graphics screen: as many whole 8x8 cells as fit (80x43; the
+    // bottom six rows of pixels hold no text).
+    static constexpr int GraphicsTextColumns = Width / 8;
+    static constexpr int GraphicsTextRows = Height / 8;
     static_assert(RowBits{}.size() * 64 >= Width);
 
     Display();

@@ -77,8 +77,8 @@ int Display::SetViewport(Point topLeft, Point bottomRight, int fillAttribute, in
 void Display::ResetViewport() {
     viewportSet_ = false;
     clipLeft_ = clipTop_ = clipOriginX_ = clipOriginY_ = 0;
-    clipRight_ = Width - 1;
-    clipBottom_ = Height - 1;
+    clipRight_ = LastX;
+    clipBottom_ = LastY;
 }
 
 void Display::DrawLine(Point from, Point to, int attribute, std::uint16_t style) {

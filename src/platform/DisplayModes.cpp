@@ -46,7 +46,7 @@ void Display::ResetScreen(ScreenMode mode, int columns, int rows) {
 int Display::SetGraphicsMode(int activePage, int visiblePage) {
     if (!IsPage(activePage) || !IsPage(visiblePage)) return IllegalFunctionCall;
     if (mode_ != ScreenMode::Graphics)
-        ResetScreen(ScreenMode::Graphics, 80, DefaultTextRowsGraphics);
+        ResetScreen(ScreenMode::Graphics, GraphicsTextColumns, GraphicsTextRows);
     activePage_ = activePage;
     visiblePage_ = visiblePage;
     MarkChanged();
@@ -66,7 +66,7 @@ int Display::SetTextMode(int columns, int activePage, int visiblePage) {
 
 int Display::SetTextGrid(int columns, int rows) {
     const bool fits = mode_ == ScreenMode::Graphics
-                          ? columns == 80 && rows == DefaultTextRowsGraphics
+                          ? columns == GraphicsTextColumns && rows == GraphicsTextRows
                           : (columns == 80 || columns == 40) && rows == 25;
     if (!fits) return IllegalFunctionCall;
     if (columns == textColumns_ && rows == textRows_) return NoError;

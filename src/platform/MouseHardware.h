@@ -1,11 +1,13 @@
 #pragma once
 // What the pointing device reports, in 640x350 screen pixels, before any driver logic.
 // Backends write it; the mouse driver layer (input/) reads it to answer its services.
+#include "platform/Display.h"
+
 namespace garmentia {
 
 // The rectangle the driver confines positions to (its horizontal and vertical range).
 struct MouseRange {
-    int Left = 0, Top = 0, Right = 639, Bottom = 349;
+    int Left = 0, Top = 0, Right = Display::LastX, Bottom = Display::LastY;
 };
 
 struct MouseHardware {

@@ -41,8 +41,8 @@ PadEffects PadInput::Follow(double stickX, double stickY, ScreenServices& servic
     const Point step = stick_.Move(stickX, stickY, nowSeconds);
     MouseHardware& mouse = services.Mouse;
     if ((step.X == 0 && step.Y == 0) || !mouse.Installed) return effects;
-    const Point at{std::clamp(mouse.X + step.X, 0, Display::Width - 1),
-                   std::clamp(mouse.Y + step.Y, 0, Display::Height - 1)};
+    const Point at{std::clamp(mouse.X + step.X, 0, Display::LastX),
+                   std::clamp(mouse.Y + step.Y, 0, Display::LastY)};
     effects.MouseMoved = at != Point{mouse.X, mouse.Y};
     mouse.X = at.X;
     mouse.Y = at.Y;

@@ -62,8 +62,8 @@ Point ScreenPointAt(const PictureRect& picture, int windowX, int windowY) {
 
 Point WindowPointOf(const PictureRect& picture, Point screen) {
     if (picture.Empty()) return {picture.X, picture.Y};
-    const int x = std::clamp(screen.X, 0, Display::Width - 1);
-    const int y = std::clamp(screen.Y, 0, Display::Height - 1);
+    const int x = std::clamp(screen.X, 0, Display::LastX);
+    const int y = std::clamp(screen.Y, 0, Display::LastY);
     return {picture.X + FirstOutputIndexOf(x, picture.Width, Display::Width),
             picture.Y + FirstOutputIndexOf(y, picture.Height, Display::Height)};
 }

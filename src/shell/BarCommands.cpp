@@ -13,13 +13,13 @@ constexpr int ArmedColour = 14;
 
 // The armed word in the message colour, or back in the bar's own.
 void PaintBarWord(GameState& state, ScreenServices& services, char letter, int colour) {
-    const BarColumns columns = BarWordColumns(state.CommandBar, CommandBarColumn, letter);
+    const BarColumns columns = BarWordColumns(CommandBar, CommandBarColumn, letter);
     if (columns.First == 0) return;
     services.Screen.SetColour(colour, -1);
     Guard(state, services.Screen.Locate(CommandBarRow, columns.First));
     services.Screen.Print(
-        state.CommandBar.substr(static_cast<std::size_t>(columns.First - CommandBarColumn),
-                                static_cast<std::size_t>(columns.Last - columns.First + 1)),
+        CommandBar.substr(static_cast<std::size_t>(columns.First - CommandBarColumn),
+                          static_cast<std::size_t>(columns.Last - columns.First + 1)),
         false);
 }
 
@@ -44,7 +44,7 @@ void CloseOpenCompartment(GameState& state, ScreenServices& services) {
 
 char BarLetterUnderPointer(const GameState& state) {
     if (!PointerOverBar(state.PointerY)) return '\0';
-    return BarWordAt(state.CommandBar, CommandBarColumn, state.PointerX);
+    return BarWordAt(CommandBar, CommandBarColumn, state.PointerX);
 }
 
 bool RunBarWord(GameState& state, ScreenServices& services, char letter) {

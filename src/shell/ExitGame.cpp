@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "library/Messages.h"
 #include "library/MusicEffects.h"
 #include "library/MusicTune.h"
@@ -15,20 +16,12 @@ namespace {
 
 constexpr int ErrorMessageRow = 20;
 constexpr float ErrorMessageScheme = 5.0f;
-constexpr float ErrorMessageSoundLevel = 2.0f;
 constexpr int ClosingTuneNotes = 15;
-
-void PrintAt(GameState& state, ScreenServices& services, int row, int column,
-             const std::string& text, bool lineEnd) {
-    Guard(state, services.Screen.Locate(row, column));
-    services.Screen.SetCursorVisible(false);
-    services.Screen.Print(text, lineEnd);
-}
 
 // The alert plays at full level whatever the sound setting: an error is always heard.
 void ShowErrorMessage(GameState& state, ScreenServices& services) {
-    state.KeyLetter = ShowMessage(state, services, state.ScreenColumns, state.MessageText,
-                                  ErrorMessageRow, ErrorMessageSoundLevel, ErrorMessageScheme);
+    state.KeyLetter = ShowMessage(state, services, ScreenColumns, state.MessageText,
+                                  ErrorMessageRow, SoundOnLevel, ErrorMessageScheme);
     Delay(services, 4_sec);
 }
 
@@ -38,14 +31,15 @@ void ShowClosingScreen(GameState& state, ScreenServices& services) {
     SetDisplayPalette(services, state.PaletteMap);
     services.Screen.SetColour(14, 6);
     services.Screen.Clear();
-    state.MusicPrefix = "MB";
+    state.MusicPrefix = BackgroundMusicPrefix;
     PlayRandomTune(state, services, state.SoundLevel, ClosingTuneNotes, state.MusicPrefix,
-                   state.MusicTempo);
-    PrintAt(state, services, 5, 12, "Thanks for playing", false);
+                   MusicTempo);
+    services.Screen.SetCursorVisible(false); // the words stand alone, with no cursor after them
+    PrintAt(state, services, {5, 12}, "Thanks for playing", false);
     services.Screen.SetColour(13, 2);
-    PrintAt(state, services, 10, 12, std::string(18, ' '), true);
-    PrintAt(state, services, 11, 12, "    Garmentia     ", true);
-    PrintAt(state, services, 12, 12, std::string(18, ' '), true);
+    PrintAt(state, services, {10, 12}, std::string(18, ' '), true);
+    PrintAt(state, services, {11, 12}, "    Garmentia     ", true);
+    PrintAt(state, services, {12, 12}, std::string(18, ' '), true);
     Delay(services, 4_sec);
 }
 
@@ -65,7 +59,7 @@ void ExitGame(GameState& state, ScreenServices& services) {
     if (failed) {
         ShowErrorMessage(state, services);
     } else if (state.KeyCode == EscKey && state.PointerX == 0 && state.PointerY == 0) {
-        AlertSound(state, services, 2.0f);
+        AlertSound(state, services, SoundOnLevel);
     } else {
         ShowClosingScreen(state, services);
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
 #include "library/KeyReader.h"
 #include "library/Messages.h"
 #include "library/SwitchScan.h"
@@ -16,18 +17,16 @@ constexpr int AnswerWidth = 7; // " (y/N)?" after the question
 // The graphics screen's text cells are 8 pixels high.
 constexpr int RowHeight = 8;
 constexpr Point MessageRowTopLeft{0, (CommandBarRow - 1) * RowHeight};
-constexpr Point MessageRowBottomRight{Display::Width - 1, CommandBarRow* RowHeight - 1};
+constexpr Point MessageRowBottomRight{Display::LastX, CommandBarRow* RowHeight - 1};
 
 // The question stands where the command bar does, on the bar's own dark band.
 void BlankCommandBar(GameState& state, ScreenServices& services) {
-    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-    services.Screen.Print(std::string(state.CommandBar.size(), ' '), false);
+    PrintAt(state, services, {CommandBarRow, CommandBarColumn}, std::string(CommandBar.size(), ' '),
+            false);
 }
 
 bool AnswerByKey(GameState& state, ScreenServices& services) {
-    std::string keyText;
-    int keyCode = 0, upperCode = 0, digit = 0;
-    WaitForAnyKey(state, services, keyText, keyCode, upperCode, digit);
+    const int keyCode = WaitForAnyKey(state, services, {}).Code;
     // The left button reports the letter Y too, but under the Enter key's code.
     return keyCode == 'Y' || keyCode == 'y';
 }
@@ -48,9 +47,8 @@ bool AskToLeave(GameState& state, ScreenServices& services) {
     const std::string question = LeaveQuestionText;
     services.Screen.SetColour(QuestionColour, -1);
     const int width = static_cast<int>(question.size()) + AnswerWidth;
-    const int column = MessageColumn(state.ScreenColumns, width);
-    Guard(state, services.Screen.Locate(CommandBarRow, column));
-    services.Screen.Print(question, false);
+    const int column = MessageColumn(ScreenColumns, width);
+    PrintAt(state, services, {CommandBarRow, column}, question, false);
     ShowYesNoPrompt(state, services, true);
     const bool leave = services.Switch.Switches != 0
                            ? AnswerBySwitch(state, services, column, width)

@@ -9,6 +9,7 @@
 #include "closet/PointingStep.h"
 #include "clothing/KindSides.h"
 #include "common/ErrorTrap.h"
+#include "common/WaitNotice.h"
 #include "drawing/StageFigures.h"
 #include "input/MovePointer.h"
 #include "input/PointerBounds.h"
@@ -35,17 +36,11 @@ void Notify(MainLoopMoment moment, const GameState& state, const ScreenServices&
     if (Watcher()) Watcher()(moment, state, services);
 }
 
-void ShowCommandBar(GameState& state, ScreenServices& services) {
-    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    Guard(state, services.Screen.Locate(CommandBarRow, CommandBarColumn));
-    services.Screen.Print(state.CommandBar, false);
-}
-
 // The message row is the command-bar row: the bar comes back once the message is done.
 void ShowPendingMessage(GameState& state, ScreenServices& services) {
     if (state.MessageText.empty()) return;
-    FlashMessage(state, services, state.ScreenColumns, state.MessageText, CommandBarRow,
-                 state.SoundLevel, MessageColour);
+    FlashMessage(state, services, ScreenColumns, state.MessageText, CommandBarRow, state.SoundLevel,
+                 MessageColour);
     state.MessageText.clear();
     ShowCommandBar(state, services);
 }
@@ -56,8 +51,10 @@ void TogglePointerAt(GameState& state, ScreenServices& services, int x, int y) {
 
 // One look at the keyboard and the mouse; the pointer is redrawn only when it moved.
 void RunInputCycle(GameState& state, ScreenServices& services) {
-    ReadLastKey(state, services, state.CommandLetter, state.KeyCode, state.KeyLetter,
-                state.KeyDigit);
+    const KeyPress key = ReadLastKey(state, services);
+    state.CommandLetter = key.Text;
+    state.KeyCode = key.Code;
+    state.KeyLetter = key.Upper;
     TakePictureIfAsked(state, services, state.PointerImage,
                        {state.PointerShownX, state.PointerShownY});
     SwitchSoundIfAsked(state, services);
@@ -135,7 +132,11 @@ bool FigureWearsOpenKind(const GameState& state) {
 }
 
 void RunArtistCommand(GameState& state, ScreenServices& services) {
-    ArtistMode(state, services, state.PointerX, state.PointerY, state.WorkPage, state.VisiblePage);
+    const ArtistOutcome outcome = ArtistMode(state, services, state.WorkPage, state.VisiblePage);
+    state.PointerX = outcome.Pointer.X;
+    state.PointerY = outcome.Pointer.Y;
+    state.WorkPage = outcome.DrawPage;
+    state.VisiblePage = outcome.ShowPage;
     // The mode repaints the right part of the room with its doors shut.
     if (state.OpenCompartment >= FirstRightColumnCompartment) {
         state.OpenCompartment = 0;

@@ -5,7 +5,7 @@
 namespace garmentia {
 
 void MusicRefill(GameState& state, ScreenServices& services) {
-    PlayRandomTune(state, services, state.SoundLevel, 8, state.MusicPrefix, state.MusicTempo);
+    PlayRandomTune(state, services, state.SoundLevel, 8, state.MusicPrefix, MusicTempo);
     // Only the first phrase carries "MB"; later ones play on in the same background mode.
     state.MusicPrefix.clear();
     if (state.SoundLevel < 1.0f) services.MusicEventOff();

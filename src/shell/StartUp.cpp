@@ -5,6 +5,8 @@
 #include "closet/ClosetData.h"
 #include "closet/DrawCloset.h"
 #include "common/ErrorTrap.h"
+#include "common/PrintAt.h"
+#include "common/WaitNotice.h"
 #include "drawing/DrawStoredItem.h"
 #include "drawing/DrawingEngine.h"
 #include "drawing/StageFigures.h"
@@ -29,12 +31,6 @@ constexpr int AnswerPhraseNotes = 16;
 constexpr int CreditsColumn = 2;
 constexpr int QuestionRow = 39, QuestionColumn = 35;
 
-void PrintAt(GameState& state, ScreenServices& services, int row, int column,
-             const std::string& text, bool lineEnd) {
-    Guard(state, services.Screen.Locate(row, column));
-    services.Screen.Print(text, lineEnd);
-}
-
 // "QUIET" anywhere on the command line, in any case and even inside a longer word, starts
 // the game silent; so does the player's last choice of no sound, where one was kept.
 void ReadSoundSetting(GameState& state, ScreenServices& services) {
@@ -58,9 +54,9 @@ void ShowTitleLine(GameState& state, ScreenServices& services) {
     services.Screen.Clear();
     services.Randomize(std::fmod(std::nearbyint(services.Clock()), 1000.0));
     int counter = 0;
-    PaceWait(state, services, state.ScreenColumns, 0_sec, counter);
+    PaceWait(state, services, ScreenColumns, 0_sec, counter);
     services.Screen.SetColour(14, 1);
-    PrintAt(state, services, 5, 5, "  " + state.TitleText + "  ", true);
+    PrintAt(state, services, {5, 5}, "  " + TitleText + "  ", true);
 }
 
 void LoadDataFiles(GameState& state, ScreenServices& services) {
@@ -77,7 +73,7 @@ void LoadDataFiles(GameState& state, ScreenServices& services) {
 void SetUpGraphics(GameState& state, ScreenServices& services) {
     const ErrorTrap trap(state);
     Guard(state, services.Screen.SetGraphicsMode(state.VisiblePage, state.VisiblePage));
-    Guard(state, services.Screen.SetTextGrid(80, Display::DefaultTextRowsGraphics));
+    Guard(state, services.Screen.SetTextGrid(ScreenColumns, ScreenRows));
     services.Screen.ResetViewport();
     services.Screen.ResetTextWindow();
     if (!SetDisplayPalette(services, state.PaletteMap)) Guard(state, IllegalFunctionCall);
@@ -85,20 +81,20 @@ void SetUpGraphics(GameState& state, ScreenServices& services) {
 }
 
 void ShowCredits(GameState& state, ScreenServices& services) {
-    services.Screen.Box({0, 0}, {639, 349}, 15);
+    services.Screen.Box({0, 0}, Display::LastPoint, 15);
     state.ActiveItem = 0;
     state.ActiveKind = 0;
     DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     services.Screen.SetColour(7, -1);
-    PrintAt(state, services, 37, CreditsColumn, state.TitleText.substr(0, 24), true);
-    PrintAt(state, services, 38, CreditsColumn, MakerNotice, true);
-    PrintAt(state, services, 40, CreditsColumn, MakerName, true);
-    PrintAt(state, services, 41, CreditsColumn, MakerStreet, true);
-    PrintAt(state, services, 42, CreditsColumn, MakerTown, true);
-    MouseInit(state, services, state.MousePresent);
+    PrintAt(state, services, {37, CreditsColumn}, TitleText.substr(0, 24), true);
+    PrintAt(state, services, {38, CreditsColumn}, MakerNotice, true);
+    PrintAt(state, services, {40, CreditsColumn}, MakerName, true);
+    PrintAt(state, services, {41, CreditsColumn}, MakerStreet, true);
+    PrintAt(state, services, {42, CreditsColumn}, MakerTown, true);
+    state.MousePresent = MouseInit(state, services, state.MousePresent);
     if (state.MousePresent != 0) {
         services.Screen.SetColour(10, 0);
-        PrintAt(state, services, 42, 66, "Mouse Active", false);
+        PrintAt(state, services, {42, 66}, "Mouse Active", false);
     }
 }
 
@@ -108,9 +104,10 @@ void ShowCredits(GameState& state, ScreenServices& services) {
 // buttons still leave.
 void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
     ShowYesNoPrompt(state, services, false);
-    std::string keyText;
-    int digit = 0;
-    WaitForAnyKey(state, services, keyText, state.KeyCode, state.KeyLetter, digit);
+    // An Enter answers with the letter last read.
+    const KeyPress key = WaitForAnyKey(state, services, {"", state.KeyCode, state.KeyLetter, 0});
+    state.KeyCode = key.Code;
+    state.KeyLetter = key.Upper;
     const bool oneByte = state.KeyCode < 256;
     const bool letter = oneByte && state.KeyCode != EscKey;
     const bool keptOff = services.SoundChoice == std::optional(false);
@@ -121,33 +118,40 @@ void AnswerWithAnyKey(GameState& state, ScreenServices& services) {
     if (oneByte && state.KeyCode > EscKey) services.Screen.Print(state.CommandLetter, false);
 }
 
+void AskSoundByKey(GameState& state, ScreenServices& services) {
+    const YesNoAnswer reply = AskYesNo(state, services, state.CommandLetter, state.KeyLetter);
+    state.CommandLetter = reply.Answer;
+    state.KeyLetter = reply.Key.Upper;
+    state.KeyCode = reply.Key.Code;
+}
+
 // Everything but "N" means yes; Esc (or both buttons) leaves once the answer is applied.
 void AskSoundQuestion(GameState& state, ScreenServices& services) {
     state.PointerX = 0;
     state.PointerY = 0;
     services.Screen.SetColour(7, -1);
-    PrintAt(state, services, CommandBarRow, 30, "[Press <Esc> to quit]", false);
+    PrintAt(state, services, {CommandBarRow, 30}, "[Press <Esc> to quit]", false);
     services.Screen.SetColour(14, -1);
-    PrintAt(state, services, QuestionRow, QuestionColumn, "Do you want the sound on", false);
+    PrintAt(state, services, {QuestionRow, QuestionColumn}, "Do you want the sound on", false);
     if (services.PlaysLittleHands())
         AnswerWithAnyKey(state, services);
     else
-        AskYesNo(state, services, state.CommandLetter, state.KeyLetter, state.KeyCode);
+        AskSoundByKey(state, services);
     if (state.CommandLetter == "N") {
         state.SoundLevel = 0.0f;
         services.MusicEventOff();
     } else {
         state.SoundLevel = SoundOnLevel;
         PlayRandomTune(state, services, state.SoundLevel, AnswerPhraseNotes, state.MusicPrefix,
-                       state.MusicTempo);
-        state.MusicPrefix = "MB";
+                       MusicTempo);
+        state.MusicPrefix = BackgroundMusicPrefix;
     }
     services.NoteSoundChoice(state.SoundLevel != 0.0f);
     if (state.KeyCode == EscKey) {
         state.ErrorCode = 0;
         ExitGame(state, services);
     }
-    PrintAt(state, services, QuestionRow, QuestionColumn, std::string(40, ' '), false);
+    PrintAt(state, services, {QuestionRow, QuestionColumn}, std::string(40, ' '), false);
 }
 
 void PlacePointerForCloset(GameState& state, ScreenServices& services) {
@@ -168,7 +172,7 @@ void RunTitlePhase(GameState& state, ScreenServices& services) {
     StartTitleMusic(state, services);
     LoadDataFiles(state, services);
     int counter = 0;
-    PaceWait(state, services, state.ScreenColumns, 3_sec, counter);
+    PaceWait(state, services, ScreenColumns, 3_sec, counter);
 }
 
 void RunCreditsPhase(GameState& state, ScreenServices& services) {
@@ -177,7 +181,7 @@ void RunCreditsPhase(GameState& state, ScreenServices& services) {
     ShowCredits(state, services);
     Delay(services, 1_sec);
     int counter = 0;
-    PaceWait(state, services, state.ScreenColumns, 6_sec, counter);
+    PaceWait(state, services, ScreenColumns, 6_sec, counter);
     AskSoundQuestion(state, services);
 }
 
@@ -190,8 +194,7 @@ void RunClosetPhase(GameState& state, ScreenServices& services) {
     services.Screen.ResetTextWindow();
     DrawCloset(state, services);
     if (state.ErrorCode != 0) ExitGame(state, services);
-    services.Screen.SetColour(state.ColourSchemes[0].Foreground, -1);
-    PrintAt(state, services, CommandBarRow, CommandBarColumn, state.CommandBar, false);
+    ShowCommandBar(state, services);
     PlacePointerForCloset(state, services);
     Guard(state, services.Screen.GetImage(GStageTopLeft, StageBottomRight(GStageTopLeft),
                                           state.EmptyStageImage));

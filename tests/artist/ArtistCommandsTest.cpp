@@ -25,9 +25,9 @@ TEST_P(ArtistLetters, PickPaintWhoopsAndFinish) {
     Key(key(0));
     Move(Closed.Seed().X, Closed.Seed().Y);
     Key(key(1));
-    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutPointer(pointerX, pointerY), Closed, 2), 0); });
+    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutLivePointer(), Closed, 2), 0); });
     Key(key(2));
-    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutPointer(pointerX, pointerY), Closed, 15), 0); });
+    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutLivePointer(), Closed, 15), 0); });
     Key(key(3));
     RunArtistMode();
     EXPECT_EQ(At(drawPage, 540, 150), 2) << "the pick shows in the box";
@@ -47,7 +47,7 @@ TEST_P(ArtistEndings, FinishTheMode) {
     const Ending ending = GetParam();
     Press(MouseMiddle); // the middle button is no command
     Key("x");
-    Then([&] { EXPECT_EQ(CommandRow(showPage).substr(4, MenuLine.size()), MenuLine); });
+    Then([&] { EXPECT_EQ(CommandRow(WorkingPage()).substr(4, MenuLine.size()), MenuLine); });
     if (ending.KeyName.empty())
         Press(ending.Buttons);
     else
@@ -83,15 +83,13 @@ TEST_F(ArtistCommands, APointerOverTheCommandRowLeavesNoTrace) {
 }
 
 TEST_F(ArtistCommands, EntryBeepsAndWhoopsSweeps) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     std::size_t tonesAtEntry = 0;
     Wait(1.0); // the beeps take a third of a second of the clock
     Then([&] {
         tonesAtEntry = services.Audio.Log().size();
-        int mouseX = 0, mouseY = 0;
-        MouseGetPosition(state, services, mouseX, mouseY);
-        EXPECT_EQ(mouseX, 544) << "the mouse is set to the pointer";
-        EXPECT_EQ(mouseY, 67);
+        EXPECT_EQ(MouseGetPosition(state, services), (Point{544, 67}))
+            << "the mouse is set to the pointer";
     });
     Key("W");
     Key("F");

@@ -17,13 +17,11 @@ using ArtistVisit = ArtistRig;
 
 TEST_F(ArtistVisit, EntryShowsThePanelOnBothPagesAndStartsWithWhite) {
     Then([&] {
-        EXPECT_EQ(services.Screen.VisiblePage(), showPage);
-        EXPECT_EQ(services.Screen.ActivePage(), showPage);
-        EXPECT_EQ(showPage, 0) << "the page variables are exchanged";
-        EXPECT_EQ(pointerX, 544);
-        EXPECT_EQ(pointerY, 67);
-        const PagePixels working = VisibleWithoutPointer(pointerX, pointerY);
-        EXPECT_EQ(DifferingPixels(working, Page(drawPage)), 0)
+        EXPECT_EQ(WorkingPage(), 0) << "the page drawn on is the working page, shown";
+        EXPECT_EQ(services.Screen.ActivePage(), WorkingPage());
+        EXPECT_EQ(LivePointer(), (Point{544, 67}));
+        const PagePixels working = VisibleWithoutLivePointer();
+        EXPECT_EQ(DifferingPixels(working, Page(CheckpointPage())), 0)
             << "the checkpoint page holds the same picture, without the pointer";
         EXPECT_EQ(working[Index(540, 150)], 15) << "the current-paint box is white";
         EXPECT_EQ(working[Index(537, 100)], 9) << "box outline";
@@ -39,10 +37,12 @@ TEST_F(ArtistVisit, EntryShowsThePanelOnBothPagesAndStartsWithWhite) {
         EXPECT_EQ(working[Index(597, 263)], 14) << "pattern 1, odd pixel";
         EXPECT_EQ(working[Index(596, 279)], 2);
         EXPECT_EQ(working[Index(596, 295)], 4);
-        EXPECT_EQ(CommandRow(showPage).substr(4, MenuLine.size()), MenuLine);
+        EXPECT_EQ(CommandRow(WorkingPage()).substr(4, MenuLine.size()), MenuLine);
     });
     Key("F");
     RunArtistMode();
+    EXPECT_EQ(pointerX, 544) << "the pointer stays where the mode left it";
+    EXPECT_EQ(pointerY, 67);
 }
 
 TEST_F(ArtistVisit, FinishingAtOnceLeavesTheSceneAsItWas) {
@@ -61,22 +61,22 @@ TEST_F(ArtistVisit, FinishingAtOnceLeavesTheSceneAsItWas) {
 
 TEST_F(ArtistVisit, WhoopsBeforeAnyPickGoesBackToTheEntry) {
     PagePixels atEntry;
-    Then([&] { atEntry = VisibleWithoutPointer(pointerX, pointerY); });
+    Then([&] { atEntry = VisibleWithoutLivePointer(); });
     Move(Closed.Seed().X, Closed.Seed().Y);
     Key("P");
     Move(GreyRim.Seed().X, GreyRim.Seed().Y);
     Key("P");
-    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutPointer(pointerX, pointerY), GreyRim, 15), 0); });
+    Then([&] { EXPECT_EQ(InsideNot(VisibleWithoutLivePointer(), GreyRim, 15), 0); });
     Key("W");
     Then([&] {
-        EXPECT_EQ(DifferingPixels(VisibleWithoutPointer(pointerX, pointerY), atEntry), 0);
-        EXPECT_EQ(DifferingPixels(Page(drawPage), atEntry), 0);
+        EXPECT_EQ(DifferingPixels(VisibleWithoutLivePointer(), atEntry), 0);
+        EXPECT_EQ(DifferingPixels(Page(CheckpointPage()), atEntry), 0);
     });
     Key("W");
     Then([&] {
-        EXPECT_EQ(DifferingPixels(VisibleWithoutPointer(pointerX, pointerY), atEntry), 0)
+        EXPECT_EQ(DifferingPixels(VisibleWithoutLivePointer(), atEntry), 0)
             << "a second whoops shows the same picture";
-        EXPECT_EQ(DifferingPixels(Page(drawPage), atEntry), 0);
+        EXPECT_EQ(DifferingPixels(Page(CheckpointPage()), atEntry), 0);
     });
     Key("F");
     RunArtistMode();
@@ -94,7 +94,7 @@ TEST_F(ArtistVisit, WhoopsTakesBackEveryFillSinceTheLastPick) {
     Move(GreyRim.Seed().X, GreyRim.Seed().Y);
     Press(MouseLeft);
     Then([&] {
-        const PagePixels shown = VisibleWithoutPointer(pointerX, pointerY);
+        const PagePixels shown = VisibleWithoutLivePointer();
         EXPECT_EQ(InsideNot(shown, Below, 2), 0);
         EXPECT_EQ(InsideNot(shown, GreyRim, 2), 0);
     });
@@ -119,7 +119,7 @@ class ArtistPick : public ArtistRig, public testing::WithParamInterface<PickCase
 TEST_P(ArtistPick, TakesThePaintUnderThePointer) {
     const PickCase c = GetParam();
     PagePixels atEntry;
-    Then([&] { atEntry = VisibleWithoutPointer(pointerX, pointerY); });
+    Then([&] { atEntry = VisibleWithoutLivePointer(); });
     Move(c.At.X, c.At.Y);
     Press(MouseRight);
     Move(GreyRim.Seed().X, GreyRim.Seed().Y);

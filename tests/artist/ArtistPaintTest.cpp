@@ -31,7 +31,7 @@ TEST_P(ArtistPaint, FillsOnlyAreasClosedWithinTheScanLimits) {
     Press(MouseLeft);
     Wait(0.5);
     std::string rowDuringPaint;
-    Then([&] { rowDuringPaint = CommandRow(showPage); });
+    Then([&] { rowDuringPaint = CommandRow(WorkingPage()); });
     Wait(5.0); // a message flashes for nearly five seconds and uses up a key
     Key("F");
     RunArtistMode();
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Areas, ArtistPaint,
 using ArtistPaintRules = ArtistRig;
 
 TEST_F(ArtistPaintRules, WhiteOnAWhiteBorderIsSkippedSilently) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     std::size_t tonesBefore = 0;
     Wait(1.0); // past the entry's beeps
     Then([&] { tonesBefore = services.Audio.Log().size(); });
@@ -61,7 +61,7 @@ TEST_F(ArtistPaintRules, WhiteOnAWhiteBorderIsSkippedSilently) {
     Key("P");
     Wait(0.5);
     Then([&] {
-        EXPECT_EQ(CommandRow(showPage).find(BorderMessage), std::string::npos);
+        EXPECT_EQ(CommandRow(WorkingPage()).find(BorderMessage), std::string::npos);
         EXPECT_EQ(services.Audio.Log().size(), tonesBefore) << "no alert either";
     });
     Key("F");

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "input/MouseInterrupt.h"
+#include "input/PointerBounds.h"
 #include "support/ScreenText.h"
 
 namespace garmentia {
@@ -55,7 +57,7 @@ void ArtistRig::SetUp() {
     ASSERT_EQ(scratch.GetImage({0, 0}, {13, 24}, state.ArtistPointerImage), 0);
 
     services.Mouse.Installed = true;
-    MouseInit(state, services, state.MousePresent);
+    state.MousePresent = MouseInit(state, services, state.MousePresent);
     ASSERT_NE(state.MousePresent, 0);
     backend.OnPoll = [this](ScreenServices& polled) { DeliverDueSteps(polled); };
 
@@ -83,7 +85,7 @@ void ArtistRig::DrawScene() {
     }
     screen.SetColour(7, 0);
     ASSERT_EQ(screen.Locate(CommandBarRow, CommandBarColumn), 0);
-    screen.Print(state.CommandBar, false);
+    screen.Print(CommandBar, false);
     ASSERT_EQ(screen.CopyPage(showPage, drawPage), 0);
 }
 
@@ -132,7 +134,11 @@ void ArtistRig::DeliverDueSteps(ScreenServices&) {
 }
 
 void ArtistRig::RunArtistMode() {
-    ArtistMode(state, services, pointerX, pointerY, drawPage, showPage);
+    const ArtistOutcome outcome = ArtistMode(state, services, drawPage, showPage);
+    pointerX = outcome.Pointer.X;
+    pointerY = outcome.Pointer.Y;
+    drawPage = outcome.DrawPage;
+    showPage = outcome.ShowPage;
     for (std::size_t step = nextStep_; step < steps_.size(); ++step)
         EXPECT_FALSE(steps_[step].Needed) << "the mode ended before all its input was given";
 }
@@ -140,6 +146,12 @@ void ArtistRig::RunArtistMode() {
 PagePixels ArtistRig::Page(int page) const {
     const std::uint8_t* pixels = services.Screen.PageData(page);
     return PagePixels(pixels, pixels + Display::Width * Display::Height);
+}
+
+Point ArtistRig::LivePointer() const {
+    const Point mouse = ConfinedPosition(services.Mouse);
+    return {std::clamp(mouse.X, PointerLeft, PointerRight),
+            std::clamp(mouse.Y, PointerTop, PointerBottom)};
 }
 
 PagePixels ArtistRig::VisibleWithoutPointer(int x, int y) const {

@@ -49,7 +49,8 @@ class ArtistRig : public ::testing::Test, public TestRig {
     // A mode still running this long after its last step has missed its way out.
     static constexpr double RunLimitSeconds = 120.0;
 
-    // The main loop's page variables after the start-up: page 1 shown and drawn on.
+    // The main loop's page variables after the start-up (page 1 shown and drawn on), and
+    // its pointer; RunArtistMode gives them what the mode returns.
     int pointerX = 320, pointerY = 175, drawPage = 0, showPage = 1;
     PagePixels scene; // the picture on view when the mode starts
 
@@ -73,6 +74,17 @@ class ArtistRig : public ::testing::Test, public TestRig {
     }
     // The visible page with the artist pointer taken off at (x, y).
     PagePixels VisibleWithoutPointer(int x, int y) const;
+
+    // --- while the mode runs ---
+    // Where the mode shows the pointer: it follows the mouse (the rig always has one)
+    // within the pointer's bounds.
+    Point LivePointer() const;
+    PagePixels VisibleWithoutLivePointer() const {
+        return VisibleWithoutPointer(LivePointer().X, LivePointer().Y);
+    }
+    // The working page is the one shown; the checkpoint page is the other.
+    int WorkingPage() const { return services.Screen.VisiblePage(); }
+    int CheckpointPage() const { return 1 - WorkingPage(); }
     // Pixels of `picture` that differ from `reference`, the command row left out (the mode's
     // menu stands there on the working page only).
     static int DifferingPixels(const PagePixels& picture, const PagePixels& reference);

@@ -11,7 +11,7 @@ class DoorSoundTest : public SoundTestRig {};
 
 TEST_F(DoorSoundTest, EachRattleIsSevenStepsAroundThreeCentres) {
     services.Randomize(7.0);
-    DoorSound(state, services, 2.0f, 4);
+    DoorSound(state, services, SoundOnLevel, 4);
     const std::vector<PlayedTone> played = Played();
     ASSERT_EQ(played.size(), 4u * 7u) << "four rattles of seven tones";
     const double centres[] = {200, 400, 0, 200, 0, 600, 0};
@@ -37,10 +37,10 @@ TEST_F(DoorSoundTest, EachRattleIsSevenStepsAroundThreeCentres) {
 TEST_F(DoorSoundTest, SilentWhenLevelOrCountIsNotAboveZero) {
     DoorSound(state, services, 0.0f, 2);
     DoorSound(state, services, -2.0f, 2);
-    DoorSound(state, services, 2.0f, 0);
-    DoorSound(state, services, 2.0f, -1);
+    DoorSound(state, services, SoundOnLevel, 0);
+    DoorSound(state, services, SoundOnLevel, -1);
     EXPECT_TRUE(Played().empty());
-    DoorSound(state, services, 2.0f, 1);
+    DoorSound(state, services, SoundOnLevel, 1);
     EXPECT_EQ(Played().size(), 7u) << "one rattle is seven tones";
 }
 

@@ -44,7 +44,7 @@ TEST_F(DoorStep, StateTable) {
         {"left click on another", 7, "Y", BShoesX, BShoesY, 7, CloseOtherDoorFirstMessage},
         {"no door command", 2, "Q", BlousesX, BlousesY, 2, ""},
     };
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     for (const DoorCase& c : cases) {
         SCOPED_TRACE(c.Name);
         if (state.OpenCompartment != 0) {
@@ -57,7 +57,7 @@ TEST_F(DoorStep, StateTable) {
         ASSERT_EQ(state.OpenCompartment, c.OpenBefore);
         state.MessageText.clear();
         services.Audio.ClearLog();
-        const auto screenBefore = Region({0, 0}, {639, 349});
+        const auto screenBefore = Region({0, 0}, Display::LastPoint);
         if (c.Letter == "Y")
             LeftClick(c.X, c.Y);
         else
@@ -67,7 +67,7 @@ TEST_F(DoorStep, StateTable) {
         const bool moved = c.OpenAfter != c.OpenBefore;
         EXPECT_EQ(RattleTones(), moved ? 14u : 0u) << "one rattle is played twice, 7 tones each";
         if (!moved) {
-            EXPECT_EQ(Region({0, 0}, {639, 349}), screenBefore);
+            EXPECT_EQ(Region({0, 0}, Display::LastPoint), screenBefore);
         }
     }
 }

@@ -27,7 +27,7 @@ std::vector<SeedArea> SeedAreas() {
         {{628, 8}, {{524, 8}, {639, 314}}, "right side piece"},
         {{126, 156}, {{116, 53}, {138, 314}}, "left side wall"},
         {{512, 156}, {{501, 53}, {522, 314}}, "right side wall"},
-        {{1, 330}, {{0, 253}, {639, 349}}, "floor"},
+        {{1, 330}, {{0, 253}, Display::LastPoint}, "floor"},
         {{320, 150}, {{142, 53}, {498, 249}}, "back wall"},
     };
     // Each front seed lies in one door panel or drawer front of the closet's own outline.

@@ -66,7 +66,7 @@ TEST_F(RedrawCommand, BringsBackTheClosedClosetAndTheDressedFiguresInOrder) {
 }
 
 TEST_F(RedrawCommand, ShowsPleaseWaitOnTheShownPageWhileTheClosetIsBuilt) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     std::string seen;
     backend.OnPoll = [&](ScreenServices& polled) {
         if (seen.empty() && polled.Screen.VisiblePage() == 0)

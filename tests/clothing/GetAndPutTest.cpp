@@ -60,7 +60,7 @@ class GetAndPut : public DressingRig {
                                  gSide ? state.GStageImage : state.BStageImage, RasterOp::Pset);
         state.FigureX = gSide ? GFigureX : BFigureX;
         for (auto [kind, item] : garments) {
-            EXPECT_EQ(LoadItemDrawing(state, services, kind, item, state.TitleText), 0);
+            EXPECT_EQ(LoadItemDrawing(state, services, kind, item, TitleText), 0);
             state.ActiveKind = kind;
             state.ActiveItem = item;
             DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);

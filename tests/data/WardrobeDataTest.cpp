@@ -79,7 +79,7 @@ TEST_F(WardrobeFixture, ItemFilesAreWhatTheGameItselfWouldWrite) {
             written.DrawingStore[slot] = records[slot].Slot;
             written.SlotNames[slot] = records[slot].Name;
         }
-        EXPECT_TRUE(FormatItemDrawingFile(written, StartTitleText) ==
+        EXPECT_TRUE(FormatItemDrawingFile(written, TitleText) ==
                     ReadWholeFile(DataDir() / fileName))
             << fileName;
     }

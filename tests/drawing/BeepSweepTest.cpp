@@ -40,10 +40,10 @@ TEST_F(BeepSweep, SweepAtLevelTwoFallsBlipsAndRises) {
 }
 
 TEST_F(BeepSweep, StepZeroSlidesByTen) {
-    SweepSound(state, services, 2.0f, 10.0f);
+    SweepSound(state, services, SoundOnLevel, 10.0f);
     const std::vector<PlayedTone> byTen = Played();
     services.Audio.ClearLog();
-    SweepSound(state, services, 2.0f, 0.0f);
+    SweepSound(state, services, SoundOnLevel, 0.0f);
     ExpectPlayed(byTen);
 }
 

@@ -29,7 +29,7 @@ class DrawStoredItemTest : public DrawingRig {
 TEST_F(DrawStoredItemTest, ReplaysSlotActiveItemAtFigureXAfterItsPitch) {
     Store(3, {{-52, 0}, {0, 100}, {-32, 1}, {10, 100}});
     Store(4, {{-50, 0}, {0, 200}, {-32, 1}, {10, 200}});
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     state.ActiveItem = 3;
     state.ActiveKind = 9;
     state.FigureX = 210;
@@ -44,7 +44,7 @@ TEST_F(DrawStoredItemTest, ReplaysSlotActiveItemAtFigureXAfterItsPitch) {
 
 TEST_F(DrawStoredItemTest, TheTitleDrawingIsSlotZeroAtPitchTen) {
     Store(0, {{-49, 0}, {5, 5}, {-32, 1}, {5, 9}});
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     state.FigureX = 158;
     DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);
     EXPECT_TRUE(PlayedPitch(10));
@@ -52,7 +52,7 @@ TEST_F(DrawStoredItemTest, TheTitleDrawingIsSlotZeroAtPitchTen) {
 }
 
 TEST_F(DrawStoredItemTest, AnEmptySlotAsksToChooseAgainAndDrawsNothing) {
-    state.SoundLevel = 2.0f;
+    state.SoundLevel = SoundOnLevel;
     state.ActiveItem = 6;
     state.ActiveKind = 2;
     DrawStoredItem(state, services, state.ActiveKind, state.ActiveItem);

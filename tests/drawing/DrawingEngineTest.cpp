@@ -30,7 +30,7 @@ class DrawingEngine : public DrawingRig {
         for (Display* display : screens) {
             display->SetGraphicsMode(0, 0); // keeps the page: clear it
             display->ResetViewport();
-            display->FilledBox({0, 0}, {639, 349}, 0);
+            display->FilledBox({0, 0}, Display::LastPoint, 0);
             if (viewport) display->SetViewport({100, 50}, {400, 200});
         }
         EngineState& pen = state.Drawing;
@@ -279,7 +279,7 @@ void ExpectStaggered(DrawingEngine& rig, const std::vector<StaggerCase>& cases, 
         expected.SetGraphicsMode(0, 0);
         for (const auto& [from, to] : c.Drawn)
             boxes ? expected.Box(from, to, 15, style) : expected.Line(from, to, 15, style);
-        rig.Screen().FilledBox({0, 0}, {639, 349}, 0);
+        rig.Screen().FilledBox({0, 0}, Display::LastPoint, 0);
         rig.Pen().StaggerOffset = 0;
         replay(c.Shape);
         EXPECT_TRUE(SameFirstPage(rig.Screen(), expected)) << "shape " << c.Shape;
@@ -470,7 +470,7 @@ TEST_F(DrawingEngine, LargeAndNegativeBrushesDrawInFull) {
     EXPECT_EQ(At(10, 90), 15);
     EXPECT_EQ(At(629, 109), 15);
 
-    services.Screen.FilledBox({0, 0}, {639, 349}, 0);
+    services.Screen.FilledBox({0, 0}, Display::LastPoint, 0);
     Replay({{-249, 6}, {5, 5}, {-82, 10}});
     EXPECT_EQ(At(0, 0), 15);     // the corner of offset (-5, -5)
     EXPECT_EQ(At(639, 349), 15); // and its far corner
@@ -478,7 +478,7 @@ TEST_F(DrawingEngine, LargeAndNegativeBrushesDrawInFull) {
         EXPECT_EQ(At(3, y), 15) << y; // ten rows of top sides
 
     for (int shape = 1; shape <= 7; ++shape) {
-        services.Screen.FilledBox({0, 0}, {639, 349}, 0);
+        services.Screen.FilledBox({0, 0}, Display::LastPoint, 0);
         Replay({{-249, shape},
                 {300, 170},
                 {-32, -30000},

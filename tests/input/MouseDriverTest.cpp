@@ -16,13 +16,9 @@ struct MouseFixture : ::testing::Test, TestRig {
     void Init(bool installed, int buttonCount = 2) {
         services.Mouse.Installed = installed;
         services.Mouse.ButtonCount = buttonCount;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
     }
-    Point Position() {
-        Point at{-1, -1};
-        MouseGetPosition(state, services, at.X, at.Y);
-        return at;
-    }
+    Point Position() { return MouseGetPosition(state, services); }
 };
 
 TEST_F(MouseFixture, DetectsTheDriverByItsVectorAndReset) {
@@ -36,16 +32,13 @@ TEST_F(MouseFixture, DetectsTheDriverByItsVectorAndReset) {
         GameState fresh;
         services.Mouse.Installed = c.Installed;
         services.Mouse.ButtonCount = c.ButtonCount;
-        int present = c.CallerPresent;
-        MouseInit(fresh, services, present);
-        EXPECT_EQ(present, c.Present);
+        EXPECT_EQ(MouseInit(fresh, services, c.CallerPresent), c.Present);
         EXPECT_TRUE(fresh.MouseDriver.VectorTested);
 
-        int segment = -1, offset = -1;
-        ReadInterruptVector(services, MouseInterruptNumber, segment, offset);
-        EXPECT_EQ(segment != 0 || offset != 0, c.Installed);
+        const InterruptVector vector = ReadInterruptVector(services, MouseInterruptNumber);
+        EXPECT_EQ(vector.Segment != 0 || vector.Offset != 0, c.Installed);
         if (c.Installed) {
-            EXPECT_NE(PeekByte(services, segment, offset), InterruptReturnOpcode);
+            EXPECT_NE(PeekByte(services, vector.Segment, vector.Offset), InterruptReturnOpcode);
         }
     }
 }
@@ -81,10 +74,9 @@ TEST_F(MouseFixture, WithoutADriverNothingAnswers) {
     EXPECT_EQ(Position(), (Point{0, 0}));
     MouseSetPosition(state, services, 300, 100);
     EXPECT_EQ(services.Mouse.X, 50);
-    int left = 9, middle = 9, right = 9, mask = 9;
     for (int call = 0; call < 3; ++call) {
-        MouseButtons(state, services, left, middle, right, mask);
-        EXPECT_EQ(mask, 0);
+        const MousePress press = MouseButtons(state, services);
+        EXPECT_EQ(press.Left + press.Middle + press.Right + press.Mask, 0);
     }
 }
 
@@ -115,11 +107,10 @@ TEST_P(MouseButtonReports, OneReportPerPressWithEveryButtonSeen) {
     int firstReportPoll = 0;
     backend.Polls = 0;
     while (backend.Polls <= c.LastPoll + 5) {
-        int left = 9, middle = 9, right = 9, mask = 9;
-        MouseButtons(state, services, left, middle, right, mask);
-        EXPECT_EQ(left | (right << 1) | (middle << 2), mask);
-        if (mask != 0) reports.push_back(mask);
-        if (mask != 0 && firstReportPoll == 0) firstReportPoll = backend.Polls;
+        const MousePress press = MouseButtons(state, services);
+        EXPECT_EQ(press.Left | (press.Right << 1) | (press.Middle << 2), press.Mask);
+        if (press.Mask != 0) reports.push_back(press.Mask);
+        if (press.Mask != 0 && firstReportPoll == 0) firstReportPoll = backend.Polls;
     }
     EXPECT_EQ(reports, c.Reports);
     EXPECT_NEAR(firstReportPoll, c.FirstReportPoll, 5);

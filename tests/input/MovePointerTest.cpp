@@ -20,18 +20,14 @@ struct MovePointerFixture : ::testing::Test {
 
     void PlugInMouse() {
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         ASSERT_NE(state.MousePresent, 0);
     }
     // One move from `at`, as the loops that wait for input make it.
     PointerMove Move(int key, Point at, int step = 1) {
         return MovePointer(state, services, key, step, at);
     }
-    Point MousePosition() {
-        Point at{};
-        MouseGetPosition(state, services, at.X, at.Y);
-        return at;
-    }
+    Point MousePosition() { return MouseGetPosition(state, services); }
 };
 
 struct KeyCase {
@@ -120,7 +116,7 @@ TEST_F(MovePointerFixture, MovementKeysTakeTheMouseAlongBeforeClamping) {
         << "the next poll continues from the key's place";
 
     // Past the screen: the driver gets the unclamped place and confines it to its range.
-    EXPECT_EQ(Move(373, {630, 345}).At, (Point{639, 349}));
+    EXPECT_EQ(Move(373, {630, 345}).At, Display::LastPoint);
     EXPECT_EQ(MousePosition(), (Point{622, 320}));
 
     // Any two-byte key hands the pointer's place to the mouse, one that moves nothing too;

@@ -20,11 +20,11 @@ TEST(BarWordsTest, EachWordAnswersOverItsOwnCellsOnly) {
         {592, '\0'}, {0, '\0'},  {639, '\0'},                           // "]", off the bar
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BarWordAt(StartCommandBar, CommandBarColumn, c.X), c.Letter) << "x " << c.X;
-    const BarColumns artist = BarWordColumns(StartCommandBar, CommandBarColumn, 'A');
+        EXPECT_EQ(BarWordAt(CommandBar, CommandBarColumn, c.X), c.Letter) << "x " << c.X;
+    const BarColumns artist = BarWordColumns(CommandBar, CommandBarColumn, 'A');
     EXPECT_EQ(artist.First, 60);
     EXPECT_EQ(artist.Last, 73);
-    EXPECT_EQ(BarWordColumns(StartCommandBar, CommandBarColumn, 'Z').First, 0);
+    EXPECT_EQ(BarWordColumns(CommandBar, CommandBarColumn, 'Z').First, 0);
 }
 
 TEST(BarWordsTest, OnlyAPointerAtItsLowestLiesOverTheBar) {

@@ -15,7 +15,7 @@
 namespace garmentia {
 namespace {
 
-constexpr int Row = 43, Colour = 14;
+constexpr int Row = CommandBarRow, Colour = 14;
 
 // When the message stood on its row: start and end of every showing on the virtual clock.
 struct Showing {
@@ -27,7 +27,7 @@ class FlashMessageTest : public ::testing::Test {
     FlashMessageTest() {
         services.Screen.SetGraphicsMode(0, 0);
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         backend.OnPoll = [this](ScreenServices&) { Watch(); };
     }
     // Any pixel of the message colour on the row means the message is up.
@@ -49,7 +49,7 @@ class FlashMessageTest : public ::testing::Test {
         wasShown = shown;
     }
     void Flash(const std::string& text) {
-        FlashMessage(state, services, 80, text, Row, 0.0f, Colour);
+        FlashMessage(state, services, ScreenColumns, text, Row, 0.0f, Colour);
     }
     FakeBackend backend;
     FailingFileLayer files;

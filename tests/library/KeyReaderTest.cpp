@@ -4,24 +4,20 @@
 #include "platform/Keyboard.h"
 
 namespace garmentia {
-namespace {
 
-struct KeyReport {
-    std::string Text;
-    int Code = 0, Upper = 0, Digit = 0;
-    friend bool operator==(const KeyReport&, const KeyReport&) = default;
-};
-
-void PrintTo(const KeyReport& r, std::ostream* out) {
+void PrintTo(const KeyPress& r, std::ostream* out) {
     *out << "{\"" << r.Text << "\", " << r.Code << ", " << r.Upper << ", " << r.Digit << "}";
 }
 
+namespace {
+
+using KeyReport = KeyPress;
+
 class KeyReaderTest : public LibraryTest {
   protected:
-    // Polls once with the caller's variables holding `before`.
+    // Polls once after the report `before`.
     KeyReport Poll(KeyReport before = {"?", -1, -1, -1}) {
-        PollKey(state, services, before.Text, before.Code, before.Upper, before.Digit);
-        return before;
+        return PollKey(state, services, before);
     }
     // A mouse that holds `mask` for the first `polls` device polls, then lets go.
     void PressMouse(int mask, int polls = 5) {
@@ -70,12 +66,9 @@ TEST_F(KeyReaderTest, MousePressesArriveAsKeys) {
 }
 
 TEST_F(KeyReaderTest, ReadLastKeyDrainsTheBuffer) {
-    KeyReport last{"?", -1, -1, -1};
-    ReadLastKey(state, services, last.Text, last.Code, last.Upper, last.Digit);
-    EXPECT_EQ(last, (KeyReport{"", 0, 0, 0}));
+    EXPECT_EQ(ReadLastKey(state, services), (KeyReport{"", 0, 0, 0}));
     Type("abc");
-    ReadLastKey(state, services, last.Text, last.Code, last.Upper, last.Digit);
-    EXPECT_EQ(last, (KeyReport{"c", 99, 67, 0}));
+    EXPECT_EQ(ReadLastKey(state, services), (KeyReport{"c", 99, 67, 0}));
     EXPECT_TRUE(services.Keys.Empty());
 }
 
@@ -97,10 +90,8 @@ TEST_F(KeyReaderTest, AskYesNoPromptsAndTurnsKeysIntoAnswers) {
             typed = true;
         };
         backend.Yields = 0;
-        std::string answer = c.AnswerBefore;
-        int upper = 0, code = 0;
-        AskYesNo(state, services, answer, upper, code);
-        EXPECT_EQ(answer, c.Answer);
+        const YesNoAnswer reply = AskYesNo(state, services, c.AnswerBefore, 0);
+        EXPECT_EQ(reply.Answer, c.Answer);
         std::string expected = c.Prompt;
         expected.replace(8, 1, c.Echo); // on the second blank after "?"
         EXPECT_EQ(Row(10).substr(4, 10), expected);
@@ -123,11 +114,9 @@ TEST_F(KeyReaderTest, WaitForKeyInTakesOnlyListedKeysEnterOrEsc) {
         services.Screen.Print(std::string(80, ' '), false);
         services.Screen.Locate(12, 3);
         Type(c.Typed);
-        std::string key = c.List;
-        int code = 0, upper = 0, digit = 0;
-        WaitForKeyIn(state, services, key, code, upper, digit);
-        EXPECT_EQ(key, c.Key);
-        EXPECT_EQ(code, c.Code);
+        const KeyReport key = WaitForKeyIn(state, services, c.List, {});
+        EXPECT_EQ(key.Text, c.Key);
+        EXPECT_EQ(key.Code, c.Code);
         EXPECT_EQ(Row(12).substr(2, 2), c.Echo + " "); // only the accepted key is echoed
     }
 }

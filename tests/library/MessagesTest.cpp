@@ -84,7 +84,7 @@ TEST_F(MessagesTest, AWaitingKeyStopsAfterTheFirstShowingWithTheMessageUp) {
     Type("y");
     const std::string text = "< Palette file not found! >";
     const double start = Now();
-    EXPECT_EQ(ShowMessage(state, services, 80, text, 20, 2.0f, 5.0f), 'Y');
+    EXPECT_EQ(ShowMessage(state, services, 80, text, 20, SoundOnLevel, 5.0f), 'Y');
     EXPECT_LT(Now() - start, 0.6); // the alert's 8 ticks and one showing
     EXPECT_EQ(Row(20).substr(26, 27), text);
     EXPECT_FALSE(services.Screen.CursorVisible());

@@ -10,7 +10,7 @@ namespace {
 class MusicEffects : public SoundTestRig {};
 
 TEST_F(MusicEffects, AlertSoundPlaysTheWarningSequence) {
-    AlertSound(state, services, 2.0f);
+    AlertSound(state, services, SoundOnLevel);
     ExpectPlayed({{2700, 0.1},
                   {32000, 0.3},
                   {2000, 1.2},

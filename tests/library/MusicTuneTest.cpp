@@ -37,7 +37,8 @@ TuneNotes ReadTune(const std::string& tune) {
 class MusicTune : public SoundTestRig {
   protected:
     std::string Tune(int noteCount, int tempo = 250) {
-        return PlayRandomTune(state, services, 2.0f, noteCount, "MB", tempo);
+        return PlayRandomTune(state, services, SoundOnLevel, noteCount, BackgroundMusicPrefix,
+                              tempo);
     }
 };
 
@@ -53,21 +54,23 @@ TEST_F(MusicTune, CountZeroMeansTwelveOnlyOnTheFirstCall) {
     const TuneNotes first = ReadTune(Tune(0));
     EXPECT_GE(first.Melody.size(), 12u) << "a rising ending replays a place";
     EXPECT_EQ(first.MelodyLengths.back(), 1);
-    EXPECT_EQ(Tune(0), "MB" + Head);
+    EXPECT_EQ(Tune(0), BackgroundMusicPrefix + Head);
 }
 
 TEST_F(MusicTune, LevelZeroTouchesNothing) {
-    EXPECT_EQ(PlayRandomTune(state, services, 0.0f, 0, "MB", 999), "");
+    EXPECT_EQ(PlayRandomTune(state, services, 0.0f, 0, BackgroundMusicPrefix, 999), "");
     EXPECT_TRUE(Played().empty());
     EXPECT_FALSE(state.Library.TuneStarted) << "a silent call does not count as the first";
-    EXPECT_GE(ReadTune(PlayRandomTune(state, services, -1.0f, 0, "MB", 250)).Melody.size(), 12u)
+    EXPECT_GE(ReadTune(PlayRandomTune(state, services, -1.0f, 0, BackgroundMusicPrefix, MusicTempo))
+                  .Melody.size(),
+              12u)
         << "only exactly 0 is silent for the tunes";
 }
 
 TEST_F(MusicTune, AnEmptyPrefixPlaysOnInTheSameMode) {
     Tune(3);
     const std::size_t queued = Played().size();
-    EXPECT_EQ(PlayRandomTune(state, services, 2.0f, 3, "", 250).rfind(Head, 0), 0u);
+    EXPECT_EQ(PlayRandomTune(state, services, SoundOnLevel, 3, "", MusicTempo).rfind(Head, 0), 0u);
     EXPECT_GT(Played().size(), queued + 3) << "the tune without a prefix still played";
     EXPECT_TRUE(services.Audio.Log().back().Background) << "background mode carries over";
 }

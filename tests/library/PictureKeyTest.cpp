@@ -45,9 +45,9 @@ class PictureKey : public ::testing::Test, public TestRig {
             palette[static_cast<std::size_t>(i)] = i * 4 + 1;
         services.Screen.SetPalette(palette);
         // A picture with a few sharp edges, the pointer put on it as the loops show it.
-        services.Screen.FilledBox({0, 0}, {639, 349}, 1);
+        services.Screen.FilledBox({0, 0}, Display::LastPoint, 1);
         services.Screen.FilledBox({100, 50}, {101, 51}, 14);
-        services.Screen.Line({0, 349}, {639, 349}, 12);
+        services.Screen.Line({0, 349}, Display::LastPoint, 12);
         Display scratch;
         scratch.SetGraphicsMode(0, 0);
         scratch.FilledBox({0, 0}, {13, 24}, 15);
@@ -117,7 +117,7 @@ TEST_F(PictureKey, NeverOverwritesAPicture) {
     TakePictureIfAsked(state, services, pointer, pointerAt);
     const fs::path first = folder / "Garmentia" / "Garmentia-2027-06-15-10-00-05.png";
     const auto firstSize = fs::file_size(first);
-    services.Screen.FilledBox({0, 0}, {639, 349}, 3);
+    services.Screen.FilledBox({0, 0}, Display::LastPoint, 3);
     for (int press = 0; press < 2; ++press) {
         PressPictureKey("PrtSc");
         TakePictureIfAsked(state, services, pointer, pointerAt);
@@ -137,13 +137,13 @@ TEST_F(PictureKey, AFolderThatCannotTakeItGetsAOneLineMessage) {
     std::ofstream(folder / "Garmentia") << "a file where the folder should be";
     services.Screen.SetColour(7, 0);
     services.Screen.Locate(CommandBarRow, CommandBarColumn);
-    services.Screen.Print(state.CommandBar, false);
+    services.Screen.Print(CommandBar, false);
     services.Screen.Locate(10, 20);
     const std::vector<std::uint8_t> before = VisiblePage();
     std::string shown;
     backend.OnPoll = [&](ScreenServices&) {
         if (backend.ElapsedClockSeconds > 0.5 && shown.empty())
-            shown = ReadTextRow(services.Screen, 43);
+            shown = ReadTextRow(services.Screen, CommandBarRow);
     };
     PressPictureKey();
     ASSERT_TRUE(TakePictureIfAsked(state, services, pointer, pointerAt));

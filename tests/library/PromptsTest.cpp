@@ -59,11 +59,8 @@ TEST_F(PromptsTest, PressAnyKeyShowsItsLineUntilAKeyThenBlanksTheRow) {
             seen = Row(22);
             Type(c.Typed);
         };
-        std::string key;
-        if (c.OrExit)
-            PressKeyOrExit(state, services, key, 22, c.Width);
-        else
-            PressAnyKey(state, services, key, 22, c.Width);
+        const std::string key = c.OrExit ? PressKeyOrExit(state, services, 22, c.Width)
+                                         : PressAnyKey(state, services, 22, c.Width);
         backend.OnPoll = nullptr;
         EXPECT_EQ(seen.substr(static_cast<std::size_t>(c.Column - 1), c.Line.size()), c.Line);
         EXPECT_EQ(key, c.Key);

@@ -44,7 +44,7 @@ TEST_F(Ellipses, AspectDecidesWhichSemiAxisTheRadiusIs) {
         {2.0, 50, 100},
     };
     for (const Case& c : cases) {
-        display.FilledBox({0, 0}, {639, 349}, 0);
+        display.FilledBox({0, 0}, Display::LastPoint, 0);
         display.Ellipse({320, 175}, 100.0, 6, 0, 0, c.Aspect, true);
         EXPECT_EQ(Extent(6), (std::array<int, 4>{320 - c.HalfWidth, 175 - c.HalfHeight,
                                                  320 + c.HalfWidth, 175 + c.HalfHeight}))
@@ -56,7 +56,7 @@ TEST_F(Ellipses, OutlinesAreClosedSoAFillFromInsideStaysInside) {
     const std::pair<double, double> shapes[] = {{3, 1},     {40, 0.1},   {60, 0.729}, {90, 1},
                                                 {120, 3.5}, {150, 0.05}, {7, 9}};
     for (const auto& [radius, aspect] : shapes) {
-        display.FilledBox({0, 0}, {639, 349}, 0);
+        display.FilledBox({0, 0}, Display::LastPoint, 0);
         display.Ellipse({320, 175}, radius, 5, 0, 0, aspect, true);
         ASSERT_EQ(display.Fill({320, 175}, 2, 5), NoError);
         EXPECT_EQ(At(0, 0), 0) << radius << " " << aspect << ": the fill leaked";
@@ -84,7 +84,7 @@ TEST_F(Ellipses, ArcsRunCounterClockwiseAsSeenOnScreen) {
 TEST_F(Ellipses, ArcsEndingAtAFullTurnKeepTheirEndPixel) {
     const std::pair<double, double> arcs[] = {{Pi, 2 * Pi}, {1.5 * Pi, 2 * Pi}, {0.0, 2 * Pi}};
     for (const auto& [start, end] : arcs) {
-        display.FilledBox({0, 0}, {639, 349}, 0);
+        display.FilledBox({0, 0}, Display::LastPoint, 0);
         display.Ellipse({100, 100}, 40, 3, start, end, 1.0, false);
         EXPECT_EQ(At(140, 100), 3) << start;
         EXPECT_EQ(At(100, 60), start == 0.0 ? 3 : 0) << start; // the top only on a whole turn

@@ -118,7 +118,7 @@ TEST_F(Graphics, LinesRunBothWaysAndAreEightConnected) {
 }
 
 TEST_F(Graphics, ViewportMakesCoordinatesRelativeClipsAndDrawsItsBorderOutside) {
-    display.FilledBox({0, 0}, {639, 349}, 1);
+    display.FilledBox({0, 0}, Display::LastPoint, 1);
     ASSERT_EQ(display.SetViewport({20, 10}, {29, 19}, 3, 5), NoError);
     ExpectPixels({{19, 9, 5}, {30, 20, 5}, {25, 9, 5}, {18, 9, 1}, {20, 10, 3}, {29, 19, 3}});
 
@@ -133,7 +133,7 @@ TEST_F(Graphics, ViewportMakesCoordinatesRelativeClipsAndDrawsItsBorderOutside) 
 
     display.ResetViewport();
     EXPECT_EQ(display.ReadPoint({0, 0}), 1);
-    EXPECT_EQ(display.ReadPoint({639, 349}), 1);
+    EXPECT_EQ(display.ReadPoint(Display::LastPoint), 1);
     EXPECT_EQ(display.ReadPoint({640, 0}), -1);
     EXPECT_EQ(display.SetViewport({0, 0}, {640, 10}), IllegalFunctionCall);
     EXPECT_EQ(display.SetViewport({0, 0}, {10, 10}, 16), IllegalFunctionCall);
@@ -164,13 +164,15 @@ TEST(DisplayRowPoints, SetRowPointsPaintsWhatSetPointPaintsForEachBit) {
     columns[4] = 0x5555555555555555u;
     columns[5] = 0x8181818181818181u;
     columns[9] |= std::uint64_t{1} << 63;
-    const std::pair<Point, Point> viewports[] = {
-        {{0, 0}, {639, 349}}, {{13, 5}, {300, 40}}, {{0, 2}, {7, 3}}, {{631, 0}, {639, 349}}};
+    const std::pair<Point, Point> viewports[] = {{{0, 0}, Display::LastPoint},
+                                                 {{13, 5}, {300, 40}},
+                                                 {{0, 2}, {7, 3}},
+                                                 {{631, 0}, Display::LastPoint}};
     for (const auto& [from, to] : viewports) {
         Display rows, points;
         for (Display* screen : {&rows, &points}) {
             screen->SetGraphicsMode(0, 0);
-            screen->FilledBox({0, 0}, {639, 349}, 3);
+            screen->FilledBox({0, 0}, Display::LastPoint, 3);
             ASSERT_EQ(screen->SetViewport(from, to), NoError);
         }
         for (const int y : {-1, 0, 2, 400}) {

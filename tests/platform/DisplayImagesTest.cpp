@@ -41,10 +41,10 @@ TEST_F(Images, GetWritesThePlanarLayoutLowByteFirst) {
 }
 
 TEST_F(Images, PastTheScreenEdgeReadsColourZeroAndTooSmallBlocksFail) {
-    display.FilledBox({0, 0}, {639, 349}, 15);
+    display.FilledBox({0, 0}, Display::LastPoint, 15);
     ImageBlock block(ImageBlock::BytesFor(41, 41));
     ASSERT_EQ(display.GetImage({600, 7}, {640, 47}, block), NoError);
-    display.FilledBox({0, 0}, {639, 349}, 0);
+    display.FilledBox({0, 0}, Display::LastPoint, 0);
     ASSERT_EQ(display.PutImage({0, 0}, block, RasterOp::Pset), NoError);
     EXPECT_EQ(At(39, 10), 15);
     EXPECT_EQ(At(40, 10), 0) << "the column past the edge came in as colour 0";
@@ -96,7 +96,7 @@ TEST_F(Images, PutClipsToTheViewportAndUsesItsOrigin) {
     Scatter(3);
     ImageBlock block(ImageBlock::BytesFor(30, 30));
     ASSERT_EQ(display.GetImage({0, 0}, {29, 29}, block), NoError);
-    display.FilledBox({0, 0}, {639, 349}, 0);
+    display.FilledBox({0, 0}, Display::LastPoint, 0);
     display.SetViewport({100, 100}, {109, 109});
     ASSERT_EQ(display.PutImage({-3, -3}, block, RasterOp::Pset), NoError);
     display.ResetViewport();
@@ -105,7 +105,7 @@ TEST_F(Images, PutClipsToTheViewportAndUsesItsOrigin) {
     EXPECT_EQ(At(105, 110), 0);
     ImageBlock inside(ImageBlock::BytesFor(10, 10));
     ASSERT_EQ(display.GetImage({100, 100}, {109, 109}, inside), NoError);
-    display.FilledBox({0, 0}, {639, 349}, 0);
+    display.FilledBox({0, 0}, Display::LastPoint, 0);
     display.PutImage({0, 0}, block, RasterOp::Pset);
     ImageBlock original(ImageBlock::BytesFor(10, 10));
     display.GetImage({3, 3}, {12, 12}, original);

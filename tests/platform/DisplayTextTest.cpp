@@ -34,7 +34,7 @@ using GraphicsText = DisplayRig;
 } // namespace
 
 TEST_F(GraphicsText, PrintDrawsOpaqueCellsAtTheCursorAndAdvances) {
-    display.FilledBox({0, 0}, {639, 349}, 9);
+    display.FilledBox({0, 0}, Display::LastPoint, 9);
     display.SetColour(14, 1);
     ASSERT_EQ(display.Locate(3, 5), NoError);
     display.Print("Ab", false);

@@ -76,7 +76,7 @@ TEST(PictureLayout, PointsOverTheBarsClampToTheNearestEdge) {
         IsOverPicture(picture, picture.X + picture.Width - 1, picture.Y + picture.Height - 1));
     EXPECT_FALSE(IsOverPicture(picture, picture.X + picture.Width, picture.Y));
     EXPECT_EQ(ScreenPointAt(picture, 0, 0), (Point{0, 0}));
-    EXPECT_EQ(ScreenPointAt(picture, 1919, 1079), (Point{639, 349}));
+    EXPECT_EQ(ScreenPointAt(picture, 1919, 1079), Display::LastPoint);
     EXPECT_EQ(WindowPointOf(picture, {-7, 900}), WindowPointOf(picture, {0, 349}));
     const PictureRect empty = FitPicture(1, 1);
     EXPECT_FALSE(IsOverPicture(empty, 0, 0));

@@ -13,7 +13,7 @@ TEST(PngWriter, VisiblePageRoundTripsThroughThePalette) {
     display.SetPoint({5, 5}, 6); // drawn on the hidden page: not in the screenshot
     display.SetGraphicsMode(0, 0);
     display.SetPoint({0, 0}, 6);
-    display.SetPoint({639, 349}, 15);
+    display.SetPoint(Display::LastPoint, 15);
     const std::string path = (BinaryDir() / "png_writer_test.png").string();
     ASSERT_EQ(WriteVisiblePagePng(path, display), NoError);
 

@@ -54,9 +54,9 @@ class SoundWavCheck : public SoundTestRig {};
 
 TEST_F(SoundWavCheck, StartUpPhraseAlertAndSweepSoundCleanly) {
     int noteCount = 8;
-    std::string prefix = "MB";
+    std::string prefix = BackgroundMusicPrefix;
     int tempo = 250;
-    float level = 2.0f;
+    float level = SoundOnLevel;
     float step = 10.0f;
     const std::string path = (BinaryDir() / "SoundWavCheck.wav").string();
     ASSERT_TRUE(services.Audio.StartWav(path, Rate, {}));

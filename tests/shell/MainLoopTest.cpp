@@ -32,7 +32,7 @@ class MainLoopTest : public ::testing::Test {
         state.PointerShownX = state.PointerX = 325;
         state.PointerShownY = state.PointerY = 150;
         services.Mouse.Installed = true;
-        MouseInit(state, services, state.MousePresent);
+        state.MousePresent = MouseInit(state, services, state.MousePresent);
         MouseSetPosition(state, services, 325, 150);
         backend.OnPoll = [this](ScreenServices&) { Step(); };
     }
@@ -130,7 +130,7 @@ TEST_F(MainLoopTest, APendingMessageFlashesOnTheCommandRowAndTheBarComesBack) {
     RunMainLoopPass(state, services);
     EXPECT_TRUE(seen);
     EXPECT_EQ(state.MessageText, "");
-    EXPECT_EQ(ReadTextRow(services.Screen, 43, 5, 75), state.CommandBar);
+    EXPECT_EQ(ReadTextRow(services.Screen, CommandBarRow, CommandBarColumn, 75), CommandBar);
     EXPECT_EQ(state.CommandLetter, "C");
 }
 
@@ -150,7 +150,7 @@ TEST_F(MainLoopTest, LeavingTheArtistModeClosesARightHandCompartment) {
         RunMainLoopPass(state, services);
         EXPECT_EQ(state.OpenCompartment, open > 7 ? 0 : open);
         EXPECT_EQ(state.ActiveKind, open > 7 ? 0 : open);
-        EXPECT_EQ(ReadTextRow(services.Screen, 43, 5, 75), state.CommandBar);
+        EXPECT_EQ(ReadTextRow(services.Screen, CommandBarRow, CommandBarColumn, 75), CommandBar);
     }
 }
 

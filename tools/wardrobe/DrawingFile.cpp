@@ -1,6 +1,7 @@
 #include "DrawingFile.h"
 
 #include "drawing/files/ItemDrawingWriter.h"
+#include "platform/Display.h"
 
 namespace garmentia::wardrobe {
 
@@ -8,7 +9,7 @@ namespace {
 // The record line fields the game writes: its sound setting (on) and the full-screen
 // extents that box stamps default to.
 constexpr const char* SoundSetting = "2";
-constexpr int FullExtentX = 639, FullExtentY = 349;
+constexpr int FullExtentX = Display::LastX, FullExtentY = Display::LastY;
 } // namespace
 
 std::string FormatDrawingFile(const std::string& headerLine, const std::vector<Record>& records) {

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         files.push_back(std::move(file));
     for (const DrawingFile& file : files)
         ok = WriteFile(folder / file.FileName,
-                       FormatDrawingFile(garmentia::StartTitleText, file.Records)) &&
+                       FormatDrawingFile(garmentia::TitleText, file.Records)) &&
              ok;
     return ok ? 0 : 1;
 }

@@ -11,8 +11,8 @@ namespace garmentia {
 
 using Wide = std::int64_t;
 
-inline constexpr Wide LastScreenColumn = Display::Width - 1;
-inline constexpr Wide LastScreenRow = Display::Height - 1;
+inline constexpr Wide LastScreenColumn = Display::LastX;
+inline constexpr Wide LastScreenRow = Display::LastY;
 
 // Steps, places or rows First to Last of something; none when First > Last.
 template <class Number> struct Range {

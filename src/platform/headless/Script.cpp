@@ -287,8 +287,9 @@ void ScriptParser::ParseMouse(std::string_view argument) {
     const auto [xText, yText] = SplitFirstWord(argument);
     const auto x = ParseNumber<int>(xText);
     const auto y = ParseNumber<int>(yText);
-    if (!x || !y || *x < 0 || *x >= Display::Width || *y < 0 || *y >= Display::Height)
-        Fail("mouse needs X 0-639 and Y 0-349");
+    if (!x || !y || *x < 0 || *x > Display::LastX || *y < 0 || *y > Display::LastY)
+        Fail("mouse needs X 0-" + std::to_string(Display::LastX) + " and Y 0-" +
+             std::to_string(Display::LastY));
     script_.Events.AddMouseMove(now_, *x, *y);
 }
 

@@ -32,7 +32,7 @@ class ItemDrawingLoad : public DrawingRig {
         files.Files["PURSES.DWG"] = Fixture("PURSES.DWG");
     }
     void Load(int kind, int item) {
-        status = LoadItemDrawing(state, services, kind, item, state.TitleText);
+        status = LoadItemDrawing(state, services, kind, item, TitleText);
     }
     const DrawingSlot& Slot(int index) const {
         return state.DrawingStore[static_cast<std::size_t>(index)];

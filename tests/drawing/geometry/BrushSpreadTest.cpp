@@ -55,7 +55,7 @@ struct Figure {
     Display spread, expected;
     for (Display* screen : {&spread, &expected}) {
         screen->SetGraphicsMode(0, 0);
-        screen->FilledBox({0, 0}, {639, 349}, 0);
+        screen->FilledBox({0, 0}, Display::LastPoint, 0);
     }
     PaintBrushSpread(spread, 9, figure.Chains, brush);
     PaintEveryOffset(expected, figure.Points, brush, 9);
