@@ -18,7 +18,6 @@ template <class T, class Kind> std::vector<std::vector<T>>& SpareBuffers() {
 
 // A vector that starts empty. A few buffers of each kind are kept per thread, as large as
 // the largest stroke so far.
-
 template <class T> class ScratchVector {
   public:
     ScratchVector() {
