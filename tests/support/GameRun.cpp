@@ -45,7 +45,7 @@ GameRun::~GameRun() = default;
 
 GameRun::GameRun(const std::string& caseName, GameFolder contents, HeadlessSettings settings)
     : Settings(std::move(settings)) {
-    Folder = BinaryDir() / "game-runs" / caseName;
+    Folder = GameRunsDir() / caseName;
     ShotsFolder = Folder / "shots";
     fs::remove_all(Folder);
     fs::create_directories(Folder);

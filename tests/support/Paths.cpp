@@ -1,5 +1,7 @@
 #include "support/Paths.h"
 
+#include <cstdlib>
+
 namespace garmentia {
 
 std::filesystem::path SourceDir() {
@@ -12,6 +14,12 @@ std::filesystem::path BinaryDir() {
 
 std::filesystem::path DataDir() {
     return SourceDir() / "data";
+}
+
+std::filesystem::path GameRunsDir() {
+    const char* chosen = std::getenv("GARMENTIA_TEST_RUNS");
+    return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
+                                                : BinaryDir() / "game-runs";
 }
 
 } // namespace garmentia

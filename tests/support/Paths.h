@@ -10,5 +10,8 @@ namespace garmentia {
 std::filesystem::path SourceDir();
 std::filesystem::path BinaryDir();
 std::filesystem::path DataDir(); // the committed data folder, SourceDir() / "data"
+// Where whole-game runs keep their folders: BinaryDir() / "game-runs", or GARMENTIA_TEST_RUNS
+// when it is set (a test run by another user, who may not write into the build tree).
+std::filesystem::path GameRunsDir();
 
 } // namespace garmentia
