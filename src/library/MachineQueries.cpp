@@ -49,9 +49,11 @@ void DetectAdapter(LibraryState& state, ScreenServices& services, std::string& a
     else
         adapterName = "MONO";
     // An EGA has at most eight text pages; stop there even if the display would go on.
-    for (int page = 1; page < 8 && services.Screen.SetTextMode(80, 0, page) == NoError; ++page) {
+    for (int page = 1;
+         page < 8 && services.Screen.SetTextMode(Display::WideTextColumns, 0, page) == NoError;
+         ++page) {
     }
-    Guard(state, services.Screen.SetTextMode(80, 0, 0));
+    Guard(state, services.Screen.SetTextMode(Display::WideTextColumns, 0, 0));
 }
 
 void WordToBits(std::int16_t value, std::span<int, 17> flags) {

@@ -26,7 +26,7 @@ int MessageColumn(int lineWidth, int textLength) {
 
 int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, std::string text,
                 int row, float soundLevel, float scheme) {
-    if (lineWidth == 0) lineWidth = 80;
+    if (lineWidth == 0) lineWidth = ScreenColumns;
     const std::size_t room = static_cast<std::size_t>(std::max(0, lineWidth - 2));
     if (text.size() > room) text.resize(room);
 

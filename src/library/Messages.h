@@ -8,9 +8,9 @@
 
 namespace garmentia {
 
-// A line width of 0 means 80; a text longer than width - 2 is cut. Returns the upper-case
-// code of the key that stopped the message, or 0. The message stays on screen; the cursor
-// goes back, hidden, to where it was.
+// A line width of 0 means a whole line (ScreenColumns); a text longer than width - 2 is cut.
+// Returns the upper-case code of the key that stopped the message, or 0. The message stays on
+// screen; the cursor goes back, hidden, to where it was.
 int ShowMessage(LibraryState& state, ScreenServices& services, int lineWidth, std::string text,
                 int row, float soundLevel, float scheme);
 

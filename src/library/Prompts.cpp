@@ -34,13 +34,14 @@ std::string ShowKeyLine(LibraryState& state, ScreenServices& services, int row, 
 
 std::string PressAnyKey(LibraryState& state, ScreenServices& services, int row, int lineWidth) {
     return ShowKeyLine(state, services, row, lineWidth, " < Press any <KEY> to continue > ",
-                       lineWidth == 80 ? 24 : 4);
+                       lineWidth == ScreenColumns ? 24 : 4);
 }
 
 std::string PressKeyOrExit(LibraryState& state, ScreenServices& services, int row, int lineWidth) {
     const std::string line = "<Press any <KEY> to continue or e<X>it> ";
-    return InCapitals(lineWidth == 80 ? ShowKeyLine(state, services, row, lineWidth, " " + line, 20)
-                                      : ShowKeyLine(state, services, row, lineWidth, line, 1));
+    return InCapitals(lineWidth == ScreenColumns
+                          ? ShowKeyLine(state, services, row, lineWidth, " " + line, 20)
+                          : ShowKeyLine(state, services, row, lineWidth, line, 1));
 }
 
 void ShowPrompt(LibraryState& state, ScreenServices& services, int lineWidth, int row,
@@ -55,7 +56,7 @@ void ShowPrompt(LibraryState& state, ScreenServices& services, int lineWidth, in
     PlaceCursor(state, services, row, column, false);
     std::string line = " " + prompt + "  ";
     int next = column + static_cast<int>(line.size());
-    if (next < 80) {
+    if (next < ScreenColumns) {
         line += ' ';
         ++next;
     }

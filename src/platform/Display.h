@@ -61,6 +61,10 @@ class Display {
     // bottom six rows of pixels hold no text).
     static constexpr int GraphicsTextColumns = Width / 8;
     static constexpr int GraphicsTextRows = Height / 8;
+    // The plain text screen: 80 or 40 columns of 25 rows.
+    static constexpr int WideTextColumns = 80;
+    static constexpr int NarrowTextColumns = 40;
+    static constexpr int PlainTextRows = 25;
     static_assert(RowBits{}.size() * 64 >= Width);
 
     Display();
@@ -180,7 +184,7 @@ class Display {
     std::array<int, 16> palette_{};
     ScreenMode mode_ = ScreenMode::Text;
     int activePage_ = 0, visiblePage_ = 0;
-    int textColumns_ = 80, textRows_ = 25;
+    int textColumns_ = WideTextColumns, textRows_ = PlainTextRows;
     int windowTop_ = 1, windowBottom_ = 25;
     int foreground_ = 7, background_ = 0;
     int cursorRow_ = 1, cursorColumn_ = 1;

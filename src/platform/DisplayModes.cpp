@@ -22,7 +22,7 @@ std::size_t ImageBlock::BytesFor(int width, int height) {
 }
 
 Display::Display() {
-    ResetScreen(ScreenMode::Text, 80, 25);
+    ResetScreen(ScreenMode::Text, WideTextColumns, PlainTextRows);
 }
 
 void Display::ResetScreen(ScreenMode mode, int columns, int rows) {
@@ -54,10 +54,11 @@ int Display::SetGraphicsMode(int activePage, int visiblePage) {
 }
 
 int Display::SetTextMode(int columns, int activePage, int visiblePage) {
-    if ((columns != 80 && columns != 40) || !IsPage(activePage) || !IsPage(visiblePage))
+    if ((columns != WideTextColumns && columns != NarrowTextColumns) || !IsPage(activePage) ||
+        !IsPage(visiblePage))
         return IllegalFunctionCall;
     if (mode_ != ScreenMode::Text || columns != textColumns_)
-        ResetScreen(ScreenMode::Text, columns, 25);
+        ResetScreen(ScreenMode::Text, columns, PlainTextRows);
     activePage_ = activePage;
     visiblePage_ = visiblePage;
     MarkChanged();
@@ -65,9 +66,10 @@ int Display::SetTextMode(int columns, int activePage, int visiblePage) {
 }
 
 int Display::SetTextGrid(int columns, int rows) {
-    const bool fits = mode_ == ScreenMode::Graphics
-                          ? columns == GraphicsTextColumns && rows == GraphicsTextRows
-                          : (columns == 80 || columns == 40) && rows == 25;
+    const bool fits =
+        mode_ == ScreenMode::Graphics
+            ? columns == GraphicsTextColumns && rows == GraphicsTextRows
+            : (columns == WideTextColumns || columns == NarrowTextColumns) && rows == PlainTextRows;
     if (!fits) return IllegalFunctionCall;
     if (columns == textColumns_ && rows == textRows_) return NoError;
     // A new grid starts on a blank screen, as a mode change does, but keeps the palette.

@@ -48,8 +48,8 @@ void ShowClosingScreen(GameState& state, ScreenServices& services) {
 // Every step runs with the error trap on, so nothing inside the exit can stop it.
 void ExitGame(GameState& state, ScreenServices& services) {
     const ErrorTrap trap(state);
-    Guard(state, services.Screen.SetTextMode(80, 0, 0));
-    Guard(state, services.Screen.SetTextGrid(80, 25));
+    Guard(state, services.Screen.SetTextMode(Display::WideTextColumns, 0, 0));
+    Guard(state, services.Screen.SetTextGrid(Display::WideTextColumns, Display::PlainTextRows));
     services.Screen.SetColour(state.ColourSchemes[0].Foreground, state.ColourSchemes[0].Background);
     services.Screen.Clear();
     const bool failed = state.ErrorCode != 0;
@@ -64,7 +64,7 @@ void ExitGame(GameState& state, ScreenServices& services) {
         ShowClosingScreen(state, services);
     }
     services.Screen.SetColour(7, 0);
-    Guard(state, services.Screen.SetTextGrid(80, 25));
+    Guard(state, services.Screen.SetTextGrid(Display::WideTextColumns, Display::PlainTextRows));
     throw GameEnded(failed ? 1 : 0, failed ? report : "");
 }
 
