@@ -43,8 +43,7 @@ build-asan: deps
 # busy (the build's cores.json, see the end of CMakeLists.txt); the window tests, which wait
 # for the game's real clock, run beside them.
 TEST_SLOTS ?= 16
-run_tests = ctest --test-dir $(1) --output-on-failure -j $(TEST_SLOTS) \
-	--resource-spec-file $(abspath $(1))/cores.json
+run_tests = ctest --test-dir $(1) --output-on-failure -j $(TEST_SLOTS)
 
 # The suite runs twice: once in the normal build, once under address and undefined-behaviour
 # sanitizers. A failure in the first (its build or a test) still lets the second run, so one
